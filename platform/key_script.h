@@ -1,0 +1,24 @@
+// The headless key script: tokens separated by blanks.
+//   H 3 +            a printable character stands for itself
+//   Enter Esc Space Tab Bksp Up Down Left Right Home End Ins Del PgUp PgDn F1..F10
+//   TOKEN*N          the token N times
+//   {A B}            keys delivered together
+//   wait:MS          MS virtual ms pass first
+//   snap:NAME        NAME.png (NAME.txt in text mode) into the snapshot folder
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+struct ScriptStep {
+  enum class Kind { Keys, Wait, Snap } kind = Kind::Keys;
+  std::vector<KeyStroke> keys;  // Keys: delivered together
+  unsigned waitMs = 0;          // Wait
+  std::string snapName;         // Snap
+};
+
+// Parses a script; on a bad token returns false with `error` naming it.
+bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error);

@@ -1,0 +1,24 @@
+// The run's settings, read from the environment (all optional).
+#pragma once
+
+#include <string>
+
+enum class VideoKind { Window, Headless };
+
+struct Settings {
+  VideoKind video = VideoKind::Window;  // KWADRYNA_VIDEO=window|headless
+  std::string keys;                     // KWADRYNA_KEYS: the key script
+  std::string snapDir = ".";            // KWADRYNA_SNAPDIR
+  std::string finalSnapshot;            // KWADRYNA_SNAPSHOT
+  std::string tracePath;                // KWADRYNA_TRACE
+  int scale = 0;                        // KWADRYNA_SCALE: 0 = largest that fits, at most 3
+  bool fullscreen = false;              // KWADRYNA_FULLSCREEN=1
+  std::string screenshotDir = ".";      // KWADRYNA_SCREENSHOTS
+  bool sound = true;                    // KWADRYNA_SOUND=0 mutes
+};
+
+// Reads the settings; an unknown KWADRYNA_VIDEO value is reported in `error`.
+Settings SettingsFromEnvironment(std::string& error);
+
+// A setting for a program's own use (for instance the access code); null when unset.
+const char* ProgramSetting(const char* name);
