@@ -1,0 +1,13 @@
+// The two ways of running, made by RunProgram from the settings.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/key_script.h"
+#include "platform/settings.h"
+
+std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings, std::vector<ScriptStep> script);
+// Null when there is no display; the window opens when graphics mode begins.
+std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings);
