@@ -33,5 +33,6 @@ void SetTextJustify(std::int16_t horizontal, std::int16_t vertical);
 // Text of up to 255 bytes in the PC character set; only the shapes' pixels are set.
 void OutTextXY(std::int16_t x, std::int16_t y, std::string_view text);
 
-// Whether graphics mode is on (for the platform's own use, not the programs').
-bool GraphicsActive();
+// For the platform: forget every state at the start of a run (graphics off,
+// fonts not loaded).
+void ResetGraphicsLibrary();

@@ -22,5 +22,7 @@ void VgaStore(std::uint16_t offset, std::uint8_t value);
 std::uint8_t VgaPlaneByte(int plane, std::uint16_t offset);
 // in al, dx: port 3DAh raises bit 3 once per 60 Hz refresh.
 std::uint8_t InPort(std::uint16_t port);
+// For the platform: planes cleared, cursor at 0, 0, retrace state forgotten.
+void ResetVga();
 // int 21h, function 4Ch.
 [[noreturn]] void DosExit(std::uint8_t code);

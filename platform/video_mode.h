@@ -1,0 +1,14 @@
+// Whether the screen is in graphics mode or text mode. The graphics library
+// (InitGraph, CloseGraph) and the intro's BIOS mode sets switch through here.
+#pragma once
+
+// Clears the framebuffer to colour 0, tells the backend (the window opens)
+// and traces "graphics on".
+void EnterGraphicsMode();
+// Tells the backend (the window closes), clears the text screen with the
+// cursor at the top left, and traces "graphics off".
+void LeaveGraphicsMode();
+bool InGraphicsMode();
+
+// The title of the running program (for the window).
+const char* ProgramTitle();
