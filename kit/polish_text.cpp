@@ -1,0 +1,30 @@
+#include "kit/polish_text.h"
+
+#include <string_view>
+
+#include "platform/graph.h"
+
+void DrawPolishText(std::int16_t x, std::int16_t y, std::int16_t colour, ShortString<255> text) {
+  if (kProgramTextStyle.colourBeforeEmptyTest) SetColor(colour);
+  if (text.Empty()) return;
+  for (std::size_t i = 0; i < text.Size(); ++i) {
+    const std::uint8_t glyph = GlyphNumber(text.At(i));
+    SetColor(colour);
+    const auto cell_x = static_cast<std::int16_t>(x + 8 * static_cast<int>(i));
+    if (glyph != 0) {
+      DrawGlyph(glyph, cell_x, y, colour);
+    } else {
+      OutTextXY(cell_x, y, std::string_view(&text.text[i], 1));
+    }
+  }
+}
+
+void DrawGlyph(std::uint8_t glyph, std::int16_t x, std::int16_t y, std::int16_t colour) {
+  const Glyph& rows = kProgramTextStyle.glyphs[glyph - 1];
+  for (int r = 0; r < 8; ++r) {
+    for (int k = 0; k < 8; ++k) {
+      if ((rows[r] & (0x80 >> k)) != 0)
+        PutPixel(static_cast<std::int16_t>(x + k), static_cast<std::int16_t>(y + r), colour);
+    }
+  }
+}

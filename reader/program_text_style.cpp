@@ -1,0 +1,3 @@
+#include "kit/polish_text.h"
+
+const PolishTextStyle kProgramTextStyle{kReaderGlyphs, false};
