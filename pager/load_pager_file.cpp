@@ -1,0 +1,46 @@
+#include <string_view>
+
+#include "pager/pager.h"
+#include "platform/codepage.h"
+#include "platform/dos.h"
+
+ShortString<255> PagerFileName;
+ShortString<64> PagerLines[kPagerLineCount];
+std::int16_t PagerPageCount = 1;
+
+namespace {
+
+constexpr auto kNotFoundLine1 = MAZOVIA("Wystąpił błąd operacji wejscia - wyjscia. Nie potrafie znalezc");
+constexpr std::string_view kNotFoundBeforeName = "pliku ";
+constexpr std::string_view kNotFoundAfterName = ". Proponuje uruchomic program Kartolist.exe";
+constexpr std::string_view kNotFoundLine3 = "z parametrem, ktory bedzie nazwa pliku (wraz z rozszerzeniem).";
+
+std::int16_t PageCountFor(int line_count) {
+  return static_cast<std::int16_t>((line_count - 1) / kLinesPerPage + 1);
+}
+
+}  // namespace
+
+void LoadPagerFile(ShortString<255> name) {
+  for (ShortString<64>& line : PagerLines) line.Clear();
+  if (FindFirst(name.View(), kArchiveAttr) != kDosOk) {
+    PagerLines[0] = kNotFoundLine1.View();
+    ShortString<255> line1 = kNotFoundBeforeName;
+    line1.Append(name.View());
+    line1.Append(kNotFoundAfterName);
+    PagerLines[1] = line1;
+    PagerLines[2] = kNotFoundLine3;
+    PagerPageCount = 1;
+    return;
+  }
+  TextFile file;
+  Reset(file, name.View());
+  int held = 0;
+  ShortString<255> line;
+  while (!Eof(file) && held < kPagerLineCount) {
+    ReadLn(file, line);
+    PagerLines[held++] = line;
+  }
+  Close(file);
+  PagerPageCount = PageCountFor(held);
+}

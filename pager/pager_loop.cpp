@@ -1,0 +1,118 @@
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+
+#include "kit/panels.h"
+#include "kit/polish_text.h"
+#include "pager/pager.h"
+#include "platform/console.h"
+#include "platform/graph.h"
+
+namespace {
+
+constexpr std::int16_t kTextColour = 10;
+constexpr std::uint16_t kPageToneHz = 450;
+
+constexpr char kEsc = 27;
+constexpr char kRightKey = 'M';  // the scan codes, also typed as capitals
+constexpr char kLeftKey = 'K';
+constexpr char kHomeKey = 'G';
+constexpr char kEndKey = 'O';
+
+std::int16_t PagerPage = 1;
+
+// A page number as the boxes show it: decimal, at most three digits.
+ShortString<3> NumberText(std::int16_t n) {
+  char digits[8] = {};
+  const auto result = std::to_chars(digits, digits + sizeof digits, n);
+  return std::string_view(digits, static_cast<std::size_t>(result.ptr - digits));
+}
+
+void DrawPage(ShortString<3> count_text) {
+  SetTextJustify(kLeftText, kTopText);
+  for (int j = 0; j < kLinesPerPage; ++j) {
+    const int line = (PagerPage - 1) * kLinesPerPage + j;
+    if (line < kPagerLineCount)
+      DrawPolishText(64, static_cast<std::int16_t>(120 + 20 * j), kTextColour, PagerLines[line]);
+  }
+  StripedFill(451, 468, 11, 39);
+  SetTextJustify(kCenterText, kCenterText);
+  SetColor(kTextColour);
+  OutTextXY(25, 461, NumberText(PagerPage).View());
+  OutTextXY(615, 461, count_text.View());
+}
+
+bool IsPagerKey(char key) {
+  switch (key) {
+    case kEsc:
+    case '+':
+    case '=':
+    case kRightKey:
+    case '-':
+    case kLeftKey:
+    case kHomeKey:
+    case kEndKey:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Takes every waiting key; of those typed meanwhile only the last one counts.
+char WaitForPagerKey() {
+  char last_key = ' ';
+  for (;;) {
+    while (KeyPressed()) last_key = ReadKey();
+    if (IsPagerKey(last_key)) return last_key;
+  }
+}
+
+std::int16_t PageAfter(char key) {
+  switch (key) {
+    case '+':
+    case '=':
+    case kRightKey:
+      return static_cast<std::int16_t>(PagerPage + 1);
+    case '-':
+    case kLeftKey:
+      return static_cast<std::int16_t>(PagerPage - 1);
+    case kHomeKey:
+      return 1;
+    default:  // kEndKey
+      return PagerPageCount;
+  }
+}
+
+// Repaints the text area top to bottom; the tone ends after the first twenty pairs.
+void WipeTextArea() {
+  for (std::int16_t r = 119; r <= 429; r = static_cast<std::int16_t>(r + 2)) {
+    SetColor(0);
+    Line(54, r, 590, r);
+    SetColor(1);
+    Line(54, static_cast<std::int16_t>(r + 1), 590, static_cast<std::int16_t>(r + 1));
+    if (r > 155) NoSound();
+  }
+}
+
+}  // namespace
+
+void PagerLoop() {
+  PagerPage = 1;
+  const ShortString<3> count_text = NumberText(PagerPageCount);
+  for (;;) {
+    DrawPage(count_text);
+    const char key = WaitForPagerKey();
+    if (key == kEsc) return;
+    PagerPage = PageAfter(key);
+    Sound(kPageToneHz);
+    const bool past_first = key == kLeftKey && PagerPage == 0;
+    const bool past_last = key == kRightKey && PagerPage == PagerPageCount + 1;
+    if (past_first || past_last) {
+      NoSound();
+    } else {
+      WipeTextArea();
+    }
+    if (PagerPage > PagerPageCount) PagerPage = PagerPageCount;
+    if (PagerPage < 1) PagerPage = 1;
+  }
+}

@@ -1,0 +1,39 @@
+#include "pager/run_kartolist.h"
+
+#include <cstdint>
+
+#include "kit/polish_text.h"
+#include "pager/pager.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "platform/program.h"
+#include "reader/resource_check.h"
+
+namespace {
+
+// Every even row blue; the odd ones keep the black of the cleared screen.
+void DrawBackground() {
+  SetColor(1);
+  for (std::int16_t i = 0; i <= 240; ++i)
+    Line(0, static_cast<std::int16_t>(2 * i), 640, static_cast<std::int16_t>(2 * i));
+}
+
+void StartKartolist() {
+  ClrScr();
+  if (!CheckResources()) ShowFileTrouble();
+  std::int16_t driver = kVgaDriver;
+  std::int16_t mode = kVgaHiMode;
+  InitGraph(driver, mode, "c:\\bp\\bgi");
+  PagerFileName = ParamCount() >= 1 ? ParamStr(1) : ShortString<255>("list.txt");
+  DrawBackground();
+  ShowPager();
+  ShowExitBanner();
+  Halt(0);
+}
+
+}  // namespace
+
+int RunKartolist(int argc, const char* const* argv) {
+  return RunProgram("Kartolist", argc, argv, StartKartolist);
+}

@@ -1,0 +1,71 @@
+#include <string_view>
+
+#include "kit/panels.h"
+#include "kit/polish_text.h"
+#include "pager/pager.h"
+#include "platform/codepage.h"
+#include "platform/graph.h"
+#include "reader/issue_settings.h"
+
+namespace {
+
+struct Frame {
+  std::int16_t x, y, width, height;
+  bool sunken;
+};
+
+constexpr Frame kFrames[] = {
+    {20, 10, 190, 60, true},    // the magazine's name
+    {215, 10, 405, 22, false},  // the title line
+    {215, 36, 405, 34, true},   // the key help
+    {20, 76, 600, 20, false},   // the editorial address
+    {10, 450, 30, 20, false},   // the page number
+    {600, 450, 30, 20, false},  // the page count
+    {42, 450, 556, 20, false},  // the credit line
+};
+
+constexpr std::int16_t kHeadingColour = 10;
+constexpr std::int16_t kInfoColour = 15;
+constexpr std::int16_t kKeyHelpColour = 7;
+
+constexpr std::string_view kLeftArrow = "\x1b";
+constexpr std::string_view kRightArrow = "\x1a";
+constexpr auto kPreviousPageHelp = MAZOVIA(" poprzednia strona   ESC: wyjście do systemu");
+constexpr auto kNextPageHelp = MAZOVIA(" następna strona");
+
+ShortString<255> TitleLine() {
+  ShortString<255> line(std::string_view("Kartolister v 1.1"));
+  line.Append("             ");  // thirteen blanks
+  line.Append(issue::kRightsNotice);
+  return line;
+}
+
+ShortString<255> KeyHelp(std::string_view arrow, std::string_view help) {
+  ShortString<255> line = arrow;
+  line.Append(help);
+  return line;
+}
+
+}  // namespace
+
+void ShowPager() {
+  for (const Frame& f : kFrames) DrawBevelFrame(f.x, f.y, f.width, f.height, f.sunken);
+
+  SetColor(kHeadingColour);
+  SetTextJustify(kCenterText, kCenterText);
+  SetTextStyle(kTriplexFont, 0, 0);
+  OutTextXY(115, 30, "KWADRYNA");
+  SetTextStyle(kSmallFont, 0, 0);
+  OutTextXY(115, 54, "MAGAZINE");
+
+  SetTextJustify(kLeftText, kTopText);
+  SetTextStyle(kDefaultFont, 0, 0);
+  DrawPolishText(230, 18, kInfoColour, TitleLine());
+  DrawPolishText(208, 457, kInfoColour, issue::kProgrammingCredit.View());
+  DrawPolishText(72, 83, kInfoColour, issue::kPagerAddressLine.View());
+  DrawPolishText(240, 44, kKeyHelpColour, KeyHelp(kLeftArrow, kPreviousPageHelp));
+  DrawPolishText(240, 54, kKeyHelpColour, KeyHelp(kRightArrow, kNextPageHelp));
+
+  LoadPagerFile(PagerFileName);
+  PagerLoop();
+}
