@@ -1,0 +1,53 @@
+// kw_fontgen: makes the fonts of the machine and the disk from the fonts
+// Debian ships.
+//   kw_fontgen bios-font VGA8.ttf OUT.cpp      the intro's 8×16 BIOS font as C++
+//   kw_fontgen preview FONT.ttf PX H TEXT      prints TEXT's cells of PX-pixel glyphs, H rows
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/fontgen/bios_font_source.h"
+#include "tools/fontgen/pixel_font.h"
+
+namespace {
+
+int Fail(const std::string& error) {
+  std::fprintf(stderr, "kw_fontgen: %s\n", error.c_str());
+  return 1;
+}
+
+int Usage() {
+  std::fputs(
+      "usage: kw_fontgen bios-font VGA8.ttf OUT.cpp\n"
+      "       kw_fontgen preview FONT.ttf PIXELS ROWS TEXT\n",
+      stderr);
+  return 2;
+}
+
+int BiosFont(const std::string& ttf, const std::string& out) {
+  CellFont font;
+  std::string error;
+  if (!RasteriseCp437(ttf, 16, 8, 16, font, error) || !WriteBiosFontSource(font, out, error))
+    return Fail(error);
+  return 0;
+}
+
+int Preview(const std::string& ttf, int pixels, int rows, std::string_view text) {
+  CellFont font;
+  std::string error;
+  if (!RasteriseCp437(ttf, pixels, 8, rows, font, error)) return Fail(error);
+  PrintCells(font, std::vector<std::uint8_t>(text.begin(), text.end()));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 3 && args[0] == "bios-font") return BiosFont(args[1], args[2]);
+  if (args.size() == 5 && args[0] == "preview")
+    return Preview(args[1], std::atoi(args[2].c_str()), std::atoi(args[3].c_str()), args[4]);
+  return Usage();
+}
