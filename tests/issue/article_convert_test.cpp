@@ -1,0 +1,140 @@
+#include "tools/article/article_convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/codepage.h"
+
+namespace {
+
+// What the reader does with a stored line: lower every byte, decode Mazovia.
+std::string ReadBack(std::string_view disk_bytes, std::optional<std::uint8_t> key) {
+  std::string utf8;
+  std::size_t pos = 0;
+  while (pos < disk_bytes.size()) {
+    const std::size_t end = disk_bytes.find("\r\n", pos);
+    for (std::size_t i = pos; i < end; ++i) {
+      auto byte = static_cast<std::uint8_t>(disk_bytes[i]);
+      if (key) byte = article::UnscrambleByte(byte, *key);
+      char encoded[4];
+      utf8.append(encoded, codepage::EncodeUtf8(codepage::MazoviaToUnicode(byte), encoded));
+    }
+    utf8 += '\n';
+    pos = end + 2;
+  }
+  return utf8;
+}
+
+constexpr std::string_view kPolishSource =
+    "Zażółć gęślą jaźń\n"
+    "ZAŻÓŁĆ GĘŚLĄ JAŹŃ\n"
+    "\n"
+    "Koniec - 100% (tak!) ~ {ok} ½ ²\n";
+
+TEST(ArticleConvert, PolishLettersBecomeMazoviaBytesWithDosLineEnds) {
+  const article::Conversion c = article::ConvertArticle("Zażółć gęślą jaźń\nZAŻÓŁĆ GĘŚLĄ JAŹŃ\n\nok", {});
+  ASSERT_TRUE(c.refusals.empty());
+  EXPECT_EQ(c.disk_bytes,
+            "Za\xA7\xA2\x92\x8D g\x91\x9El\x86 ja\xA6\xA4\r\n"
+            "ZA\xA1\xA3\x9C\x95 G\x90\x98L\x8F JA\xA0\xA5\r\n"
+            "\r\n"
+            "ok\r\n");
+}
+
+TEST(ArticleConvert, ReadsBackExactlyPlainAndScrambled) {
+  for (const std::optional<std::uint8_t> key :
+       {std::optional<std::uint8_t>{}, std::optional<std::uint8_t>{7}, std::optional<std::uint8_t>{1}}) {
+    const article::Conversion c = article::ConvertArticle(kPolishSource, key);
+    ASSERT_TRUE(c.refusals.empty()) << c.refusals.front().reason;
+    EXPECT_EQ(ReadBack(c.disk_bytes, key), kPolishSource);
+  }
+}
+
+TEST(ArticleConvert, ScramblingRaisesLineBytesAndLeavesLineEndsPlain) {
+  const article::Conversion c = article::ConvertArticle("Ab\xC5\xBC\n\nz", std::uint8_t{7});
+  ASSERT_TRUE(c.refusals.empty());
+  EXPECT_EQ(c.disk_bytes, "Hi\xAE\r\n\r\n\x81\r\n");
+}
+
+TEST(ArticleConvert, DosLineEndsInTheSourceAndAMissingLastLineEnd) {
+  EXPECT_EQ(article::ConvertArticle("jeden\r\ndwa", {}).disk_bytes, "jeden\r\ndwa\r\n");
+  EXPECT_EQ(article::ConvertArticle("", {}).disk_bytes, "");
+}
+
+TEST(ArticleConvert, SixtyFourCharactersFitSixtyFiveDoNot) {
+  const std::string polish64 = [] {
+    std::string s;
+    for (int i = 0; i < 64; ++i) s += "ś";
+    return s;
+  }();
+  EXPECT_TRUE(article::ConvertArticle(polish64, {}).refusals.empty());
+  EXPECT_TRUE(article::ConvertArticle(std::string(64, 'x'), {}).refusals.empty());
+  const article::Conversion c = article::ConvertArticle("ok\n" + std::string(65, 'x'), {});
+  ASSERT_EQ(c.refusals.size(), 1u);
+  EXPECT_EQ(c.refusals[0].line, 2u);
+  EXPECT_EQ(c.refusals[0].reason, "line of 65 characters, more than 64");
+}
+
+struct RefusalCase {
+  const char* name;
+  std::string_view source;
+  std::optional<std::uint8_t> key;
+  std::size_t line;
+  std::string_view reason;
+};
+
+class ArticleRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ArticleRefusal, NamesTheLineAndTheReason) {
+  const RefusalCase& t = GetParam();
+  const article::Conversion c = article::ConvertArticle(t.source, t.key);
+  ASSERT_EQ(c.refusals.size(), 1u);
+  EXPECT_EQ(c.refusals[0].line, t.line);
+  EXPECT_EQ(c.refusals[0].reason, t.reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ArticleRefusal,
+    testing::Values(RefusalCase{"Euro",
+                                "ok\ncena 5 \xE2\x82\xAC",
+                                {},
+                                2,
+                                "'\xE2\x82\xAC' (U+20AC) that Mazovia cannot hold, at character 8"},
+                    RefusalCase{"PoundGaveItsPlaceToL",
+                                "\xC2\xA3",
+                                {},
+                                1,
+                                "'\xC2\xA3' (U+00A3) that Mazovia cannot hold, at character 1"},
+                    RefusalCase{"ByteOrderMark",
+                                "\xEF\xBB\xBFtytu\xC5\x82",
+                                {},
+                                1,
+                                "'\xEF\xBB\xBF' (U+FEFF) that Mazovia cannot hold, at character 1"},
+                    RefusalCase{"Tab", "a\tb", {}, 1, "a tab at character 2"},
+                    RefusalCase{"CtrlZ", "\n\n\x1A", {}, 3, "control character U+001A at character 1"},
+                    RefusalCase{
+                        "LoneCarriageReturn", "a\rb", {}, 1, "control character U+000D at character 2"},
+                    RefusalCase{"Delete", "a\x7F", {}, 1, "control character U+007F at character 2"},
+                    RefusalCase{"BrokenUtf8", "ab\xC5", {}, 1, "not valid UTF-8 at character 3"},
+                    RefusalCase{"ScramblesToLineFeed", "xB", std::uint8_t{200}, 1,
+                                "character 2 scrambles to byte 10, which would end the line or the file"},
+                    RefusalCase{"ScramblesToCarriageReturn", "E", std::uint8_t{200}, 1,
+                                "character 1 scrambles to byte 13, which would end the line or the file"},
+                    RefusalCase{"ScramblesToCtrlZ", "ok\nR", std::uint8_t{200}, 2,
+                                "character 1 scrambles to byte 26, which would end the line or the file"}),
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST(ArticleConvert, EveryFaultOfASourceIsReported) {
+  const article::Conversion c =
+      article::ConvertArticle("a\tb\nok\n\xE2\x82\xAC\n" + std::string(70, 'y'), {});
+  ASSERT_EQ(c.refusals.size(), 3u);
+  EXPECT_EQ(c.refusals[0].line, 1u);
+  EXPECT_EQ(c.refusals[1].line, 3u);
+  EXPECT_EQ(c.refusals[2].line, 4u);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Turns an article's UTF-8 source into the form the disk holds: Mazovia bytes,
+// CR LF after every line, and for the hidden section every byte of a line's
+// text raised by the scramble constant. Sources are checked as they are
+// converted, so a text the reader would show wrongly never reaches the disk.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace article {
+
+// Longest line the reader's and the pager's screens show whole.
+inline constexpr std::size_t kMaxLineChars = 64;
+
+struct Refusal {
+  std::size_t line = 0;  // 1-based line of the source
+  std::string reason;
+};
+
+struct Conversion {
+  std::string disk_bytes;  // meaningful only when nothing was refused
+  std::vector<Refusal> refusals;
+};
+
+// Converts a whole source. Lines end at LF; a CR right before the LF is taken
+// as part of the line end, so sources saved with DOS line ends work too.
+// With `scramble_key`, each line's bytes are raised by it modulo 256.
+Conversion ConvertArticle(std::string_view source, std::optional<std::uint8_t> scramble_key);
+
+// The stored form of one byte of a hidden-section line, and its inverse.
+constexpr std::uint8_t ScrambleByte(std::uint8_t byte, std::uint8_t key) {
+  return static_cast<std::uint8_t>(byte + key);
+}
+constexpr std::uint8_t UnscrambleByte(std::uint8_t byte, std::uint8_t key) {
+  return static_cast<std::uint8_t>(byte - key);
+}
+
+}  // namespace article
