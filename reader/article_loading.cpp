@@ -1,0 +1,65 @@
+#include "reader/article_loading.h"
+
+#include <string_view>
+
+#include "platform/codepage.h"
+#include "platform/dos.h"
+#include "reader/decimal_text.h"
+#include "reader/issue_settings.h"
+
+namespace {
+
+constexpr auto kMissingLine0 = MAZOVIA("Ktoś beszczelnie skasował plik lub wyciągnał dysk ze stacji !!!");
+constexpr auto kMissingLine1 = MAZOVIA("Niestety, ale nie potrafię znaleźć pliku ");
+constexpr auto kMissingLine2 = MAZOVIA("Lepiej skontaktuj się z Redakcją !!!");
+constexpr auto kMissingLine3 = MAZOVIA("       tzn. koperta zwrotna + znaczek + dysk = KWADRYNA");
+
+void FillMissingFilePage(const ShortString<12>& name) {
+  LineBuffer[0] = kMissingLine0.View();
+  LineBuffer[1] = kMissingLine1.View();
+  LineBuffer[1].Append(name.View());
+  LineBuffer[2] = kMissingLine2.View();
+  LineBuffer[3] = kMissingLine3.View();
+  LineBuffer[5] = std::string_view("Nasz adres:");
+  LineBuffer[6] = std::string_view("         KWADRYNA");
+  LineBuffer[7] = issue::kMissingPageStreet.View();
+  LineBuffer[8] = issue::kMissingPageTown.View();
+  LineBuffer[9] = issue::kMissingPageProvince.View();
+}
+
+}  // namespace
+
+ShortString<12> ArticleFileName(std::int16_t section, std::int16_t article) {
+  ShortString<12> name = DecimalText(section);
+  name.Append(DecimalText(article).View());
+  name.Append(".txt");
+  return name;
+}
+
+void LoadArticle(std::int16_t section, std::int16_t article) {
+  LineBuffer = {};
+  const ShortString<12> name = ArticleFileName(section, article);
+  if (FindFirst(name.View(), kArchiveAttr) != kDosOk) {
+    FillMissingFilePage(name);
+    LastPageIndex = 0;
+    return;
+  }
+  const bool scrambled = HiddenUnlocked && section == 6;
+  TextFile file;
+  Reset(file, name.View());
+  int held = 0;
+  ShortString<255> line;
+  while (!Eof(file) && held < kBufferLines) {
+    ReadLn(file, line);
+    LineBuffer[static_cast<std::size_t>(held++)] = scrambled ? UnscrambleLine(line) : ArticleLine(line);
+  }
+  Close(file);
+  LastPageIndex = static_cast<std::int16_t>((held - 1) / 20);
+}
+
+ArticleLine UnscrambleLine(const ShortString<255>& line) {
+  ArticleLine result;
+  for (std::size_t i = 0; i < line.Size() && result.Size() < result.kMax; ++i)
+    result.Append(static_cast<char>(line.At(i) - issue::kScrambleConstant));
+  return result;
+}

@@ -1,0 +1,130 @@
+#include "reader/article_pager.h"
+
+#include <string_view>
+
+#include "kit/panels.h"
+#include "kit/polish_text.h"
+#include "platform/graph.h"
+#include "reader/article_loading.h"
+#include "reader/decimal_text.h"
+#include "reader/reader_keys.h"
+#include "reader/reader_state.h"
+
+namespace {
+
+constexpr std::int16_t kLinesPerPage = 20;
+
+void ClearContentArea() {
+  StripedFill(100, 430, 20, 610);
+}
+void ClearHeaderBar() {
+  StripedFill(78, 94, 22, 610);
+}
+void ClearPageNumberBox() {
+  StripedFill(452, 468, 12, 38);
+}
+void ClearPageCountBox() {
+  StripedFill(452, 468, 602, 628);
+}
+
+// The tenth article of section 4 is set closer on its even pages and from
+// page 9 on.
+std::int16_t LinePitch(std::int16_t section, std::int16_t article, std::int16_t page) {
+  const bool close_set = section == 4 && article == 9 && page != 1 && page != 3 && page != 5 && page != 7;
+  return close_set ? 12 : 16;
+}
+
+void DrawPage(std::int16_t section, std::int16_t article, std::int16_t page, std::int16_t page_count) {
+  const std::int16_t pitch = LinePitch(section, article, page);
+  SetColor(15);
+  SetTextStyle(kDefaultFont, 0, 0);
+  SetTextJustify(kLeftText, kTopText);
+  DrawPolishText(30, 82, 15, Slot(section, article).title);
+  DrawPolishText(500, 82, 15, Slot(section, article).author);
+  SetColor(15);
+  SetTextJustify(kCenterText, 1);
+  OutTextXY(615, 460, DecimalText(page_count).View());
+  OutTextXY(25, 460, DecimalText(page).View());
+  SetTextJustify(kLeftText, kTopText);
+  for (std::int16_t k = 0; k < kLinesPerPage; ++k) {
+    const auto line = static_cast<std::size_t>((page - 1) * kLinesPerPage + k);
+    DrawPolishText(64, static_cast<std::int16_t>(115 + pitch * k), 10, LineBuffer[line]);
+  }
+}
+
+// "1" to "9" reach pages 1 to 9, "0" page 10; the page shown or one that does
+// not exist does nothing.
+void JumpByDigit(std::int16_t& page, std::int16_t page_count) {
+  if (LastKey < '0' || LastKey > '9') return;
+  const std::int16_t target = LastKey == '0' ? 10 : static_cast<std::int16_t>(LastKey - '0');
+  if (target > page_count || target == page) return;
+  Beep(370, 10);
+  ClearPageNumberBox();
+  ClearContentArea();
+  page = target;
+}
+
+void MoveArticle(std::int16_t& article, std::int16_t& page, std::int16_t count) {
+  if (LastKey != 'H' && LastKey != 'P') return;
+  if (LastKey == 'H') {
+    --article;
+    Beep(570, 10);
+  } else {
+    ++article;
+    Beep(650, 10);
+  }
+  if (article >= 0 && article <= count - 1) {
+    ClearContentArea();
+    ClearHeaderBar();
+    ClearPageNumberBox();
+    ClearPageCountBox();
+    page = 1;
+  }
+  if (article < 0) article = 0;
+  if (article > count - 1) article = static_cast<std::int16_t>(count - 1);
+}
+
+void TurnPage(std::int16_t& page, std::int16_t page_count) {
+  if (LastKey != 'K' && LastKey != 'M') return;
+  if (LastKey == 'K') {
+    --page;
+    Beep(350, 10);
+  } else {
+    ++page;
+    Beep(450, 10);
+  }
+  if (page >= 1 && page <= page_count) {
+    ClearContentArea();
+    ClearHeaderBar();
+    ClearPageNumberBox();
+  }
+  if (page < 1) page = 1;
+  if (page > page_count) page = page_count;
+}
+
+}  // namespace
+
+void ReadArticle(const std::int16_t& section, std::int16_t& article) {
+  StripedFill(100, 430, 20, 600);
+  StripedFill(78, 94, 22, 600);
+  const std::int16_t count = Section(section).articleCount;
+  std::int16_t page = 1;
+  for (;;) {
+    LoadArticle(section, article);
+    const auto page_count = static_cast<std::int16_t>(LastPageIndex + 1);
+    DrawPage(section, article, page, page_count);
+    WaitForLastKeyIn(
+        "\x1b"
+        "HPKM0123456789");
+    JumpByDigit(page, page_count);
+    MoveArticle(article, page, count);
+    TurnPage(page, page_count);
+    if (LastKey == kEscKey) break;
+  }
+  StripedFill(100, 430, 0, 610);
+  ClearHeaderBar();
+  ClearPageNumberBox();
+  ClearPageCountBox();
+  LastKey = ' ';
+  CurrentArticle = article;
+}

@@ -1,0 +1,157 @@
+#include "reader/main_menu.h"
+
+#include <string_view>
+
+#include "kit/panels.h"
+#include "kit/polish_text.h"
+#include "platform/graph.h"
+#include "reader/issue_settings.h"
+#include "reader/placed_text.h"
+#include "reader/reader_keys.h"
+#include "reader/reader_state.h"
+
+namespace {
+
+// A label of n characters starts at x = centre - 4n.
+consteval PlacedText CentredOn(std::int16_t centre_x, std::int16_t y, std::string_view mazovia) {
+  return Placed(static_cast<std::int16_t>(centre_x - 4 * static_cast<int>(mazovia.size())), y, 15, mazovia);
+}
+template <std::size_t N>
+consteval PlacedText CentredOn(std::int16_t centre_x, std::int16_t y, const char (&utf8)[N]) {
+  return CentredOn(centre_x, y, codepage::ToMazovia(utf8).View());
+}
+
+constexpr std::int16_t kLeftColumn = 136;
+constexpr std::int16_t kMiddleColumn = 326;
+constexpr std::int16_t kRightColumn = 516;
+
+constexpr PlacedText kLabels[] = {
+    CentredOn(kLeftColumn, 247, issue::kEditorOfSection1),
+    CentredOn(kMiddleColumn, 247, issue::kEditorOfSection2),
+    CentredOn(kRightColumn, 247, "CZYTELNICY"),
+    CentredOn(kLeftColumn, 402, "NACZELNY"),
+    CentredOn(kMiddleColumn, 402, "ZESPÓŁ REDAKCYJNY"),
+    CentredOn(kRightColumn, 402, issue::kCoderHandle),
+    CentredOn(321, 83, issue::kMenuAddressLine),
+};
+
+constexpr PlacedText kIssueTexts[] = {
+    Placed(230, 18, 15, "NUMER 1                  LIPIEC / SIERPIEŃ 1994"),
+    Placed(240, 44, 15, "KURSORY : poruszanie się po magu"),
+    Placed(240, 54, 15, "ENTER   : wybór działu"),
+};
+
+struct Frame {
+  std::int16_t x, y, width, height;
+  bool sunken;
+};
+
+constexpr Frame kFixedFrames[] = {
+    {20, 10, 190, 60, true},    // title box
+    {215, 10, 405, 22, false},  // issue box
+    {215, 36, 405, 34, true},   // key help box
+    {20, 76, 600, 20, false},   // header bar
+    {10, 450, 30, 20, false},   // left corner box: the pager's page number
+    {600, 450, 30, 20, false},  // right corner box: the pager's page count
+    {42, 450, 556, 20, false},  // bottom bar
+};
+
+constexpr Frame kLabelFrames[] = {
+    {50, 240, 170, 20, true}, {240, 240, 170, 20, true}, {430, 240, 170, 20, true},
+    {50, 396, 170, 20, true}, {240, 396, 170, 20, true}, {430, 396, 170, 20, true},
+};
+
+constexpr std::string_view kMenuKeys =
+    "\r\x1b"
+    "0123456RHPKM";
+constexpr std::string_view kSectionKeys =
+    "\r\x1b"
+    "0123456R";
+
+void DrawFrames(std::span<const Frame> frames) {
+  for (const Frame& f : frames) DrawBevelFrame(f.x, f.y, f.width, f.height, f.sunken);
+}
+
+// The blue rows run down the screen with a light blue band ten rows ahead;
+// what stays is the striped background.
+void SweepBackground() {
+  for (std::int16_t i = 0; i <= 240; ++i) {
+    SetColor(1);
+    Line(0, static_cast<std::int16_t>(2 * i), GetMaxX(), static_cast<std::int16_t>(2 * i));
+    SetColor(9);
+    Line(0, static_cast<std::int16_t>(2 * i + 10), GetMaxX(), static_cast<std::int16_t>(2 * i + 10));
+  }
+}
+
+void DrawMenuOnce() {
+  SweepBackground();
+  DrawFrames(kFixedFrames);
+  SetColor(15);
+  SetTextJustify(kCenterText, 1);
+  SetTextStyle(kTriplexFont, 0, 1);
+  SetUserCharSize(1, 1, 1, 1);
+  OutTextXY(115, 30, "KWADRYNA");
+  SetTextStyle(kSmallFont, 0, 1);
+  SetUserCharSize(1, 1, 1, 1);
+  OutTextXY(115, 54, "MAGAZINE");
+  SetTextStyle(kDefaultFont, 0, 0);
+  OutTextXY(320, 461, issue::kPublisherCredit);
+  SetTextJustify(kLeftText, kTopText);
+  DrawPlacedTexts(kIssueTexts);
+}
+
+void DrawTiles(std::int16_t selection) {
+  SetTextStyle(kDefaultFont, 0, 0);
+  SetColor(15);
+  SetTextJustify(kLeftText, kTopText);
+  DrawPlacedTexts(kLabels);
+  DrawFrames(kLabelFrames);
+  for (const SectionRecord& s : SectionTable)
+    DrawBevelFrame(s.tileX, s.tileY, s.tileWidth, s.tileHeight, s.tileBevel);
+  SetTextJustify(kCenterText, 1);
+  SetTextStyle(kSmallFont, 0, 0);
+  for (std::int16_t n = 1; n <= kSectionCount; ++n) {
+    const SectionRecord& s = Section(n);
+    const std::int16_t colour = n == selection ? 15 : 2;
+    SetUserCharSize(2, 1, 3, 1);
+    SetColor(colour);
+    OutTextXY(s.labelX, s.labelY, s.name.View());
+    SetUserCharSize(1, 1, 3, 2);
+    OutTextXY(static_cast<std::int16_t>(s.labelX + 75), static_cast<std::int16_t>(s.labelY + 35),
+              std::string_view(&s.hotkey, 1));
+  }
+}
+
+// Up and down move by a row, left and right through 1 to 6; never off the grid.
+std::int16_t MovedSelection(std::int16_t selection) {
+  if (LastKey == 'H' && selection > 3)
+    selection -= 3;
+  else if (LastKey == 'P' && selection < 4)
+    selection += 3;
+  else if (LastKey == 'K')
+    selection -= 1;
+  else if (LastKey == 'M')
+    selection += 1;
+  if (selection < 1) selection = 1;
+  if (selection > kSectionCount) selection = kSectionCount;
+  return selection;
+}
+
+}  // namespace
+
+void MainMenu() {
+  DrawMenuOnce();
+  std::int16_t selection = kSectionCount;
+  for (;;) {
+    bool& bevel = Section(selection).tileBevel;
+    bevel = !bevel;
+    DrawTiles(selection);
+    WaitForLastKeyIn(kMenuKeys);
+    bevel = !bevel;
+    selection = MovedSelection(selection);
+    if (!LastKeyIsOneOf(kSectionKeys)) continue;
+    if (LastKey >= '1' && LastKey <= '6') selection = static_cast<std::int16_t>(LastKey - '0');
+    if (LastKey == kEscKey) return;
+    OpenSection(selection);
+  }
+}

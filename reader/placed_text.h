@@ -1,0 +1,31 @@
+// Fixed screen texts: a place, a colour and the text in Mazovia, made at
+// compile time from readable Polish.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/codepage.h"
+#include "platform/short_string.h"
+
+struct PlacedText {
+  std::int16_t x;
+  std::int16_t y;
+  std::int16_t colour;
+  ShortString<64> text;
+};
+
+template <std::size_t N>
+consteval PlacedText Placed(std::int16_t x, std::int16_t y, std::int16_t colour, const char (&utf8)[N]) {
+  return {x, y, colour, codepage::ToMazovia(utf8).View()};
+}
+
+// For texts already in Mazovia, such as the names.
+consteval PlacedText Placed(std::int16_t x, std::int16_t y, std::int16_t colour, std::string_view mazovia) {
+  return {x, y, colour, mazovia};
+}
+
+// Each text with DrawPolishText, in order.
+void DrawPlacedTexts(std::span<const PlacedText> texts);

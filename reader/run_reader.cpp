@@ -1,0 +1,8 @@
+#include "reader/run_reader.h"
+
+#include "platform/program.h"
+#include "reader/start_up.h"
+
+int RunReader(int argc, const char* const* argv) {
+  return RunProgram("KWADRYNA", argc, argv, ReaderStartUp);
+}

@@ -1,0 +1,119 @@
+#include "reader/section_index.h"
+
+#include <string_view>
+
+#include "kit/panels.h"
+#include "kit/polish_text.h"
+#include "platform/console.h"
+#include "platform/graph.h"
+#include "reader/article_pager.h"
+#include "reader/reader_keys.h"
+#include "reader/reader_state.h"
+
+namespace {
+
+constexpr std::int16_t kRowsPerPage = 14;
+
+struct IndexPage {
+  std::int16_t firstEntry;
+  std::int16_t lastEntry;
+  std::int16_t lastRow;
+};
+
+IndexPage PageBounds(std::int16_t page, std::int16_t last_page, std::int16_t count) {
+  const auto first = static_cast<std::int16_t>(kRowsPerPage * page);
+  if (page == last_page)
+    return {first, static_cast<std::int16_t>(count - 1), static_cast<std::int16_t>(count - first - 1)};
+  return {first, static_cast<std::int16_t>(first + kRowsPerPage - 1), kRowsPerPage - 1};
+}
+
+void DrawHeader(const SectionRecord& record) {
+  SetTextStyle(kDefaultFont, 0, 0);
+  SetUserCharSize(4, 3, 1, 1);
+  SetTextJustify(kCenterText, 1);
+  SetColor(15);
+  SetTextStyle(kDefaultFont, 0, 0);
+  OutTextXY(320, 87, record.name.View());
+  SetTextJustify(kLeftText, kTopText);
+}
+
+void DrawEntries(std::int16_t section, IndexPage bounds, std::int16_t current) {
+  for (std::int16_t entry = bounds.firstEntry; entry <= bounds.lastEntry; ++entry) {
+    const auto row = static_cast<std::int16_t>(entry - bounds.firstEntry);
+    const auto frame_y = static_cast<std::int16_t>(120 + 22 * row);
+    const auto text_y = static_cast<std::int16_t>(126 + 22 * row);
+    const std::int16_t colour = entry == current ? 15 : 10;
+    DrawBevelFrame(45, frame_y, 550, 20, EntryFlags[static_cast<std::size_t>(entry)]);
+    SetTextJustify(kLeftText, kTopText);
+    DrawPolishText(53, text_y, colour, Slot(section, entry).title);
+    DrawPolishText(475, text_y, colour, Slot(section, entry).author);
+  }
+}
+
+// Page Down and left go back a page, Page Up and right forward; a move off
+// the first or last page only sounds its tone.
+void ActOnKey(std::int16_t& page, std::int16_t& row, std::int16_t last_page) {
+  if (LastKey == 'P') {
+    ++row;
+    Sound(350);
+  } else if (LastKey == 'H') {
+    --row;
+    Sound(450);
+  } else if (LastKey == 'Q' || LastKey == 'K') {
+    if (page != 0) {
+      StripedFill(100, 430, 0, 600);
+      row = 0;
+    }
+    Sound(250);
+    --page;
+  } else if (LastKey == 'I' || LastKey == 'M') {
+    ++page;
+    if (page <= last_page) {
+      StripedFill(100, 430, 0, 600);
+      row = 0;
+    }
+    Sound(300);
+  } else if (LastKey >= '1' && LastKey <= '9') {
+    row = static_cast<std::int16_t>(LastKey - '1');
+  }
+}
+
+// Rows wrap within the page drawn; pages stop at the first and last.
+void Clamp(std::int16_t& page, std::int16_t& row, std::int16_t last_row, std::int16_t last_page) {
+  if (row < 0) row = last_row;
+  if (row > last_row) row = 0;
+  if (page < 0) page = 0;
+  if (page > last_page) page = last_page;
+}
+
+}  // namespace
+
+void ShowSectionIndex(std::int16_t section) {
+  const SectionRecord& record = Section(section);
+  const std::int16_t count = record.articleCount;
+  for (;;) {
+    DrawHeader(record);
+    for (std::int16_t entry = 0; entry < count; ++entry) EntryFlags[static_cast<std::size_t>(entry)] = false;
+    std::int16_t current = CurrentArticle;
+    std::int16_t page = static_cast<std::int16_t>((current + 1) / 15);
+    std::int16_t row = static_cast<std::int16_t>(current - kRowsPerPage * page);
+    const auto last_page = static_cast<std::int16_t>(count / 15);
+    do {
+      EntryFlags[static_cast<std::size_t>(current)] = true;
+      const IndexPage bounds = PageBounds(page, last_page, count);
+      DrawEntries(section, bounds, current);
+      LastKey = ' ';
+      ReadWaitingKeys();
+      EntryFlags[static_cast<std::size_t>(current)] = false;
+      ActOnKey(page, row, last_page);
+      Clamp(page, row, bounds.lastRow, last_page);
+      current = static_cast<std::int16_t>(kRowsPerPage * page + row);
+      Delay(10);
+      NoSound();
+    } while (
+        !LastKeyIsOneOf("\r\x1b"
+                        "0R"));
+    if (LastKey == kEscKey) return;
+    ReadArticle(section, current);
+  }
+}
