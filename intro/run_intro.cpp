@@ -1,0 +1,46 @@
+// The logo intro: the credit at the bottom, then the turning wireframe word,
+// one frame per display refresh, until a key waits.
+#include "intro/run_intro.h"
+
+#include "intro/data_block.h"
+#include "intro/frame.h"
+#include "intro/line_drawer.h"
+#include "platform/program.h"
+#include "platform/vga.h"
+
+namespace intro {
+namespace {
+
+constexpr std::uint8_t kGraphicsMode = 0x12;
+constexpr std::uint8_t kTextMode = 3;
+constexpr std::uint8_t kCreditRow = 25;
+constexpr std::uint8_t kCreditColumn = 30;
+constexpr std::uint16_t kFullTurn = 360;
+constexpr std::uint8_t kReturnCode = 1;
+
+void IntroProgram() {
+  LoadProgramImage();
+  BiosSetVideoMode(kGraphicsMode);
+  BiosSetCursor(kCreditRow, kCreditColumn);
+  DosPrintString(data.credit);
+  ConvertStrokeTable();
+  do {
+    colour = kEraseColour;
+    DrawStrokes();
+    TransformFigure();
+    colour = kDrawColour;
+    DrawStrokes();
+    WaitForRetrace();
+    angle = static_cast<std::uint16_t>(angle + 2);  // 3° a frame with the transform's 1°
+    if (angle >= kFullTurn) angle = 0;
+  } while (!BiosKeyWaiting());
+  BiosSetVideoMode(kTextMode);
+  DosExit(kReturnCode);
+}
+
+}  // namespace
+}  // namespace intro
+
+int RunIntro(int argc, const char* const* argv) {
+  return RunProgram("KWADRYNA intro", argc, argv, intro::IntroProgram);
+}

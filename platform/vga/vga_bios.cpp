@@ -1,0 +1,80 @@
+// The BIOS and DOS services of the intro: mode sets, the cursor, string
+// output in the 8×16 font, the key-waiting test and the program's end.
+#include <cstdint>
+
+#include "platform/bios_font.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/vga.h"
+#include "platform/vga/vga_planes.h"
+#include "platform/vga/vga_retrace.h"
+#include "platform/video_mode.h"
+
+namespace {
+
+constexpr std::uint8_t kGraphicsMode = 0x12;
+constexpr std::uint8_t kTextMode = 3;
+constexpr int kColumns = 80;
+constexpr int kCellHeight = 16;
+constexpr char kEndMark = '$';
+
+int cursor_row = 0;
+int cursor_column = 0;
+
+void HomeCursor() {
+  cursor_row = 0;
+  cursor_column = 0;
+}
+
+// Light grey (colour 7) on black: the glyph's bits in planes 0 to 2, plane 3 clear.
+void DrawCharacter(std::uint8_t character, int row, int column) {
+  for (int r = 0; r < kCellHeight; ++r) {
+    const int offset = (row * kCellHeight + r) * kColumns + column;
+    if (offset >= kPlaneBytes) return;
+    const std::uint8_t bits = kBiosFont8x16[character][r];
+    const std::uint8_t light_grey[4] = {bits, bits, bits, 0};
+    WritePlaneBytes(static_cast<std::uint16_t>(offset), light_grey);
+  }
+}
+
+}  // namespace
+
+void BiosSetVideoMode(std::uint8_t mode) {
+  if (mode == kGraphicsMode) {
+    ClearPlanes();
+    HomeCursor();
+    EnterGraphicsMode();
+  } else if (mode == kTextMode) {
+    HomeCursor();
+    LeaveGraphicsMode();
+  }
+}
+
+void BiosSetCursor(std::uint8_t row, std::uint8_t column) {
+  cursor_row = row;
+  cursor_column = column;
+}
+
+void DosPrintString(const char* text) {
+  for (; *text != kEndMark; ++text) {
+    DrawCharacter(static_cast<std::uint8_t>(*text), cursor_row, cursor_column);
+    if (++cursor_column >= kColumns) {
+      cursor_column = 0;
+      ++cursor_row;
+    }
+  }
+}
+
+bool BiosKeyWaiting() {
+  return KeyPressed();
+}
+
+void ResetVga() {
+  ClearPlanes();
+  HomeCursor();
+  ForgetRetrace();
+}
+
+void DosExit(std::uint8_t code) {
+  Halt(code);
+}

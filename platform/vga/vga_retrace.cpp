@@ -1,0 +1,32 @@
+#include "platform/vga/vga_retrace.h"
+
+#include <cstdint>
+
+#include "platform/backend.h"
+#include "platform/vga.h"
+
+namespace {
+
+constexpr std::uint64_t kRefreshesPerSecond = 60;
+
+// The refresh whose retrace bit has been seen; -1 before the first read.
+std::int64_t seen_refresh = -1;
+
+}  // namespace
+
+void ForgetRetrace() {
+  seen_refresh = -1;
+}
+
+std::uint8_t InPort(std::uint16_t port) {
+  if (port != kInputStatusPort) return 0;
+  Backend& backend = CurrentBackend();
+  const auto refresh = static_cast<std::int64_t>(backend.NowMs() * kRefreshesPerSecond / 1000);
+  if (refresh > seen_refresh) {
+    seen_refresh = refresh;
+    return kRetraceBit;
+  }
+  // Bit clear: the caller polls again, and its next read falls into the next refresh.
+  backend.WaitForNextRefresh();
+  return 0;
+}
