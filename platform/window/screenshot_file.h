@@ -1,0 +1,12 @@
+// Screenshots: the 8-bit framebuffer as a numbered PNG that never overwrites.
+#pragma once
+
+#include <string>
+
+#include "platform/framebuffer.h"
+
+// Writes `picture` as <dir>/<name>-NNNN.png with the first number not yet
+// taken, counting from `next_number` (advanced past the one used). Returns the
+// file written, or an empty string with `error` saying why.
+std::string SaveScreenshot(const std::string& dir, const char* name, int& next_number,
+                           const Framebuffer& picture, std::string& error);

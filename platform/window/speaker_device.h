@@ -1,0 +1,26 @@
+// The PC speaker through SDL audio. Changes are stamped with the run's clock
+// and placed at the matching sample: the clock maps onto the stream's sample
+// count with a fixed latency set when the device opens (and set again, while
+// the speaker is silent, should the two drift apart), so a 10 ms beep lasts
+// 10 ms whatever the audio buffer size.
+#pragma once
+
+#include <SDL2/SDL_audio.h>
+
+#include <cstdint>
+
+#include "platform/window/square_wave.h"
+
+struct SpeakerDevice {
+  SDL_AudioDeviceID device = 0;  // 0: silent
+  SquareWave wave;
+  int buffer_samples = 0;
+  std::int64_t latency_samples = 0;
+  std::uint64_t anchor_us = 0;     // this time of the run's clock …
+  std::int64_t anchor_sample = 0;  // … is this sample, before the latency
+};
+
+// Opens the default audio device; without one the speaker stays silent.
+void OpenSpeaker(SpeakerDevice& speaker, std::uint64_t now_us);
+void SetSpeaker(SpeakerDevice& speaker, std::uint16_t freq_hz, std::uint64_t now_us);
+void CloseSpeaker(SpeakerDevice& speaker);
