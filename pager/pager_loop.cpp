@@ -4,6 +4,7 @@
 
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "pager/page_turn.h"
 #include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/graph.h"
@@ -12,12 +13,6 @@ namespace {
 
 constexpr std::int16_t kTextColour = 10;
 constexpr std::uint16_t kPageToneHz = 450;
-
-constexpr char kEsc = 27;
-constexpr char kRightKey = 'M';  // the scan codes, also typed as capitals
-constexpr char kLeftKey = 'K';
-constexpr char kHomeKey = 'G';
-constexpr char kEndKey = 'O';
 
 std::int16_t PagerPage = 1;
 
@@ -42,44 +37,12 @@ void DrawPage(ShortString<3> count_text) {
   OutTextXY(615, 461, count_text.View());
 }
 
-bool IsPagerKey(char key) {
-  switch (key) {
-    case kEsc:
-    case '+':
-    case '=':
-    case kRightKey:
-    case '-':
-    case kLeftKey:
-    case kHomeKey:
-    case kEndKey:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Takes every waiting key; of those typed meanwhile only the last one counts.
 char WaitForPagerKey() {
   char last_key = ' ';
   for (;;) {
     while (KeyPressed()) last_key = ReadKey();
     if (IsPagerKey(last_key)) return last_key;
-  }
-}
-
-std::int16_t PageAfter(char key) {
-  switch (key) {
-    case '+':
-    case '=':
-    case kRightKey:
-      return static_cast<std::int16_t>(PagerPage + 1);
-    case '-':
-    case kLeftKey:
-      return static_cast<std::int16_t>(PagerPage - 1);
-    case kHomeKey:
-      return 1;
-    default:  // kEndKey
-      return PagerPageCount;
   }
 }
 
@@ -102,17 +65,14 @@ void PagerLoop() {
   for (;;) {
     DrawPage(count_text);
     const char key = WaitForPagerKey();
-    if (key == kEsc) return;
-    PagerPage = PageAfter(key);
+    if (key == kEscKey) return;
+    const PageTurn turn = TurnPage(key, PagerPage, PagerPageCount);
     Sound(kPageToneHz);
-    const bool past_first = key == kLeftKey && PagerPage == 0;
-    const bool past_last = key == kRightKey && PagerPage == PagerPageCount + 1;
-    if (past_first || past_last) {
-      NoSound();
-    } else {
+    if (turn.wipe) {
       WipeTextArea();
+    } else {
+      NoSound();
     }
-    if (PagerPage > PagerPageCount) PagerPage = PagerPageCount;
-    if (PagerPage < 1) PagerPage = 1;
+    PagerPage = turn.page;
   }
 }
