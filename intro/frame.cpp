@@ -12,6 +12,7 @@ std::int16_t frameSin = 0, frameCos = 0;
 namespace {
 
 constexpr std::int16_t kBytesPerPoint = 4;
+constexpr std::uint16_t kFullTurn = 360;
 
 // The 16-bit results of the machine's multiply, add and subtract.
 std::int16_t Word(int value) {
@@ -60,6 +61,11 @@ void TransformFigure() {
 void WaitForRetrace() {
   while ((InPort(kInputStatusPort) & kRetraceBit) == 0) {
   }
+}
+
+void AdvanceAngle() {
+  angle = static_cast<std::uint16_t>(angle + 2);
+  if (angle >= kFullTurn) angle = 0;
 }
 
 }  // namespace intro

@@ -21,5 +21,7 @@ void DrawStrokes();
 void TransformFigure();
 // Polls port 3DAh until the retrace bit is up.
 void WaitForRetrace();
+// 2° more, which with the transform's 1° makes 3° a frame; 0° again after 357°.
+void AdvanceAngle();
 
 }  // namespace intro

@@ -4,6 +4,7 @@
 
 #include "intro/data_block.h"
 #include "intro/frame.h"
+#include "intro/intro_program.h"
 #include "intro/line_drawer.h"
 #include "platform/program.h"
 #include "platform/vga.h"
@@ -15,8 +16,9 @@ constexpr std::uint8_t kGraphicsMode = 0x12;
 constexpr std::uint8_t kTextMode = 3;
 constexpr std::uint8_t kCreditRow = 25;
 constexpr std::uint8_t kCreditColumn = 30;
-constexpr std::uint16_t kFullTurn = 360;
 constexpr std::uint8_t kReturnCode = 1;
+
+}  // namespace
 
 void IntroProgram() {
   LoadProgramImage();
@@ -31,14 +33,12 @@ void IntroProgram() {
     colour = kDrawColour;
     DrawStrokes();
     WaitForRetrace();
-    angle = static_cast<std::uint16_t>(angle + 2);  // 3° a frame with the transform's 1°
-    if (angle >= kFullTurn) angle = 0;
+    AdvanceAngle();
   } while (!BiosKeyWaiting());
   BiosSetVideoMode(kTextMode);
   DosExit(kReturnCode);
 }
 
-}  // namespace
 }  // namespace intro
 
 int RunIntro(int argc, const char* const* argv) {
