@@ -16,5 +16,12 @@ void TerminalShow(const TextScreen& screen);
 bool TerminalPollKeys();
 // Waits up to timeout_ms for input.
 void TerminalWaitInput(int timeout_ms);
+// Whether a key waits unread in the terminal. Keys stay there until a key
+// read waits for one, so a key-waiting test leaves them for whoever reads
+// next (the shell, once the program has ended). False until TerminalBegin.
+bool TerminalKeyPending();
+// Set by the console's key read while it waits: TerminalPollKeys takes keys
+// only then, one at a time.
+void TerminalKeyReadWaiting(bool waiting);
 // Gives the terminal back as it was; a key typed but not read stays for the shell.
 void TerminalRestore();

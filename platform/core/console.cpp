@@ -1,0 +1,110 @@
+#include "platform/console.h"
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/core/run_state.h"
+#include "platform/keyboard.h"
+#include "platform/terminal.h"
+#include "platform/text_screen.h"
+#include "platform/trace.h"
+#include "platform/video_mode.h"
+
+namespace {
+
+std::uint16_t g_speaker_hz = 0;
+// Whether the last key-waiting test found a key; a run starts as if it had,
+// so its first empty test is not yet an idle point.
+bool g_last_test_found_key = true;
+
+void NextRow(TextScreen& screen) {
+  screen.cursorColumn = 0;
+  if (screen.cursorRow < kTextRows - 1) {
+    ++screen.cursorRow;
+    return;
+  }
+  for (int row = 0; row + 1 < kTextRows; ++row) screen.cells[row] = screen.cells[row + 1];
+  screen.cells[kTextRows - 1].fill(' ');
+}
+
+// Keys typed in the terminal count as waiting on text screens; they stay
+// there until a key read takes them.
+bool TerminalKeyCounts() {
+  return !InGraphicsMode() && TerminalKeyPending();
+}
+
+struct TerminalKeyRead {
+  TerminalKeyRead() { TerminalKeyReadWaiting(true); }
+  ~TerminalKeyRead() { TerminalKeyReadWaiting(false); }
+  TerminalKeyRead(const TerminalKeyRead&) = delete;
+  TerminalKeyRead& operator=(const TerminalKeyRead&) = delete;
+};
+
+}  // namespace
+
+void ResetConsole() {
+  g_speaker_hz = 0;
+  g_last_test_found_key = true;
+}
+
+void ClrScr() {
+  ClearTextScreen();
+  CurrentBackend().TextScreenChanged();
+}
+
+void GotoXY(std::int16_t column, std::int16_t row) {
+  if (column < 1 || column > kTextColumns || row < 1 || row > kTextRows) return;
+  Text().cursorColumn = column - 1;
+  Text().cursorRow = row - 1;
+  CurrentBackend().TextScreenChanged();
+}
+
+void WriteText(std::string_view text) {
+  TextScreen& screen = Text();
+  for (char c : text) {
+    screen.cells[screen.cursorRow][screen.cursorColumn] = static_cast<std::uint8_t>(c);
+    if (++screen.cursorColumn == kTextColumns) NextRow(screen);
+  }
+  CurrentBackend().TextScreenChanged();
+}
+
+bool KeyPressed() {
+  CurrentBackend().PollInput();
+  if (KeyWaiting() || TerminalKeyCounts()) {
+    g_last_test_found_key = true;
+    return true;
+  }
+  const bool idle = !g_last_test_found_key;
+  g_last_test_found_key = false;
+  CurrentBackend().AfterEmptyKeyTest(idle);
+  return false;
+}
+
+char ReadKey() {
+  const TerminalKeyRead reading;
+  CurrentBackend().PollInput();
+  while (!KeyWaiting()) {
+    CurrentBackend().WaitForKey();
+    CurrentBackend().PollInput();
+  }
+  return PopKeyCharacter();
+}
+
+void Sound(std::uint16_t freq_hz) {
+  if (freq_hz == g_speaker_hz) return;
+  g_speaker_hz = freq_hz;
+  CurrentBackend().Speaker(freq_hz);
+  if (freq_hz == 0) {
+    TraceEvent("silence");
+  } else {
+    TraceEvent("tone", std::to_string(freq_hz));
+  }
+}
+
+void NoSound() {
+  Sound(0);
+}
+
+void Delay(std::uint16_t delay_ms) {
+  CurrentBackend().Delay(delay_ms);
+}

@@ -1,0 +1,195 @@
+#include "platform/key_script.h"
+
+#include <array>
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  KeyStroke key;
+};
+
+constexpr KeyStroke Extended(std::uint8_t scan) {
+  return KeyStroke{0, scan};
+}
+
+constexpr std::array<NamedKey, 25> kNamedKeys = {{
+    {"Enter", {13, 0}},
+    {"Esc", {27, 0}},
+    {"Space", {32, 0}},
+    {"Tab", {9, 0}},
+    {"Bksp", {8, 0}},
+    {"Up", Extended(kScanUp)},
+    {"Down", Extended(kScanDown)},
+    {"Left", Extended(kScanLeft)},
+    {"Right", Extended(kScanRight)},
+    {"Home", Extended(kScanHome)},
+    {"End", Extended(kScanEnd)},
+    {"Ins", Extended(kScanIns)},
+    {"Del", Extended(kScanDel)},
+    {"PgUp", Extended(kScanPgUp)},
+    {"PgDn", Extended(kScanPgDn)},
+    {"F1", Extended(kScanF1)},
+    {"F2", Extended(kScanF1 + 1)},
+    {"F3", Extended(kScanF1 + 2)},
+    {"F4", Extended(kScanF1 + 3)},
+    {"F5", Extended(kScanF1 + 4)},
+    {"F6", Extended(kScanF1 + 5)},
+    {"F7", Extended(kScanF1 + 6)},
+    {"F8", Extended(kScanF1 + 7)},
+    {"F9", Extended(kScanF1 + 8)},
+    {"F10", Extended(kScanF1 + 9)},
+}};
+
+// The longest wait and the most repeats a script may ask for.
+constexpr unsigned kMaxWaitMs = 24u * 60 * 60 * 1000;
+constexpr unsigned kMaxRepeat = 100000;
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool ParseKey(std::string_view token, KeyStroke& key) {
+  if (token.size() == 1 && token[0] > ' ' && token[0] < 127) {
+    key = KeyStroke{token[0], 0};
+    return true;
+  }
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.name != token) continue;
+    key = named.key;
+    return true;
+  }
+  return false;
+}
+
+bool ParseNumber(std::string_view text, unsigned most, unsigned& value) {
+  if (text.empty()) return false;
+  value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+    if (value > most) return false;
+  }
+  return true;
+}
+
+// A snapshot's name stays a plain file name inside the snapshot folder.
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.';
+    if (!plain) return false;
+  }
+  return true;
+}
+
+// Keys of a group "{A B}": the inside, blank-separated, each may repeat.
+bool ParseGroup(std::string_view inside, ScriptStep& step, std::string& bad);
+
+bool ParseKeys(std::string_view token, std::vector<KeyStroke>& keys, std::string& bad) {
+  unsigned repeat = 1;
+  std::string_view key_name = token;
+  const std::size_t star = token.rfind('*');
+  if (star != std::string_view::npos && star > 0) {
+    if (!ParseNumber(token.substr(star + 1), kMaxRepeat, repeat) || repeat == 0) {
+      bad = std::string(token);
+      return false;
+    }
+    key_name = token.substr(0, star);
+  }
+  KeyStroke key;
+  if (!ParseKey(key_name, key)) {
+    bad = std::string(token);
+    return false;
+  }
+  keys.insert(keys.end(), repeat, key);
+  return true;
+}
+
+bool ParseGroup(std::string_view inside, ScriptStep& step, std::string& bad) {
+  std::size_t pos = 0;
+  while (pos < inside.size()) {
+    if (IsBlank(inside[pos])) {
+      ++pos;
+      continue;
+    }
+    std::size_t end = pos;
+    while (end < inside.size() && !IsBlank(inside[end])) ++end;
+    if (!ParseKeys(inside.substr(pos, end - pos), step.keys, bad)) return false;
+    pos = end;
+  }
+  return !step.keys.empty();
+}
+
+// One step token (a group already cut out whole); repeats become copies.
+bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps, std::string& bad) {
+  ScriptStep step;
+  if (token.starts_with("wait:")) {
+    step.kind = ScriptStep::Kind::Wait;
+    if (!ParseNumber(token.substr(5), kMaxWaitMs, step.waitMs)) return bad = std::string(token), false;
+    steps.push_back(step);
+    return true;
+  }
+  if (token.starts_with("snap:")) {
+    step.kind = ScriptStep::Kind::Snap;
+    step.snapName = std::string(token.substr(5));
+    if (!IsPlainFileName(step.snapName)) return bad = std::string(token), false;
+    steps.push_back(step);
+    return true;
+  }
+  unsigned repeat = 1;
+  std::string_view body = token;
+  if (token.starts_with("{")) {
+    const std::size_t close = token.rfind('}');
+    const std::string_view after = token.substr(close + 1);
+    if (!after.empty() &&
+        (after[0] != '*' || !ParseNumber(after.substr(1), kMaxRepeat, repeat) || repeat == 0)) {
+      return bad = std::string(token), false;
+    }
+    std::string inner_bad;
+    if (!ParseGroup(token.substr(1, close - 1), step, inner_bad)) {
+      bad = inner_bad.empty() ? std::string(token) : inner_bad;
+      return false;
+    }
+    steps.insert(steps.end(), repeat, step);
+    return true;
+  }
+  std::vector<KeyStroke> keys;
+  if (!ParseKeys(body, keys, bad)) return false;
+  for (const KeyStroke& key : keys) {
+    step.keys.assign(1, key);
+    steps.push_back(step);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error) {
+  steps.clear();
+  error.clear();
+  std::size_t pos = 0;
+  while (pos < script.size()) {
+    if (IsBlank(script[pos])) {
+      ++pos;
+      continue;
+    }
+    std::size_t end = pos;
+    if (script[pos] == '{') {
+      end = script.find('}', pos);
+      if (end == std::string_view::npos) {
+        error = "unclosed group \"" + std::string(script.substr(pos)) + "\"";
+        return false;
+      }
+    }
+    while (end < script.size() && !IsBlank(script[end])) ++end;
+    std::string bad;
+    if (!ParseStep(script.substr(pos, end - pos), steps, bad)) {
+      error = "bad token \"" + bad + "\"";
+      return false;
+    }
+    pos = end;
+  }
+  return true;
+}

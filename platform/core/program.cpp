@@ -1,0 +1,86 @@
+#include "platform/program.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backends.h"
+#include "platform/console.h"
+#include "platform/core/run_state.h"
+#include "platform/graph.h"
+#include "platform/keyboard.h"
+#include "platform/text_screen.h"
+#include "platform/trace.h"
+#include "platform/vga.h"
+#include "platform/video_mode.h"
+
+namespace {
+
+void ResetMachine() {
+  ClearKeyboard();
+  ClearTextScreen();
+  ResetConsole();
+  ResetVideoMode();
+  ResetGraphicsLibrary();
+  ResetVga();
+}
+
+// Whatever way the program ended: the speaker silent, text mode back, the
+// last screen kept, the backend (and with it the terminal) given back.
+int EndRun(Backend& backend, std::int16_t code) {
+  NoSound();
+  LeaveGraphicsMode();
+  WriteFinalSnapshotOnce();
+  TraceEvent("exit", std::to_string(code));
+  backend.Shutdown();
+  SetCurrentBackend(nullptr);
+  CloseTrace();
+  const std::string message = TakeEndMessage();
+  if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  return code;
+}
+
+}  // namespace
+
+int RunProgram(const char* title, int argc, const char* const* argv, void (*body)()) {
+  SetProgramTitle(title);
+  SetCommandLine(argc, argv);
+  std::string error;
+  const Settings settings = SettingsFromEnvironment(error);
+  if (!error.empty()) {
+    std::fprintf(stderr, "%s: %s\n", ProgramName(), error.c_str());
+    return 2;
+  }
+  std::vector<ScriptStep> script;
+  if (settings.video == VideoKind::Headless && !ParseKeyScript(settings.keys, script, error)) {
+    std::fprintf(stderr, "%s: KWADRYNA_KEYS: %s\n", ProgramName(), error.c_str());
+    return 2;
+  }
+  OpenTrace(settings.tracePath.c_str());
+  ResetMachine();
+  TakeEndMessage();
+  SetFinalSnapshotPath(settings.finalSnapshot);
+  std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
+                                         ? MakeHeadlessBackend(settings, std::move(script))
+                                         : MakeWindowBackend(settings);
+  if (backend == nullptr) {
+    std::fprintf(stderr, "%s: no display; KWADRYNA_VIDEO=headless runs without one\n", ProgramName());
+    CloseTrace();
+    return 1;
+  }
+  SetCurrentBackend(backend.get());
+  try {
+    body();
+  } catch (const ProgramEnd& end) {
+    return EndRun(*backend, end.code);
+  } catch (...) {
+    EndRun(*backend, 1);
+    throw;
+  }
+  return EndRun(*backend, 0);
+}
+
+void EndRunByUser() {
+  throw ProgramEnd{0};
+}

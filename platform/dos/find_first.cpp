@@ -1,0 +1,9 @@
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/dos/dos_names.h"
+
+std::int16_t FindFirst(std::string_view name, std::uint8_t) {
+  std::string path;
+  return FindDosFile(name, true, path);
+}

@@ -1,0 +1,100 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/dos/dos_names.h"
+
+namespace {
+
+constexpr std::uint8_t kCr = 13;
+constexpr std::uint8_t kLf = 10;
+constexpr std::uint8_t kCtrlZ = 26;
+
+std::int16_t DosErrorOf(int error) {
+  switch (error) {
+    case ENOENT:
+      return kDosFileNotFound;
+    case ENOTDIR:
+      return kDosPathNotFound;
+    default:
+      return kDosAccessDenied;
+  }
+}
+
+// Opens without blocking (a fifo put in the file's place must not hang the
+// open) and keeps only a regular file.
+int OpenRegularFile(const std::string& path, std::int16_t& error) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = DosErrorOf(errno);
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    error = kDosFileNotFound;
+    return -1;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// True while a byte is there to look at; reads the next part of the file
+// when the buffer is used up.
+bool Fill(TextFile& file) {
+  if (file.pos < file.filled) return true;
+  if (file.atEnd || file.fd < 0) return false;
+  ssize_t got = 0;
+  do {
+    got = read(file.fd, file.buffer, sizeof file.buffer);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) RunTimeIoError(kDosReadError, file.name.View());
+  file.pos = 0;
+  file.filled = static_cast<std::uint16_t>(got);
+  file.atEnd = got == 0;
+  return got > 0;
+}
+
+}  // namespace
+
+void Reset(TextFile& file, std::string_view name) {
+  Close(file);
+  file.name = name;
+  file.pos = 0;
+  file.filled = 0;
+  file.atEnd = false;
+  std::string path;
+  std::int16_t error = FindDosFile(name, false, path);
+  if (error == kDosOk) file.fd = OpenRegularFile(path, error);
+  if (error != kDosOk) RunTimeIoError(error, name);
+}
+
+bool Eof(TextFile& file) {
+  if (!Fill(file)) return true;
+  if (file.buffer[file.pos] != kCtrlZ) return false;
+  file.atEnd = true;
+  file.filled = file.pos;
+  return true;
+}
+
+void ReadLn(TextFile& file, ShortString<255>& line) {
+  line.Clear();
+  while (!Eof(file)) {
+    const std::uint8_t byte = file.buffer[file.pos++];
+    if (byte == kLf) return;
+    if (byte == kCr) {
+      if (!Eof(file) && file.buffer[file.pos] == kLf) ++file.pos;
+      return;
+    }
+    line.Append(static_cast<char>(byte));
+  }
+}
+
+void Close(TextFile& file) {
+  if (file.fd >= 0) close(file.fd);
+  file.fd = -1;
+}

@@ -1,0 +1,107 @@
+// The headless backend: keys from the script at the program's idle points, a
+// virtual clock, snapshots instead of a window, no sound.
+#include <cstdio>
+
+#include "platform/backends.h"
+#include "platform/core/run_state.h"
+#include "platform/program.h"
+#include "platform/snapshot.h"
+#include "platform/trace.h"
+
+namespace {
+
+class HeadlessBackend final : public Backend {
+ public:
+  HeadlessBackend(const Settings& settings, std::vector<ScriptStep> script)
+      : snap_dir_(settings.snapDir), script_(std::move(script)) {}
+
+  std::uint64_t NowMs() override { return now_ms_; }
+  void PollInput() override {}
+
+  void AfterEmptyKeyTest(bool idle) override {
+    ++now_ms_;
+    if (idle) TakeScriptSteps();
+  }
+
+  // Nothing else can happen while a key read waits: a wait step's time passes
+  // at once, then the next key comes (or the script is spent).
+  void WaitForKey() override {
+    if (wait_until_ms_ > now_ms_) now_ms_ = wait_until_ms_;
+    TakeScriptSteps();
+  }
+
+  void Delay(std::uint16_t delay_ms) override { now_ms_ += delay_ms; }
+
+  // Refresh k starts at ceil(k * 1000 / 60) ms, so that the refresh number
+  // now_ms * 60 / 1000 counts every refresh and never drifts.
+  void WaitForNextRefresh() override {
+    const std::uint64_t next_refresh = now_ms_ * 60 / 1000 + 1;
+    now_ms_ = (next_refresh * 1000 + 59) / 60;
+  }
+
+  void Speaker(std::uint16_t) override {}
+  void GraphicsMode(bool, const char*) override {}
+  void TextScreenChanged() override {}
+  void Shutdown() override {}
+
+ private:
+  // An idle point: snapshots and waits up to the next key step, which is put
+  // into the keyboard; with the script spent, the run ends.
+  void TakeScriptSteps() {
+    if (now_ms_ < wait_until_ms_) return;
+    if (PushPendingKeys()) return;
+    while (next_step_ < script_.size()) {
+      const ScriptStep& step = script_[next_step_++];
+      switch (step.kind) {
+        case ScriptStep::Kind::Snap:
+          Snap(step.snapName);
+          break;
+        case ScriptStep::Kind::Wait:
+          wait_until_ms_ = now_ms_ + step.waitMs;
+          if (step.waitMs > 0) return;
+          break;
+        case ScriptStep::Kind::Keys:
+          pending_keys_ = &step.keys;
+          next_key_ = 0;
+          PushPendingKeys();
+          return;
+      }
+    }
+    WriteFinalSnapshotOnce();
+    TraceEvent("script-spent");
+    throw ProgramEnd{0};
+  }
+
+  // Puts what fits of the current key step into the keyboard; the rest waits
+  // for the next idle point. False when no key was pending.
+  bool PushPendingKeys() {
+    if (pending_keys_ == nullptr) return false;
+    while (next_key_ < pending_keys_->size() && PushKey((*pending_keys_)[next_key_])) ++next_key_;
+    if (next_key_ == pending_keys_->size()) pending_keys_ = nullptr;
+    return true;
+  }
+
+  void Snap(const std::string& name) {
+    const std::string file = WriteScreenSnapshot(snap_dir_ + "/" + name, false);
+    if (file.empty()) {
+      std::fprintf(stderr, "%s: cannot write the snapshot %s in %s\n", ProgramName(), name.c_str(),
+                   snap_dir_.c_str());
+      return;
+    }
+    TraceEvent("snap", file.substr(file.find_last_of('/') + 1));
+  }
+
+  std::string snap_dir_;
+  std::vector<ScriptStep> script_;
+  std::size_t next_step_ = 0;
+  const std::vector<KeyStroke>* pending_keys_ = nullptr;
+  std::size_t next_key_ = 0;
+  std::uint64_t now_ms_ = 0;
+  std::uint64_t wait_until_ms_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings, std::vector<ScriptStep> script) {
+  return std::make_unique<HeadlessBackend>(settings, std::move(script));
+}

@@ -1,0 +1,7 @@
+// What the terminal's screen and input halves share.
+#pragma once
+
+// Set between TerminalBegin and TerminalRestore.
+bool TerminalTaken();
+// Forgets the input of the run that ends (bytes half-read, a waiting read).
+void ForgetTerminalInput();

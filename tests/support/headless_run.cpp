@@ -1,0 +1,93 @@
+#include "tests/support/headless_run.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "tests/support/snapshot_files.h"
+
+namespace {
+
+// Sets one variable for the run and puts the old value back afterwards.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+class ScopedCurrentFolder {
+ public:
+  explicit ScopedCurrentFolder(const std::string& folder) {
+    if (folder.empty()) return;
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+  }
+  ~ScopedCurrentFolder() {
+    if (!old_.empty()) std::filesystem::current_path(old_);
+  }
+  ScopedCurrentFolder(const ScopedCurrentFolder&) = delete;
+  ScopedCurrentFolder& operator=(const ScopedCurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path old_;
+};
+
+}  // namespace
+
+std::string MakeTempFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) return {};
+  return pattern;
+}
+
+HeadlessRun RunHeadless(ProgramFunction program, const std::string& name, const HeadlessOptions& options) {
+  HeadlessRun run;
+  run.outDir = options.outDir.empty() ? MakeTempFolder("kw-run") : options.outDir;
+  run.outDir = std::filesystem::absolute(run.outDir).string();
+  run.tracePath = run.outDir + "/trace.txt";
+  run.finalSnapshot = run.outDir + "/final";
+  {
+    const ScopedEnv video("KWADRYNA_VIDEO", "headless");
+    const ScopedEnv keys("KWADRYNA_KEYS", options.keys);
+    const ScopedEnv snap_dir("KWADRYNA_SNAPDIR", run.outDir);
+    const ScopedEnv snapshot("KWADRYNA_SNAPSHOT", run.finalSnapshot);
+    const ScopedEnv trace("KWADRYNA_TRACE", run.tracePath);
+    const ScopedCurrentFolder folder(options.workDir);
+    std::vector<const char*> argv{name.c_str()};
+    for (const std::string& arg : options.args) argv.push_back(arg.c_str());
+    argv.push_back(nullptr);
+    run.exitCode = program(static_cast<int>(argv.size() - 1), argv.data());
+  }
+  run.trace = ReadTextLines(run.tracePath);
+  return run;
+}
+
+std::vector<std::string> TraceEvents(const HeadlessRun& run) {
+  std::vector<std::string> events;
+  for (const std::string& line : run.trace) events.push_back(line.substr(line.find(' ') + 1));
+  return events;
+}
+
+std::vector<unsigned long> TraceTimesMs(const HeadlessRun& run) {
+  std::vector<unsigned long> times;
+  for (const std::string& line : run.trace) times.push_back(std::stoul(line.substr(0, line.find(' '))));
+  return times;
+}

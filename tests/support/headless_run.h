@@ -1,0 +1,46 @@
+// Runs a program function headless, in this process, for tests.
+//
+//   HeadlessOptions options;
+//   options.args = {"list.txt"};           // the command line after the name
+//   options.keys = "Right snap:page2 Esc";  // the key script
+//   options.workDir = disk_copy;            // the current folder while it runs
+//   const HeadlessRun run = RunHeadless(RunKartolist, "Kartolist", options);
+//   EXPECT_EQ(run.exitCode, 0);
+//   EXPECT_THAT(TraceEvents(run), Contains("tone 450"));
+//   const PngPicture page = ReadPngPicture(run.SnapPath("page2.png"));
+//
+// Snapshots, the trace and the final snapshot go into `outDir` (a fresh
+// folder under the temporary folder unless given). The folder is left in
+// place for a look after a failure.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using ProgramFunction = int (*)(int argc, const char* const* argv);
+
+struct HeadlessOptions {
+  std::vector<std::string> args;
+  std::string keys;
+  std::string workDir;  // empty: the current folder stays
+  std::string outDir;   // empty: a fresh temporary folder
+};
+
+struct HeadlessRun {
+  int exitCode = -1;
+  std::string outDir;
+  std::string tracePath;
+  std::string finalSnapshot;       // the last screen: PNG in graphics mode, text otherwise
+  std::vector<std::string> trace;  // "<ms> <event> <args>"
+  std::string SnapPath(const std::string& file) const { return outDir + "/" + file; }
+};
+
+HeadlessRun RunHeadless(ProgramFunction program, const std::string& name, const HeadlessOptions& options);
+
+// The trace without its times: "tone 450", "snap page2.png", "exit 0".
+std::vector<std::string> TraceEvents(const HeadlessRun& run);
+// The time of each trace line, in the same order.
+std::vector<unsigned long> TraceTimesMs(const HeadlessRun& run);
+
+// A fresh empty folder under the temporary folder.
+std::string MakeTempFolder(const std::string& prefix);
