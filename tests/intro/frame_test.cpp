@@ -99,8 +99,10 @@ TEST(TrigTables, HoldTheRoundedValuesAndTheStoredHalves) {
   const double kRadiansPerDegree = std::acos(-1.0) / 180;
   const double kHalfAndSome = 0.5 + 1e-9;  // the halves may go either way
   for (int k = 0; k < 360; ++k) {
-    EXPECT_NEAR(intro::kProgramImage.sine[k], 255 * std::sin(k * kRadiansPerDegree), kHalfAndSome) << "sine " << k;
-    EXPECT_NEAR(intro::kProgramImage.cosine[k], 255 * std::cos(k * kRadiansPerDegree), kHalfAndSome) << "cosine " << k;
+    EXPECT_NEAR(intro::kProgramImage.sine[k], 255 * std::sin(k * kRadiansPerDegree), kHalfAndSome)
+        << "sine " << k;
+    EXPECT_NEAR(intro::kProgramImage.cosine[k], 255 * std::cos(k * kRadiansPerDegree), kHalfAndSome)
+        << "cosine " << k;
   }
   EXPECT_EQ(intro::kProgramImage.sine[360], 0);
   EXPECT_EQ(intro::kProgramImage.cosine[360], 0);

@@ -51,7 +51,9 @@ TEST(LineDrawer, LightsTheBytesOfEachKindOfLine) {
     intro::colour = intro::kDrawColour;
     intro::DrawLine();
     EXPECT_EQ(LitPoints(), c.lit);
-    if (c.from.first != c.to.first && c.from.second != c.to.second) EXPECT_EQ(intro::xMajor, c.xMajor);
+    if (c.from.first != c.to.first && c.from.second != c.to.second) {
+      EXPECT_EQ(intro::xMajor, c.xMajor);
+    }
   }
 }
 
