@@ -56,6 +56,7 @@ void DropPending(std::size_t used) {
 
 void ForgetTerminalInput() {
   g_read_waiting = false;
+  g_input_ended = false;
   g_pending_size = 0;
 }
 
