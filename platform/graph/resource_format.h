@@ -19,7 +19,7 @@
 // on a grid whose y grows downwards:
 //   metrics  u8 first character, u8 glyph count, i8 cap top, i8 baseline, i8 bottom
 //   glyphs   count × { u16 first point, u16 point count, i8 left, i8 right };
-//            the glyph's advance is right − left, its points lie left..right
+//            the glyph's advance is right − left; x of its points counts from its middle
 //   points   n × { u8 pen (0 move, 1 draw), i8 x, i8 y }; a glyph's first point is a move
 #pragma once
 

@@ -1,0 +1,6 @@
+#include "platform/framebuffer.h"
+
+Framebuffer& Screen() {
+  static Framebuffer screen{};
+  return screen;
+}

@@ -1,0 +1,94 @@
+// Text settings and OutTextXY: the driver's 8×8 font or a stroked font.
+#include <algorithm>
+
+#include "platform/graph.h"
+#include "platform/graph/graph_state.h"
+#include "platform/graph/raster.h"
+#include "platform/graph/stroked_font_cache.h"
+#include "platform/graph/stroked_text.h"
+
+namespace {
+
+constexpr std::size_t kMaxTextBytes = 255;
+constexpr std::int16_t kMaxTextSize = 10;
+
+// The 8×8 font: size 0 and 1 draw 8×8 cells, size n cells n times as large.
+void DrawBitmapText(const TextSettings& t, int x, int y, std::string_view text, std::uint8_t colour) {
+  const int scale = std::max<int>(t.size, 1);
+  const int cell = 8 * scale;
+  const int width = cell * static_cast<int>(text.size());
+  int left = x, top = y;
+  if (t.horizontal == kCenterText) left -= width / 2;
+  if (t.horizontal == kRightText) left -= width - 1;
+  if (t.vertical == kCenterText) top -= cell / 2;
+  if (t.vertical == kBottomText) top -= cell - 1;
+  const BitmapFont& font = Graph().bitmapFont;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::uint8_t* rows = &font[static_cast<std::uint8_t>(text[i]) * std::size_t{kBitmapGlyphBytes}];
+    const int cell_left = left + cell * static_cast<int>(i);
+    for (int r = 0; r < cell; ++r)
+      for (int c = 0; c < cell; ++c)
+        if (rows[r / scale] & (0x80 >> (c / scale))) PlotPixel(cell_left + c, top + r, colour);
+  }
+}
+
+bool Within(std::int16_t v, std::int16_t lowest, std::int16_t highest) {
+  return v >= lowest && v <= highest;
+}
+
+}  // namespace
+
+// A stroked font that cannot be had leaves the 8×8 font in force, with the
+// reason in GraphResult.
+void SetTextStyle(std::int16_t font, std::int16_t direction, std::int16_t size) {
+  GraphState& g = Graph();
+  g.text.direction = direction;
+  g.text.size = std::clamp<std::int16_t>(size, 0, kMaxTextSize);
+  g.text.font = kDefaultFont;
+  if (font == kDefaultFont) return;
+  if (font != kTriplexFont && font != kSmallFont) {
+    g.result = kGrInvalidFontNum;
+    return;
+  }
+  std::int16_t result = kGrOk;
+  if (LoadStrokedFont(font, result) == nullptr) {
+    g.result = result;
+    return;
+  }
+  g.text.font = font;
+}
+
+// A ratio with a zero or negative part is refused; the one in force stays.
+void SetUserCharSize(std::int16_t multX, std::int16_t divX, std::int16_t multY, std::int16_t divY) {
+  if (multX <= 0 || divX <= 0 || multY <= 0 || divY <= 0) {
+    Graph().result = kGrError;
+    return;
+  }
+  TextSettings& t = Graph().text;
+  t.multX = multX;
+  t.divX = divX;
+  t.multY = multY;
+  t.divY = divY;
+}
+
+void SetTextJustify(std::int16_t horizontal, std::int16_t vertical) {
+  if (!Within(horizontal, kLeftText, kRightText) || !Within(vertical, kBottomText, kTopText)) {
+    Graph().result = kGrError;
+    return;
+  }
+  Graph().text.horizontal = horizontal;
+  Graph().text.vertical = vertical;
+}
+
+// Horizontal text only: the programs never ask for another direction.
+void OutTextXY(std::int16_t x, std::int16_t y, std::string_view text) {
+  RequireGraphics();
+  GraphState& g = Graph();
+  text = text.substr(0, std::min(text.size(), kMaxTextBytes));
+  std::int16_t result = kGrOk;
+  const StrokedFont* stroked = g.text.font == kDefaultFont ? nullptr : LoadStrokedFont(g.text.font, result);
+  if (stroked != nullptr)
+    DrawStrokedText(*stroked, g.text.font, g.text, x, y, text, g.colour);
+  else
+    DrawBitmapText(g.text, x, y, text, g.colour);
+}
