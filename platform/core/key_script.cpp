@@ -84,79 +84,84 @@ bool IsPlainFileName(std::string_view name) {
   return true;
 }
 
-// Keys of a group "{A B}": the inside, blank-separated, each may repeat.
-bool ParseGroup(std::string_view inside, ScriptStep& step, std::string& bad);
+// The next token from `pos`, empty at the end. A group "{A B}" is one token
+// up to the blank after its "}".
+std::string_view NextToken(std::string_view text, std::size_t& pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  std::size_t end = pos;
+  if (end < text.size() && text[end] == '{') {
+    const std::size_t close = text.find('}', end);
+    end = close == std::string_view::npos ? text.size() : close;
+  }
+  while (end < text.size() && !IsBlank(text[end])) ++end;
+  const std::string_view token = text.substr(pos, end - pos);
+  pos = end;
+  return token;
+}
 
-bool ParseKeys(std::string_view token, std::vector<KeyStroke>& keys, std::string& bad) {
+// A key token, maybe with "*N": its keys, one a repeat.
+bool ParseKeys(std::string_view token, std::vector<KeyStroke>& keys) {
   unsigned repeat = 1;
   std::string_view key_name = token;
   const std::size_t star = token.rfind('*');
   if (star != std::string_view::npos && star > 0) {
-    if (!ParseNumber(token.substr(star + 1), kMaxRepeat, repeat) || repeat == 0) {
-      bad = std::string(token);
-      return false;
-    }
+    if (!ParseNumber(token.substr(star + 1), kMaxRepeat, repeat) || repeat == 0) return false;
     key_name = token.substr(0, star);
   }
   KeyStroke key;
-  if (!ParseKey(key_name, key)) {
-    bad = std::string(token);
-    return false;
-  }
+  if (!ParseKey(key_name, key)) return false;
   keys.insert(keys.end(), repeat, key);
   return true;
 }
 
-bool ParseGroup(std::string_view inside, ScriptStep& step, std::string& bad) {
-  std::size_t pos = 0;
-  while (pos < inside.size()) {
-    if (IsBlank(inside[pos])) {
-      ++pos;
-      continue;
-    }
-    std::size_t end = pos;
-    while (end < inside.size() && !IsBlank(inside[end])) ++end;
-    if (!ParseKeys(inside.substr(pos, end - pos), step.keys, bad)) return false;
-    pos = end;
+// "{A B}" or "{A B}*N": one step of keys delivered together, N times.
+bool ParseGroup(std::string_view token, std::vector<ScriptStep>& steps, std::string& bad) {
+  const std::size_t close = token.rfind('}');
+  if (close == std::string_view::npos) {
+    bad = std::string(token);
+    return false;
   }
-  return !step.keys.empty();
+  unsigned repeat = 1;
+  const std::string_view after = token.substr(close + 1);
+  if (!after.empty() &&
+      (after[0] != '*' || !ParseNumber(after.substr(1), kMaxRepeat, repeat) || repeat == 0)) {
+    bad = std::string(token);
+    return false;
+  }
+  ScriptStep step;
+  const std::string_view inside = token.substr(1, close - 1);
+  std::size_t pos = 0;
+  for (std::string_view key = NextToken(inside, pos); !key.empty(); key = NextToken(inside, pos)) {
+    if (!ParseKeys(key, step.keys)) {
+      bad = std::string(key);
+      return false;
+    }
+  }
+  if (step.keys.empty()) {
+    bad = std::string(token);
+    return false;
+  }
+  steps.insert(steps.end(), repeat, step);
+  return true;
 }
 
-// One step token (a group already cut out whole); repeats become copies.
-bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps, std::string& bad) {
+bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps) {
   ScriptStep step;
   if (token.starts_with("wait:")) {
     step.kind = ScriptStep::Kind::Wait;
-    if (!ParseNumber(token.substr(5), kMaxWaitMs, step.waitMs)) return bad = std::string(token), false;
+    if (!ParseNumber(token.substr(5), kMaxWaitMs, step.waitMs)) return false;
     steps.push_back(step);
     return true;
   }
   if (token.starts_with("snap:")) {
     step.kind = ScriptStep::Kind::Snap;
     step.snapName = std::string(token.substr(5));
-    if (!IsPlainFileName(step.snapName)) return bad = std::string(token), false;
+    if (!IsPlainFileName(step.snapName)) return false;
     steps.push_back(step);
     return true;
   }
-  unsigned repeat = 1;
-  std::string_view body = token;
-  if (token.starts_with("{")) {
-    const std::size_t close = token.rfind('}');
-    const std::string_view after = token.substr(close + 1);
-    if (!after.empty() &&
-        (after[0] != '*' || !ParseNumber(after.substr(1), kMaxRepeat, repeat) || repeat == 0)) {
-      return bad = std::string(token), false;
-    }
-    std::string inner_bad;
-    if (!ParseGroup(token.substr(1, close - 1), step, inner_bad)) {
-      bad = inner_bad.empty() ? std::string(token) : inner_bad;
-      return false;
-    }
-    steps.insert(steps.end(), repeat, step);
-    return true;
-  }
   std::vector<KeyStroke> keys;
-  if (!ParseKeys(body, keys, bad)) return false;
+  if (!ParseKeys(token, keys)) return false;
   for (const KeyStroke& key : keys) {
     step.keys.assign(1, key);
     steps.push_back(step);
@@ -170,26 +175,13 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
   steps.clear();
   error.clear();
   std::size_t pos = 0;
-  while (pos < script.size()) {
-    if (IsBlank(script[pos])) {
-      ++pos;
-      continue;
-    }
-    std::size_t end = pos;
-    if (script[pos] == '{') {
-      end = script.find('}', pos);
-      if (end == std::string_view::npos) {
-        error = "unclosed group \"" + std::string(script.substr(pos)) + "\"";
-        return false;
-      }
-    }
-    while (end < script.size() && !IsBlank(script[end])) ++end;
-    std::string bad;
-    if (!ParseStep(script.substr(pos, end - pos), steps, bad)) {
+  for (std::string_view token = NextToken(script, pos); !token.empty(); token = NextToken(script, pos)) {
+    std::string bad = std::string(token);
+    const bool parsed = token.starts_with("{") ? ParseGroup(token, steps, bad) : ParseStep(token, steps);
+    if (!parsed) {
       error = "bad token \"" + bad + "\"";
       return false;
     }
-    pos = end;
   }
   return true;
 }
