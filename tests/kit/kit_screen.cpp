@@ -1,0 +1,65 @@
+#include "tests/kit/kit_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/graph.h"
+#include "platform/program.h"
+
+namespace {
+
+const std::function<void()>* current_drawing = nullptr;
+KitScreen* current_result = nullptr;
+
+void DrawingRun() {
+  std::int16_t driver = kVgaDriver;
+  std::int16_t mode = kVgaHiMode;
+  InitGraph(driver, mode, KW_DISK_DIR);
+  ASSERT_EQ(GraphResult(), 0) << "no driver file in " << KW_DISK_DIR;
+  Screen().fill(kUntouched);
+  SetTextStyle(kDefaultFont, 0, 0);
+  SetTextJustify(kLeftText, kTopText);
+  (*current_drawing)();
+  current_result->pixels = Screen();
+  current_result->colourAfter = GetColor();
+}
+
+}  // namespace
+
+KitScreen DrawOnScreen(const std::function<void()>& draw) {
+  setenv("KWADRYNA_VIDEO", "headless", 1);
+  KitScreen result;
+  current_drawing = &draw;
+  current_result = &result;
+  const char* argv[] = {"kit"};
+  EXPECT_EQ(RunProgram("kit", 1, argv, DrawingRun), 0);
+  current_drawing = nullptr;
+  current_result = nullptr;
+  return result;
+}
+
+int DifferingPixels(const KitScreen& a, const KitScreen& b, int x0, int y0, int x1, int y1) {
+  int differing = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) differing += a.At(x, y) != b.At(x, y) ? 1 : 0;
+  return differing;
+}
+
+void ExpectRow(const KitScreen& screen, int x, int y, const char* row, std::uint8_t colour) {
+  for (int k = 0; row[k] != '\0'; ++k) {
+    const std::uint8_t expected = row[k] == '#' ? colour : kUntouched;
+    EXPECT_EQ(screen.At(x + k, y), expected) << "at (" << x + k << ", " << y << ") of row \"" << row << "\"";
+  }
+}
+
+void ExpectRingUntouched(const KitScreen& screen, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y) {
+    EXPECT_EQ(screen.At(x0, y), kUntouched) << x0 << ", " << y;
+    EXPECT_EQ(screen.At(x1, y), kUntouched) << x1 << ", " << y;
+  }
+  for (int x = x0; x <= x1; ++x) {
+    EXPECT_EQ(screen.At(x, y0), kUntouched) << x << ", " << y0;
+    EXPECT_EQ(screen.At(x, y1), kUntouched) << x << ", " << y1;
+  }
+}

@@ -1,0 +1,90 @@
+// The text screens: the exit banner, and the file-trouble screen when a
+// resource file is missing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/pager/kartolist_run.h"
+
+namespace {
+
+std::string Repeat(std::string_view piece, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += piece;
+  return s;
+}
+
+std::vector<std::string> ExpectedBanner() {
+  std::vector<std::string> rows(25);
+  rows[0] = "┌" + Repeat("─", 22) + "┬" + Repeat("─", 32) + "┬" + Repeat("─", 22) + "┐";
+  rows[1] = "│ Kartolister KWADRYNA │  Code by Rex of BitMarmot '94  │  (C) 1994 BitMarmot  │";
+  rows[2] = "└" + Repeat("─", 22) + "┴" + Repeat("─", 32) + "┴" + Repeat("─", 22) + "┘";
+  rows[3] = "│" + std::string(78, ' ') + "│";
+  rows[4] = "│" + std::string(28, ' ') + "READ KWADRYNA MAGAZINE" + std::string(28, ' ') + "│";
+  rows[5] = rows[3];
+  rows[6] = "└" + Repeat("─", 78) + "┘";
+  rows[23] = std::string(26, ' ') + "Press any key to continue";
+  return rows;
+}
+
+TEST_F(KartolistRun, EscShowsTheBannerAndWaits) {
+  WriteFile("list.txt", NumberedLines(0, 40));
+  const RunOutcome run = Run({}, "Right Esc");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Speaker().size(), 2u) << "the right arrow's tone only, none for Esc";
+  EXPECT_TRUE(run.Has("script-spent")) << "the banner waits for a key";
+  EXPECT_EQ(FinalText(), ExpectedBanner());
+}
+
+TEST_F(KartolistRun, AKeyEndsTheBannerWithAnEmptyScreen) {
+  WriteFile("list.txt", "");
+  const RunOutcome run = Run({}, "Esc snap:banner Space");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(run.Has("script-spent"));
+  EXPECT_EQ(SnapshotText("banner"), ExpectedBanner());
+  EXPECT_EQ(FinalText(), std::vector<std::string>(25));
+}
+
+std::vector<std::string> ExpectedFileTrouble() {
+  std::vector<std::string> rows(25);
+  rows[4] = std::string(24, ' ') + "Masz male problemy z plikami.";
+  rows[5] = std::string(20, ' ') + "Skontaktuj sie z redakcja, nasz adres";
+  rows[7] = std::string(35, ' ') + "KWADRYNA";
+  rows[8] = std::string(28, ' ') + "ul. Sloneczna 12 m. 5";
+  rows[9] = std::string(26, ' ') + "99-901 Kwadrynowo Wielkie";
+  rows[11] = std::string(7, ' ') + Repeat("═", 64);
+  rows[13] = std::string(30, ' ') + "Nacisnij ENTER...";
+  return rows;
+}
+
+TEST_F(KartolistRun, MissingResourceShowsFileTrouble) {
+  for (const char* missing : {"egavga.bgi", "trip.chr", "litt.chr"}) {
+    SCOPED_TRACE(missing);
+    const std::filesystem::path kept = folder / "kept";
+    std::filesystem::rename(folder / missing, kept);
+    const RunOutcome run = Run({"list.txt"}, "Esc a Left Down snap:waiting Enter");
+    std::filesystem::rename(kept, folder / missing);
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_FALSE(run.Has("graphics", "on"));
+    EXPECT_FALSE(run.Has("script-spent")) << "Enter ended it";
+    EXPECT_EQ(SnapshotText("waiting"), ExpectedFileTrouble());
+    const std::vector<TraceEvent> speaker = run.Speaker();
+    ASSERT_EQ(speaker.size(), 2u);
+    EXPECT_EQ(speaker[0].event, "tone");
+    EXPECT_EQ(speaker[0].args, "3000");
+    EXPECT_EQ(speaker[1].event, "silence");
+    EXPECT_EQ(speaker[1].ms - speaker[0].ms, 250);
+  }
+}
+
+TEST_F(KartolistRun, FileTroubleWaitsForEnterOnly) {
+  std::filesystem::remove(folder / "trip.chr");
+  std::filesystem::create_directory(folder / "trip.chr");  // a folder is not the font
+  const RunOutcome run = Run({}, "Esc Space x Right F1");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_TRUE(run.Has("script-spent")) << "still waiting for Enter";
+  EXPECT_EQ(FinalText(), ExpectedFileTrouble());
+}
+
+}  // namespace
