@@ -90,26 +90,26 @@ TEST_F(StrokedTextTest, CharactersTheFontLacksDrawNothing) {
   EXPECT_TRUE(Draw(kSmallFont, 1, {}, kCenterText, kCenterText, 10, 10, "\xC8\xC8").Empty());
 }
 
+// Strictly inside the outline of a frame drawn at x..x+width, y..y+height.
+void ExpectInsideFrame(const Box& ink, int x, int y, int width, int height) {
+  EXPECT_GT(ink.left, x);
+  EXPECT_LT(ink.right, x + width);
+  EXPECT_GT(ink.top, y);
+  EXPECT_LT(ink.bottom, y + height);
+}
+
 // The screens' own texts: each within its box, the title's two lines apart.
 TEST_F(StrokedTextTest, TitleBoxAndTileTextsFitTheirFrames) {
   const Box title = Draw(kTriplexFont, 1, {}, kCenterText, kCenterText, 115, 30, "KWADRYNA");
   const Box line = Draw(kSmallFont, 1, {}, kCenterText, kCenterText, 115, 54, "MAGAZINE");
-  for (const Box& b : {title, line}) {  // inside of the frame (20, 10, 190, 60)
-    EXPECT_GT(b.left, 20);
-    EXPECT_LT(b.right, 210);
-    EXPECT_GT(b.top, 10);
-    EXPECT_LT(b.bottom, 70);
-  }
+  ExpectInsideFrame(title, 20, 10, 190, 60);
+  ExpectInsideFrame(line, 20, 10, 190, 60);
   EXPECT_LT(title.bottom, line.top);
   EXPECT_GE(title.Width(), 150);  // the name fills the box
   const Box caption = Draw(kSmallFont, 0, {2, 1, 3, 1}, kCenterText, kCenterText, 135, 186, "PUBLICYSTYKA");
   const Box digit = Draw(kSmallFont, 0, {1, 1, 3, 2}, kCenterText, kCenterText, 210, 221, "1");
-  for (const Box& b : {caption, digit}) {  // inside of the tile (50, 136, 170, 100)
-    EXPECT_GT(b.left, 50);
-    EXPECT_LT(b.right, 220);
-    EXPECT_GT(b.top, 136);
-    EXPECT_LT(b.bottom, 236);
-  }
+  ExpectInsideFrame(caption, 50, 136, 170, 100);
+  ExpectInsideFrame(digit, 50, 136, 170, 100);
   EXPECT_LT(caption.bottom, digit.top);
 }
 
