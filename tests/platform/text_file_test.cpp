@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "platform/program.h"
 #include "tests/platform/dos_fixture.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/snapshot_files.h"
 
 namespace {
 
@@ -112,18 +114,42 @@ int RunReadFile(int argc, const char* const* argv) {
   return RunProgram("reader-test", argc, argv, ReadParameterFile);
 }
 
+// Runs the reading program on `name` in a child process, as an ordinary user
+// when the tests run as root (root could read the file anyway). Returns the
+// exit code; its standard error goes to `out`/stderr.txt.
+int RunReadFileAsUser(const std::string& name, const std::string& out) {
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(99);
+    if (std::freopen((out + "/stderr.txt").c_str(), "w", stderr) == nullptr) _exit(98);
+    HeadlessOptions options;
+    options.args = {name};
+    options.outDir = out;
+    const int code = RunHeadless(RunReadFile, "reader-test", options).exitCode;
+    std::fflush(stderr);
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST_F(TextFileTest, AnUnreadableFileEndsTheRunWithError5) {
   WriteFile("locked.txt", "secret\r\n");
   chmod("locked.txt", 0);
-  if (access("locked.txt", R_OK) == 0) GTEST_SKIP() << "this user can read any file";
-  HeadlessOptions options;
-  options.args = {"locked.txt"};
-  testing::internal::CaptureStderr();
-  const HeadlessRun run = RunHeadless(RunReadFile, "reader-test", options);
-  const std::string message = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(run.exitCode, kDosAccessDenied);
+  chmod(folder_.c_str(), 0755);
+  const std::string out = MakeTempFolder("kw-locked");
+  chmod(out.c_str(), 0777);
+  const int code = RunReadFileAsUser("locked.txt", out);
+  if (code == 99) GTEST_SKIP() << "cannot run as an ordinary user";
+  EXPECT_EQ(code, kDosAccessDenied);
+  HeadlessRun run;
+  run.trace = ReadTextLines(out + "/trace.txt");
   EXPECT_THAT(TraceEvents(run), ElementsAre("ioerror 5 locked.txt", "exit 5"));
-  EXPECT_EQ(message, "reader-test: locked.txt: access denied (run-time error 5)\n");
+  EXPECT_THAT(ReadTextLines(out + "/stderr.txt"),
+              ElementsAre("reader-test: locked.txt: access denied (run-time error 5)"));
+  std::filesystem::remove_all(out);
 }
 
 TEST_F(TextFileTest, AFolderInTheFilesPlaceEndsTheRunWithError2) {
@@ -135,6 +161,19 @@ TEST_F(TextFileTest, AFolderInTheFilesPlaceEndsTheRunWithError2) {
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(run.exitCode, kDosFileNotFound);
   EXPECT_THAT(TraceEvents(run), ElementsAre("ioerror 2 list.txt", "exit 2"));
+}
+
+TEST_F(TextFileTest, AFailingReadEndsTheRunWithError100) {
+  // Reading this process's memory at address 0 fails, though the file is a
+  // regular one that opens.
+  HeadlessOptions options;
+  options.args = {"/proc/self/mem"};
+  testing::internal::CaptureStderr();
+  const HeadlessRun run = RunHeadless(RunReadFile, "reader-test", options);
+  const std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run.exitCode, kDosReadError);
+  EXPECT_THAT(TraceEvents(run), ElementsAre("ioerror 100 /proc/self/mem", "exit 100"));
+  EXPECT_EQ(message, "reader-test: /proc/self/mem: read error (run-time error 100)\n");
 }
 
 }  // namespace
