@@ -9,7 +9,6 @@
 // GraphResult's codes.
 enum : std::int16_t {
   kGrOk = 0,
-  kGrNoInitGraph = -1,
   kGrNotDetected = -2,
   kGrFileNotFound = -3,
   kGrInvalidDriver = -4,
@@ -25,7 +24,6 @@ using BitmapFont = std::array<std::uint8_t, 256 * kBitmapGlyphBytes>;
 
 struct TextSettings {
   std::int16_t font = 0;
-  std::int16_t direction = 0;
   std::int16_t size = 1;
   std::int16_t multX = 1, divX = 1, multY = 1, divY = 1;
   std::int16_t horizontal = 0;  // kLeftText, kCenterText, kRightText

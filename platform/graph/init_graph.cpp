@@ -24,10 +24,6 @@ void InitGraph(std::int16_t& driver, std::int16_t& mode, std::string_view path) 
   GraphState& g = Graph();
   if (g.initialised) CloseGraph();
   g.searchPrefix = SearchPrefix(path);
-  if (driver == 0) {  // detect: the machine has a VGA
-    driver = kVgaDriver;
-    mode = kVgaHiMode;
-  }
   ResourceBytes bytes;
   const ResourceRead read = ReadResourceFileUnder(g.searchPrefix, "egavga.bgi", bytes);
   std::int16_t result = kGrNotDetected;

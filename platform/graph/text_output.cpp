@@ -39,10 +39,10 @@ bool Within(std::int16_t v, std::int16_t lowest, std::int16_t highest) {
 }  // namespace
 
 // A stroked font that cannot be had leaves the 8×8 font in force, with the
-// reason in GraphResult.
-void SetTextStyle(std::int16_t font, std::int16_t direction, std::int16_t size) {
+// reason in GraphResult. Text is always horizontal: the programs never ask
+// for another direction.
+void SetTextStyle(std::int16_t font, std::int16_t, std::int16_t size) {
   GraphState& g = Graph();
-  g.text.direction = direction;
   g.text.size = std::clamp<std::int16_t>(size, 0, kMaxTextSize);
   g.text.font = kDefaultFont;
   if (font == kDefaultFont) return;
@@ -80,7 +80,6 @@ void SetTextJustify(std::int16_t horizontal, std::int16_t vertical) {
   Graph().text.vertical = vertical;
 }
 
-// Horizontal text only: the programs never ask for another direction.
 void OutTextXY(std::int16_t x, std::int16_t y, std::string_view text) {
   RequireGraphics();
   GraphState& g = Graph();

@@ -121,6 +121,17 @@ TEST_F(ResourceFileTest, DriverWithoutTheScreenModeLeavesGraphicsOff) {
   ExpectGraphicsOff(StartGraphics(""));
 }
 
+TEST_F(ResourceFileTest, OnlyTheVgaDriverAndItsScreenModeStartGraphics) {
+  WriteFile("egavga.bgi", DiskFile("egavga.bgi"));
+  const std::int16_t refused[][2] = {{3, kVgaHiMode}, {0, kVgaHiMode}, {kVgaDriver, 0}, {kVgaDriver, 1}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(testing::Message() << "driver " << r[0] << ", mode " << r[1]);
+    std::int16_t driver = r[0], mode = r[1];
+    InitGraph(driver, mode, "");
+    ExpectGraphicsOff(GraphResult());
+  }
+}
+
 // A stroked font that cannot be read leaves the 8×8 font in force.
 TEST_F(ResourceFileTest, MissingOrDamagedFontFallsBackToTheBitmapFont) {
   std::vector<Damage> damage(std::begin(kCommonDamage), std::end(kCommonDamage));
