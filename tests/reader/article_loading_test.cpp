@@ -114,13 +114,20 @@ TEST_F(ReaderTest, MissingFileShowsTheEditorsPage) {
   }
 }
 
+// Found but not readable: the run ends with the run-time I/O error.
 TEST_F(ReaderTest, UnreadableArticleEndsWithTheIoError) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  WriteArticle("10.txt", {"tajne"});
-  chmod((disk_ + "/10.txt").c_str(), 0);
-  const ReaderRun run = Run("1 Enter Esc Esc Esc");
-  EXPECT_EQ(run.exitCode, 5);
-  EXPECT_TRUE(run.Has("graphics off"));
+  std::filesystem::create_symlink("/proc/self/mem", disk_ + "/10.txt");  // a file whose reads fail
+  const ReaderRun unreadable = Run("1 Enter Esc Esc Esc");
+  EXPECT_EQ(unreadable.exitCode, 100);
+  EXPECT_TRUE(unreadable.Has("ioerror 100 10.txt"));
+  EXPECT_TRUE(unreadable.Has("graphics off"));
+
+  if (geteuid() == 0) return;  // root may open every file
+  WriteArticle("11.txt", {"tajne"});
+  chmod((disk_ + "/11.txt").c_str(), 0);
+  const ReaderRun denied = Run("1 Down Enter Esc Esc Esc");
+  EXPECT_EQ(denied.exitCode, 5);
+  EXPECT_TRUE(denied.Has("ioerror 5 11.txt"));
 }
 
 std::string Scrambled(std::string_view text) {
