@@ -59,6 +59,12 @@ bool Fill(TextFile& file) {
   return got > 0;
 }
 
+// The first CR, LF or Ctrl-Z in [from, to), or `to`.
+const std::uint8_t* FindLineStop(const std::uint8_t* from, const std::uint8_t* to) {
+  while (from < to && *from != kCr && *from != kLf && *from != kCtrlZ) ++from;
+  return from;
+}
+
 }  // namespace
 
 void Reset(TextFile& file, std::string_view name) {
@@ -83,14 +89,18 @@ bool Eof(TextFile& file) {
 
 void ReadLn(TextFile& file, ShortString<255>& line) {
   line.Clear();
-  while (!Eof(file)) {
-    const std::uint8_t byte = file.buffer[file.pos++];
-    if (byte == kLf) return;
-    if (byte == kCr) {
-      if (!Eof(file) && file.buffer[file.pos] == kLf) ++file.pos;
-      return;
-    }
-    line.Append(static_cast<char>(byte));
+  while (Fill(file)) {
+    const std::uint8_t* start = file.buffer + file.pos;
+    const std::uint8_t* stop = FindLineStop(start, file.buffer + file.filled);
+    line.Append(
+        std::string_view(reinterpret_cast<const char*>(start), static_cast<std::size_t>(stop - start)));
+    file.pos = static_cast<std::uint16_t>(stop - file.buffer);
+    if (file.pos == file.filled) continue;
+    const std::uint8_t byte = *stop;
+    if (byte == kCtrlZ) return;  // left for Eof: the file ends here
+    ++file.pos;
+    if (byte == kCr && Fill(file) && file.buffer[file.pos] == kLf) ++file.pos;
+    return;
   }
 }
 
