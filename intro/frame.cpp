@@ -2,6 +2,7 @@
 
 #include "intro/data_block.h"
 #include "intro/line_drawer.h"
+#include "intro/machine_word.h"
 #include "platform/vga.h"
 
 namespace intro {
@@ -13,11 +14,6 @@ namespace {
 
 constexpr std::int16_t kBytesPerPoint = 4;
 constexpr std::uint16_t kFullTurn = 360;
-
-// The 16-bit results of the machine's multiply, add and subtract.
-std::int16_t Word(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 // Arithmetic shift: rounds towards minus infinity.
 std::int16_t Shift8(std::int16_t value) {

@@ -1,5 +1,6 @@
 #include "intro/line_drawer.h"
 
+#include "intro/machine_word.h"
 #include "platform/vga.h"
 
 namespace intro {
@@ -10,10 +11,6 @@ std::int16_t incr1 = 0, incr2 = 0;
 bool xMajor = false;
 
 namespace {
-
-std::int16_t Word(int value) {
-  return static_cast<std::int16_t>(value);
-}
 
 void Step(std::uint16_t& offset, std::int16_t bytes) {
   offset = static_cast<std::uint16_t>(offset + bytes);

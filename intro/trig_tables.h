@@ -3,6 +3,7 @@
 // keep the values the tables were first made with.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace intro {
