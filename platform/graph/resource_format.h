@@ -17,7 +17,7 @@
 //
 // "trip.chr" and "litt.chr", stroked fonts: magic "KWSTROKE", three sections,
 // on a grid whose y grows downwards:
-//   metrics  u8 first character, u8 glyph count, i8 cap top, i8 baseline, i8 bottom
+//   metrics  u8 first character, u8 glyph count, i8 cap top, i8 baseline
 //   glyphs   count × { u16 first point, u16 point count, i8 left, i8 right };
 //            the glyph's advance is right − left; x of its points counts from its middle
 //   points   n × { u8 pen (0 move, 1 draw), i8 x, i8 y }; a glyph's first point is a move
@@ -43,7 +43,7 @@ enum StrokedFontSection : std::uint16_t { kMetricsSection = 0, kGlyphsSection = 
 inline constexpr std::size_t kModeEntryBytes = 8;
 inline constexpr std::size_t kPaletteBytes = 16 * 3;
 inline constexpr std::size_t kFontHeaderBytes = 4;
-inline constexpr std::size_t kMetricsBytes = 5;
+inline constexpr std::size_t kMetricsBytes = 4;
 inline constexpr std::size_t kGlyphEntryBytes = 6;
 inline constexpr std::size_t kPointBytes = 3;
 

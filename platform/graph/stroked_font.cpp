@@ -10,9 +10,7 @@ bool ReadMetrics(const ResourceBytes& b, const Section& s, StrokedFont& font, st
   glyph_count = b[s.offset + 1];
   font.capTop = I8At(b, s.offset + 2);
   font.baseline = I8At(b, s.offset + 3);
-  font.bottom = I8At(b, s.offset + 4);
-  return glyph_count > 0 && font.firstCharacter + glyph_count <= 256 && font.capTop < font.baseline &&
-         font.baseline <= font.bottom;
+  return glyph_count > 0 && font.firstCharacter + glyph_count <= 256 && font.capTop < font.baseline;
 }
 
 bool ReadPoints(const ResourceBytes& b, const Section& s, StrokedFont& font) {

@@ -24,7 +24,6 @@ struct StrokedFont {
   std::uint8_t firstCharacter = 0;
   std::int8_t capTop = 0;
   std::int8_t baseline = 0;
-  std::int8_t bottom = 0;
   std::vector<StrokeGlyph> glyphs;
   std::vector<StrokePoint> points;
 

@@ -39,9 +39,9 @@ bool MakeStrokedFontFile(const std::vector<StrokeGlyph>& glyphs, Bytes& file, st
     error = "the font has fewer than " + std::to_string(kCount) + " glyphs";
     return false;
   }
-  // The flat capital H gives the cap height; the lowest point of any glyph the bottom.
+  // The flat capital H gives the cap height.
   const StrokeGlyph& h = glyphs['H' - kFirstCharacter];
-  int cap_top = 0, baseline = 0, bottom = 0;
+  int cap_top = 0, baseline = 0;
   for (const StrokePoint& p : h.points) {
     cap_top = std::min(cap_top, p.y);
     baseline = std::max(baseline, p.y);
@@ -59,7 +59,6 @@ bool MakeStrokedFontFile(const std::vector<StrokeGlyph>& glyphs, Bytes& file, st
         error = "glyph " + std::to_string(kFirstCharacter + i) + " lies off the grid";
         return false;
       }
-      bottom = std::max(bottom, p.y);
       PutU8(points, p.draw ? rf::kPenDraw : rf::kPenMove);
       PutU8(points, p.x);
       PutU8(points, p.y);
@@ -71,7 +70,7 @@ bool MakeStrokedFontFile(const std::vector<StrokeGlyph>& glyphs, Bytes& file, st
     return false;
   }
   Bytes metrics;
-  for (int v : {kFirstCharacter, kCount, cap_top, baseline, bottom}) PutU8(metrics, v);
+  for (int v : {kFirstCharacter, kCount, cap_top, baseline}) PutU8(metrics, v);
   file = AssembleResourceFile(rf::kStrokedFontMagic, {metrics, index, points});
   return true;
 }
