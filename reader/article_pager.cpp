@@ -64,15 +64,20 @@ void JumpByDigit(std::int16_t& page, std::int16_t page_count) {
   page = target;
 }
 
+// One back on `back_key`, one on for the other key, each with its tone.
+void StepWithTone(std::int16_t& value, char back_key, std::uint16_t back_hz, std::uint16_t on_hz) {
+  if (LastKey == back_key) {
+    --value;
+    Beep(back_hz, 10);
+  } else {
+    ++value;
+    Beep(on_hz, 10);
+  }
+}
+
 void MoveArticle(std::int16_t& article, std::int16_t& page, std::int16_t count) {
   if (LastKey != 'H' && LastKey != 'P') return;
-  if (LastKey == 'H') {
-    --article;
-    Beep(570, 10);
-  } else {
-    ++article;
-    Beep(650, 10);
-  }
+  StepWithTone(article, 'H', 570, 650);
   if (article >= 0 && article <= count - 1) {
     ClearContentArea();
     ClearHeaderBar();
@@ -86,13 +91,7 @@ void MoveArticle(std::int16_t& article, std::int16_t& page, std::int16_t count) 
 
 void TurnPage(std::int16_t& page, std::int16_t page_count) {
   if (LastKey != 'K' && LastKey != 'M') return;
-  if (LastKey == 'K') {
-    --page;
-    Beep(350, 10);
-  } else {
-    ++page;
-    Beep(450, 10);
-  }
+  StepWithTone(page, 'K', 350, 450);
   if (page >= 1 && page <= page_count) {
     ClearContentArea();
     ClearHeaderBar();
