@@ -19,23 +19,26 @@ struct InkSpan {
   int right = 0;
 };
 
-// Horizontal extent of the strokes; texts without any are as wide as their advance.
+// The extent justification places: from the first character's leftmost
+// stroke to the last one's rightmost, so that the ink, not the side bearings,
+// is centred. A blank at either end counts with its whole advance.
 InkSpan MeasureInk(const StrokedFont& font, std::string_view text) {
-  int pen = 0;
-  bool inked = false;
   InkSpan span;
-  for (char c : text) {
-    const StrokeGlyph* g = font.Find(static_cast<std::uint8_t>(c));
+  int pen = 0;
+  for (std::size_t n = 0; n < text.size(); ++n) {
+    const StrokeGlyph* g = font.Find(static_cast<std::uint8_t>(text[n]));
     if (g == nullptr) continue;
+    int lowest = g->right - g->left, highest = 0;
     for (int i = 0; i < g->count; ++i) {
-      const int u = pen + font.points[g->first + static_cast<std::size_t>(i)].x - g->left;
-      span.left = inked ? std::min(span.left, u) : u;
-      span.right = inked ? std::max(span.right, u) : u;
-      inked = true;
+      const int u = font.points[g->first + static_cast<std::size_t>(i)].x - g->left;
+      lowest = std::min(lowest, u);
+      highest = std::max(highest, u);
     }
+    const bool inked = g->count > 0;
+    if (n == 0 && inked) span.left = lowest;
+    span.right = pen + (inked ? highest : g->right - g->left);
     pen += g->right - g->left;
   }
-  if (!inked) span = {0, pen};
   return span;
 }
 

@@ -90,6 +90,14 @@ TEST_F(StrokedTextTest, CharactersTheFontLacksDrawNothing) {
   EXPECT_TRUE(Draw(kSmallFont, 1, {}, kCenterText, kCenterText, 10, 10, "\xC8\xC8").Empty());
 }
 
+// Justification places the ink, but a blank at the start still moves the text on.
+TEST_F(StrokedTextTest, LeadingBlankKeepsItsAdvance) {
+  const Box plain = Draw(kTriplexFont, 1, {}, kLeftText, kTopText, 100, 100, "A");
+  const Box spaced = Draw(kTriplexFont, 1, {}, kLeftText, kTopText, 100, 100, " A");
+  EXPECT_GT(spaced.left, plain.left + 8);
+  EXPECT_EQ(spaced.Width(), plain.Width());
+}
+
 // Strictly inside the outline of a frame drawn at x..x+width, y..y+height.
 void ExpectInsideFrame(const Box& ink, int x, int y, int width, int height) {
   EXPECT_GT(ink.left, x);
