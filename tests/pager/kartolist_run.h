@@ -1,34 +1,29 @@
-// Kartolist run in process, headless, in a folder of its own that holds the
-// resource files; what it showed is read back from its snapshots and trace.
+// Kartolist run headless in a folder of its own that holds the resource
+// files; every run of a test writes its snapshots into the same folder.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A graphics snapshot as palette indices.
-struct Picture {
-  std::vector<std::uint8_t> pixels;  // 640×480, empty when unreadable
-  std::uint8_t At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y * 640 + x)); }
-};
+#include "tests/support/snapshot_files.h"
 
-struct TraceEvent {
-  long ms;
-  std::string event;
-  std::string args;
+struct SpeakerEvent {
+  unsigned long ms;
+  std::string event;  // "tone <hz>" or "silence"
 };
 
 struct RunOutcome {
   int exitCode = -1;
-  std::vector<TraceEvent> trace;
-  bool Has(std::string_view event, std::string_view args = {}) const;
-  // Every tone started, in order, as "tone <hz>" / "silence" with their times.
-  std::vector<TraceEvent> Speaker() const;
+  std::vector<std::string> events;  // the trace without its times
+  std::vector<unsigned long> timesMs;
+  std::string finalSnapshot;
+  bool Has(std::string_view event_prefix) const;
+  std::vector<SpeakerEvent> Speaker() const;
 };
 
 class KartolistRun : public ::testing::Test {
@@ -36,27 +31,26 @@ class KartolistRun : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Writes a file into the run's folder, bytes as they are.
-  void WriteFile(const std::string& name, std::string_view bytes) const;
-  void RemoveFile(const std::string& name) const;
+  void WriteFile(const std::string& name, std::string_view bytes) const;  // bytes as they are
   RunOutcome Run(const std::vector<std::string>& args, const std::string& keys) const;
 
-  Picture SnapshotPicture(const std::string& name) const;                // NAME.png of a snap:NAME step
-  std::vector<std::string> SnapshotText(const std::string& name) const;  // NAME.txt, 25 lines
-  std::vector<std::string> FinalText() const;                            // the last screen, text mode
+  PngPicture SnapshotPicture(const std::string& name) const;             // of a snap:NAME step
+  std::vector<std::string> SnapshotText(const std::string& name) const;  // 25 lines
+  static std::vector<std::string> FinalText(const RunOutcome& run);      // 25 lines
 
-  std::filesystem::path folder;
+  std::filesystem::path folder;  // the current folder of the runs
 
  private:
-  std::filesystem::path previous_folder;
+  std::filesystem::path snaps_;
 };
 
 // Lines joined with CR LF, as the disk's texts are.
 std::string DosText(const std::vector<std::string>& lines);
-// Line i of a generated text: "line <i>", counted from 0.
+// "line <i>" for i from `first`, `count` lines, CR LF after each.
 std::string NumberedLines(int first, int count);
 
-// Pixels differing between two pictures in x0..x1, y0..y1.
-int DifferingPixels(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1);
+// Pixels differing between two pictures in x0..x1, y0..y1 (-1 when one is missing).
+int DifferingPixels(const PngPicture& a, const PngPicture& b, int x0, int y0, int x1, int y1);
+int DifferingOnScreen(const PngPicture& a, const PngPicture& b);
 // The text area where the sixteen lines are drawn.
-int DifferingInTextArea(const Picture& a, const Picture& b);
+int DifferingInTextArea(const PngPicture& a, const PngPicture& b);

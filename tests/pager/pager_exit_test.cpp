@@ -33,7 +33,7 @@ TEST_F(KartolistRun, EscShowsTheBannerAndWaits) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Speaker().size(), 2u) << "the right arrow's tone only, none for Esc";
   EXPECT_TRUE(run.Has("script-spent")) << "the banner waits for a key";
-  EXPECT_EQ(FinalText(), ExpectedBanner());
+  EXPECT_EQ(FinalText(run), ExpectedBanner());
 }
 
 TEST_F(KartolistRun, AKeyEndsTheBannerWithAnEmptyScreen) {
@@ -42,7 +42,7 @@ TEST_F(KartolistRun, AKeyEndsTheBannerWithAnEmptyScreen) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_FALSE(run.Has("script-spent"));
   EXPECT_EQ(SnapshotText("banner"), ExpectedBanner());
-  EXPECT_EQ(FinalText(), std::vector<std::string>(25));
+  EXPECT_EQ(FinalText(run), std::vector<std::string>(25));
 }
 
 std::vector<std::string> ExpectedFileTrouble() {
@@ -66,13 +66,12 @@ TEST_F(KartolistRun, MissingResourceShowsFileTrouble) {
     std::filesystem::rename(kept, folder / missing);
 
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_FALSE(run.Has("graphics", "on"));
+    EXPECT_FALSE(run.Has("graphics on"));
     EXPECT_FALSE(run.Has("script-spent")) << "Enter ended it";
     EXPECT_EQ(SnapshotText("waiting"), ExpectedFileTrouble());
-    const std::vector<TraceEvent> speaker = run.Speaker();
+    const std::vector<SpeakerEvent> speaker = run.Speaker();
     ASSERT_EQ(speaker.size(), 2u);
-    EXPECT_EQ(speaker[0].event, "tone");
-    EXPECT_EQ(speaker[0].args, "3000");
+    EXPECT_EQ(speaker[0].event, "tone 3000");
     EXPECT_EQ(speaker[1].event, "silence");
     EXPECT_EQ(speaker[1].ms - speaker[0].ms, 250);
   }
@@ -84,7 +83,7 @@ TEST_F(KartolistRun, FileTroubleWaitsForEnterOnly) {
   const RunOutcome run = Run({}, "Esc Space x Right F1");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.Has("script-spent")) << "still waiting for Enter";
-  EXPECT_EQ(FinalText(), ExpectedFileTrouble());
+  EXPECT_EQ(FinalText(run), ExpectedFileTrouble());
 }
 
 }  // namespace

@@ -64,9 +64,8 @@ TEST_F(KartolistRun, DirectoryCountsAsMissing) {
   Run({"notes.doc"}, "snap:missing");
   std::filesystem::create_directory(folder / "notes.doc");
   Run({"notes.doc"}, "snap:directory End snap:still");
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("directory"), SnapshotPicture("missing"), 0, 0, 639, 479), 0);
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("still"), SnapshotPicture("missing"), 0, 0, 639, 479), 0)
-      << "one page";
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("directory"), SnapshotPicture("missing")), 0);
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("still"), SnapshotPicture("missing")), 0) << "one page";
 }
 
 TEST_F(KartolistRun, FirstNineHundredLinesOnly) {
@@ -78,7 +77,7 @@ TEST_F(KartolistRun, FirstNineHundredLinesOnly) {
   Run({"tail.txt"}, "snap:tail");
   EXPECT_EQ(DifferingInTextArea(SnapshotPicture("nine"), SnapshotPicture("tail")), 0)
       << "page 57 shows lines 896 to 899, then twelve empty rows";
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("thousand"), SnapshotPicture("nine"), 0, 0, 639, 479), 0);
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("thousand"), SnapshotPicture("nine")), 0);
 }
 
 TEST_F(KartolistRun, LinesCutTo64Characters) {
@@ -99,19 +98,16 @@ TEST_F(KartolistRun, UnixLineEndsAndAnEmptyFile) {
   Run({"empty.txt"}, "snap:empty");
   Run({"blank.txt"}, "snap:blank");
   EXPECT_EQ(DifferingInTextArea(SnapshotPicture("unix"), SnapshotPicture("dos")), 0);
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("empty"), SnapshotPicture("blank"), 0, 0, 639, 479), 0);
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("empty"), SnapshotPicture("blank")), 0);
 }
 
 TEST_F(KartolistRun, FoundButUnreadableEndsWithAnIoError) {
   WriteFile("a.txt", NumberedLines(0, 3));
   const RunOutcome run = Run({"*.txt"}, "Esc");  // found by the search, not a name to open
-  ASSERT_TRUE(run.Has("ioerror"));
   EXPECT_NE(run.exitCode, 0);
-  for (const TraceEvent& e : run.trace)
-    if (e.event == "ioerror") {
-      EXPECT_EQ(e.args.substr(0, e.args.find(' ')), std::to_string(run.exitCode));
-    }
-  for (const std::string& line : FinalText()) EXPECT_EQ(line.find("Kartolister"), std::string::npos);
+  EXPECT_TRUE(run.Has("ioerror " + std::to_string(run.exitCode) + " "))
+      << "the exit code is the error's number";
+  for (const std::string& line : FinalText(run)) EXPECT_EQ(line.find("Kartolister"), std::string::npos);
 }
 
 }  // namespace

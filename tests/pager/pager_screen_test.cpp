@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::uint8_t kTextColour = 10;
 
-int CountColour(const Picture& p, std::uint8_t colour, int x0, int y0, int x1, int y1) {
+int CountColour(const PngPicture& p, std::uint8_t colour, int x0, int y0, int x1, int y1) {
   int n = 0;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) n += p.At(x, y) == colour ? 1 : 0;
@@ -15,7 +15,7 @@ int CountColour(const Picture& p, std::uint8_t colour, int x0, int y0, int x1, i
 }
 
 // The page-number box against the page-count box, 590 pixels to its right.
-bool BoxesAlike(const Picture& p) {
+bool BoxesAlike(const PngPicture& p) {
   for (int y = 451; y <= 468; ++y)
     for (int x = 11; x <= 39; ++x)
       if (p.At(x, y) != p.At(x + 590, y)) return false;
@@ -23,11 +23,10 @@ bool BoxesAlike(const Picture& p) {
 }
 
 void ExpectSilentTones(const RunOutcome& run, std::size_t tones) {
-  const std::vector<TraceEvent> speaker = run.Speaker();
+  const std::vector<SpeakerEvent> speaker = run.Speaker();
   ASSERT_EQ(speaker.size(), 2 * tones);
   for (std::size_t i = 0; i < speaker.size(); i += 2) {
-    EXPECT_EQ(speaker[i].event, "tone");
-    EXPECT_EQ(speaker[i].args, "450");
+    EXPECT_EQ(speaker[i].event, "tone 450");
     EXPECT_EQ(speaker[i + 1].event, "silence");
     EXPECT_EQ(speaker[i + 1].ms, speaker[i].ms) << "the tone lasts only while the lines are drawn";
   }
@@ -38,8 +37,8 @@ TEST_F(KartolistRun, FirstPageOnTheStripes) {
   const RunOutcome run = Run({}, "snap:first");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.Speaker().empty()) << "no tone before the first page";
-  const Picture p = SnapshotPicture("first");
-  ASSERT_FALSE(p.pixels.empty());
+  const PngPicture p = SnapshotPicture("first");
+  ASSERT_TRUE(p.ok);
 
   // The text area holds the stripes and the sixteen lines, nothing else.
   for (int y = 119; y <= 430; ++y)
@@ -65,8 +64,8 @@ struct FrameCorner {
 TEST_F(KartolistRun, FramesAndTitles) {
   WriteFile("list.txt", "");
   Run({}, "snap:screen");
-  const Picture p = SnapshotPicture("screen");
-  ASSERT_FALSE(p.pixels.empty());
+  const PngPicture p = SnapshotPicture("screen");
+  ASSERT_TRUE(p.ok);
   constexpr FrameCorner kFrames[] = {
       {20, 10, 210, 70, 0, 9},   {215, 10, 620, 32, 9, 0}, {215, 36, 620, 70, 0, 9},
       {20, 76, 620, 96, 9, 0},   {10, 450, 40, 470, 9, 0}, {600, 450, 630, 470, 9, 0},
@@ -92,11 +91,11 @@ TEST_F(KartolistRun, ArrowsHomeAndEnd) {
   WriteFile("list.txt", NumberedLines(0, 40));
   const RunOutcome run = Run({}, "snap:p1 Right snap:p2 Right snap:p3 Home snap:home End snap:end");
   ExpectSilentTones(run, 4);
-  const Picture p1 = SnapshotPicture("p1"), p2 = SnapshotPicture("p2"), p3 = SnapshotPicture("p3");
+  const PngPicture p1 = SnapshotPicture("p1"), p2 = SnapshotPicture("p2"), p3 = SnapshotPicture("p3");
   EXPECT_FALSE(BoxesAlike(p1));
   EXPECT_TRUE(BoxesAlike(p3)) << "page 3 of 3";
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("home"), p1, 0, 0, 639, 479), 0);
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("end"), p3, 0, 0, 639, 479), 0);
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("home"), p1), 0);
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("end"), p3), 0);
 
   WriteFile("page2.txt", NumberedLines(16, 16));
   WriteFile("page3.txt", NumberedLines(32, 8));
@@ -110,30 +109,30 @@ TEST_F(KartolistRun, KeysOnAOnePageText) {
   WriteFile("list.txt", NumberedLines(0, 5));
   const RunOutcome run = Run({}, "snap:before Right snap:right + snap:plus = snap:equals - snap:minus");
   ExpectSilentTones(run, 4);
-  const Picture before = SnapshotPicture("before");
+  const PngPicture before = SnapshotPicture("before");
   for (const char* after : {"right", "plus", "equals", "minus"})
-    EXPECT_EQ(DifferingPixels(SnapshotPicture(after), before, 0, 0, 639, 479), 0) << after;
+    EXPECT_EQ(DifferingOnScreen(SnapshotPicture(after), before), 0) << after;
 }
 
 TEST_F(KartolistRun, OnlyTheLastOfTheWaitingKeysCounts) {
   WriteFile("list.txt", NumberedLines(0, 40));
   const RunOutcome run = Run({}, "snap:p1 {Right Up} snap:after m k g o");
   EXPECT_TRUE(run.Speaker().empty()) << "the right arrow was lost, the up arrow and small letters ignored";
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("after"), SnapshotPicture("p1"), 0, 0, 639, 479), 0);
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("after"), SnapshotPicture("p1")), 0);
 }
 
 TEST_F(KartolistRun, CapitalLettersActAsTheKeys) {
   WriteFile("list.txt", NumberedLines(0, 40));
   Run({}, "End snap:end Home snap:home");
   Run({}, "O snap:capital_o G snap:capital_g");
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("capital_o"), SnapshotPicture("end"), 0, 0, 639, 479), 0);
-  EXPECT_EQ(DifferingPixels(SnapshotPicture("capital_g"), SnapshotPicture("home"), 0, 0, 639, 479), 0);
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("capital_o"), SnapshotPicture("end")), 0);
+  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("capital_g"), SnapshotPicture("home")), 0);
 }
 
 TEST_F(KartolistRun, TwoDigitPageNumberStaysCentred) {
   WriteFile("list.txt", NumberedLines(0, 900));
   Run({}, "End snap:last");
-  const Picture p = SnapshotPicture("last");
+  const PngPicture p = SnapshotPicture("last");
   EXPECT_TRUE(BoxesAlike(p)) << "57 of 57";
   int left = 639, right = 0;
   for (int y = 451; y <= 468; ++y)
