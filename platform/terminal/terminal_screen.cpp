@@ -61,7 +61,11 @@ void InstallHandlersOnce() {
   struct sigaction action {};
   action.sa_handler = RestoreAndRaise;
   sigemptyset(&action.sa_mask);
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    sigaction(signal_number, nullptr, &old);
+    if (old.sa_handler != SIG_IGN) sigaction(signal_number, &action, nullptr);  // nohup stays nohup
+  }
   std::atexit(GiveBack);
 }
 
