@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
 
@@ -84,6 +85,8 @@ TEST_F(PipedInputTest, TheEndOfInputEndsTheWait) {
 TEST_F(PipedInputTest, AKeyNotReadIsLeftForTheShell) {
   Type("yz");
   EXPECT_EQ(ReadOneKey(), "y");
+  EXPECT_TRUE(KeyPressed());  // the console's key-waiting test only looks
+  EXPECT_FALSE(KeyWaiting());
   TerminalRestore();
   char left = 0;
   ASSERT_EQ(read(STDIN_FILENO, &left, 1), 1);
