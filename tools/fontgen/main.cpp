@@ -72,7 +72,10 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "bios-font") return BiosFont(args[1], args[2]);
   if (args.size() == 3 && args[0] == "driver") return Driver(args[1], args[2]);
   if (args.size() == 3 && args[0] == "stroked") return Stroked(args[1], args[2]);
-  if (args.size() == 5 && args[0] == "preview")
-    return Preview(args[1], std::atoi(args[2].c_str()), std::atoi(args[3].c_str()), args[4]);
+  if (args.size() == 5 && args[0] == "preview") {
+    const int pixels = std::atoi(args[2].c_str()), rows = std::atoi(args[3].c_str());
+    if (pixels >= 1 && pixels <= 64 && rows >= 1 && rows <= 64)
+      return Preview(args[1], pixels, rows, args[4]);
+  }
   return Usage();
 }
