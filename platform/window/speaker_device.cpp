@@ -1,8 +1,8 @@
 #include "platform/window/speaker_device.h"
 
 #include <SDL2/SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "platform/window/quiet_stderr.h"
 
 namespace {
 
@@ -12,22 +12,6 @@ constexpr int kBufferSamples = 512;
 void FillAudio(void* userdata, Uint8* stream, int len) {
   auto& wave = *static_cast<SquareWave*>(userdata);
   RenderSquareWave(wave, reinterpret_cast<std::int16_t*>(stream), len / 2);
-}
-
-// Sound libraries print their own complaints when a machine has no sound card;
-// a magazine without sound is not an error, so they are kept off the screen.
-int QuietStandardError() {
-  const int saved = dup(STDERR_FILENO);
-  const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-  if (null >= 0) close(null);
-  return saved;
-}
-
-void RestoreStandardError(int saved) {
-  if (saved < 0) return;
-  dup2(saved, STDERR_FILENO);
-  close(saved);
 }
 
 bool OpenDevice(SpeakerDevice& speaker) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/window/picture_scale.h"
+#include "platform/window/quiet_stderr.h"
 
 namespace {
 
@@ -29,12 +30,12 @@ bool RealDisplay() {
   return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
-WindowOpen StartVideo(std::string& error) {
+WindowOpen StartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return WindowOpen::Opened;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return WindowOpen::NoDisplay;
-  }
+  const int saved = QuietStandardError();
+  const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  RestoreStandardError(saved);
+  if (failed != 0) return WindowOpen::NoDisplay;
   if (RealDisplay()) return WindowOpen::Opened;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return WindowOpen::NoDisplay;
@@ -57,7 +58,7 @@ WindowOpen Fail(WindowView& view, std::string& error) {
 
 WindowOpen OpenWindowView(WindowView& view, const char* title, int scale, bool fullscreen,
                           std::string& error) {
-  const WindowOpen video = StartVideo(error);
+  const WindowOpen video = StartVideo();
   if (video != WindowOpen::Opened) return video;
   const int chosen = ChosenScale(scale);
   view.windowed_width = kScreenWidth * chosen;

@@ -1,0 +1,79 @@
+#include "platform/window/key_events.h"
+
+#include <SDL2/SDL_keyboard.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PressCase {
+  SDL_Keycode key;
+  std::uint16_t modifiers;
+  bool isKey;
+  KeyStroke stroke;
+};
+
+TEST(KeyEvents, KeysWithoutTextBecomeDosKeys) {
+  const PressCase cases[] = {
+      {SDLK_RETURN, 0, true, {13, 0}},
+      {SDLK_KP_ENTER, 0, true, {13, 0}},
+      {SDLK_ESCAPE, 0, true, {27, 0}},
+      {SDLK_BACKSPACE, 0, true, {8, 0}},
+      {SDLK_TAB, 0, true, {9, 0}},
+      {SDLK_UP, 0, true, {0, 'H'}},
+      {SDLK_DOWN, 0, true, {0, 'P'}},
+      {SDLK_LEFT, 0, true, {0, 'K'}},
+      {SDLK_RIGHT, 0, true, {0, 'M'}},
+      {SDLK_HOME, 0, true, {0, 'G'}},
+      {SDLK_END, 0, true, {0, 'O'}},
+      {SDLK_INSERT, 0, true, {0, 'R'}},
+      {SDLK_DELETE, 0, true, {0, 'S'}},
+      {SDLK_PAGEUP, 0, true, {0, 'I'}},
+      {SDLK_PAGEDOWN, 0, true, {0, 'Q'}},
+      {SDLK_F1, 0, true, {0, ';'}},
+      {SDLK_F10, 0, true, {0, 'D'}},
+      {SDLK_KP_8, 0, true, {0, 'H'}},  // Num Lock off: the keypad's arrows
+      {SDLK_KP_3, 0, true, {0, 'Q'}},
+      {SDLK_KP_8, KMOD_NUM, false, {}},  // Num Lock on: the digit comes as text
+      {SDLK_a, 0, false, {}},
+      {SDLK_PLUS, KMOD_SHIFT, false, {}},
+      {SDLK_F11, 0, false, {}},
+  };
+  for (const PressCase& c : cases) {
+    KeyStroke stroke{'?', '?'};
+    ASSERT_EQ(DosKeyForPress(c.key, c.modifiers, stroke), c.isKey) << SDL_GetKeyName(c.key);
+    if (!c.isKey) continue;
+    EXPECT_EQ(stroke.ascii, c.stroke.ascii) << SDL_GetKeyName(c.key);
+    EXPECT_EQ(stroke.scan, c.stroke.scan) << SDL_GetKeyName(c.key);
+  }
+}
+
+TEST(KeyEvents, AltEnterAndF12BelongToTheWindow) {
+  EXPECT_EQ(WindowKeyFor(SDLK_RETURN, KMOD_LALT), WindowKey::ToggleFullscreen);
+  EXPECT_EQ(WindowKeyFor(SDLK_KP_ENTER, KMOD_RALT), WindowKey::ToggleFullscreen);
+  EXPECT_EQ(WindowKeyFor(SDLK_F12, 0), WindowKey::Screenshot);
+  EXPECT_EQ(WindowKeyFor(SDLK_RETURN, 0), WindowKey::None);
+  EXPECT_EQ(WindowKeyFor(SDLK_RETURN, KMOD_CTRL), WindowKey::None);
+}
+
+std::string TextKeys(const char* utf8) {
+  KeyStroke strokes[kMaxTextKeys];
+  const int count = DosKeysForText(utf8, strokes);
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(strokes[i].scan, 0);
+    out += strokes[i].ascii;
+  }
+  return out;
+}
+
+TEST(KeyEvents, TypedTextBecomesMazovia) {
+  EXPECT_EQ(TextKeys("a+= Z"), "a+= Z");
+  EXPECT_EQ(TextKeys("ąĘłŻź"), "\x86\x90\x92\xA1\xA6");
+  EXPECT_EQ(TextKeys("é"), "\x82");          // what code page 437 holds stays
+  EXPECT_EQ(TextKeys("x€y\x7F\x01"), "xy");  // what Mazovia cannot hold is dropped
+  EXPECT_EQ(TextKeys("\xC5"), "");           // a broken sequence too
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "platform/window/screenshot_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScreenshotFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("kw-shots-" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Save(const char* name, int& number) {
+    std::string error;
+    const std::string path = SaveScreenshot(dir_.string(), name, number, *picture_, error);
+    EXPECT_EQ(path.empty(), !error.empty());
+    return path;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<Framebuffer> picture_ = std::make_unique<Framebuffer>();
+};
+
+TEST_F(ScreenshotFileTest, NumbersRunOnAndNeverOverwrite) {
+  std::ofstream(dir_ / "reader-0001.png") << "someone's file";
+  std::ofstream(dir_ / "reader-0003.png") << "another";
+  int number = 1;
+  EXPECT_EQ(Save("reader", number), (dir_ / "reader-0002.png").string());
+  EXPECT_EQ(Save("reader", number), (dir_ / "reader-0004.png").string());
+  EXPECT_EQ(number, 5);
+  std::ifstream kept(dir_ / "reader-0001.png");
+  std::string text;
+  std::getline(kept, text);
+  EXPECT_EQ(text, "someone's file");
+  char signature[8] = {};
+  std::ifstream(dir_ / "reader-0002.png", std::ios::binary).read(signature, 8);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+}
+
+TEST_F(ScreenshotFileTest, TheProgramNameCannotLeadOutOfTheFolder) {
+  int number = 1;
+  EXPECT_EQ(Save("../up/x y", number), (dir_ / "upxy-0001.png").string());
+  EXPECT_EQ(Save("", number), (dir_ / "screen-0002.png").string());
+}
+
+TEST_F(ScreenshotFileTest, AMissingFolderIsReported) {
+  int number = 1;
+  std::string error;
+  EXPECT_EQ(SaveScreenshot((dir_ / "missing").string(), "reader", number, *picture_, error), "");
+  EXPECT_NE(error.find("missing/reader-0001.png"), std::string::npos) << error;
+}
+
+}  // namespace

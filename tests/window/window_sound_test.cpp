@@ -1,0 +1,111 @@
+// The speaker as heard: SDL's disk audio driver records what the device plays,
+// in real time, so tone lengths are measured from the samples.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "tests/window/window_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kRateHz = 44100;
+
+struct Stretch {
+  bool sounding;
+  std::size_t begin, length;
+};
+
+// The recording as stretches of tone and of silence.
+std::vector<Stretch> Stretches(const std::vector<std::int16_t>& samples) {
+  std::vector<Stretch> runs;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const bool sounding = samples[i] != 0;
+    if (runs.empty() || runs.back().sounding != sounding) runs.push_back({sounding, i, 0});
+    ++runs.back().length;
+  }
+  return runs;
+}
+
+double Ms(std::size_t samples) {
+  return samples * 1000.0 / kRateHz;
+}
+
+// The frequency of a stretch of square wave, from the spacing of its flips.
+double FrequencyHz(const std::vector<std::int16_t>& samples, const Stretch& run) {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  int flips = 0;
+  for (std::size_t i = run.begin + 1; i < run.begin + run.length; ++i) {
+    if ((samples[i] > 0) == (samples[i - 1] > 0)) continue;
+    if (flips++ == 0) first = i;
+    last = i;
+  }
+  return flips < 2 ? 0 : kRateHz * (flips - 1) / 2.0 / static_cast<double>(last - first);
+}
+
+class WindowSoundTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    recording_ = fs::temp_directory_path() / ("kw-speaker-" + std::to_string(getpid()) + ".raw");
+    fs::remove(recording_);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording_.c_str(), 1);
+  }
+  void TearDown() override { fs::remove(recording_); }
+
+  std::vector<std::int16_t> Recording() const {
+    std::ifstream in(recording_, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    std::int16_t sample = 0;
+    while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    return samples;
+  }
+
+  fs::path recording_;
+};
+
+void TwoBeepsTenMsApart() {
+  Sound(450);
+  Delay(10);
+  NoSound();
+  Delay(10);
+  Sound(450);
+  Delay(10);
+  NoSound();
+  Delay(150);  // let the device play it all
+}
+
+TEST_F(WindowSoundTest, TwoTenMsBeepsTenMsApartAreHeardSo) {
+  setenv("KWADRYNA_SOUND", "1", 1);
+  ASSERT_EQ(RunInWindow("beeps", TwoBeepsTenMsApart), 0);
+  const std::vector<std::int16_t> samples = Recording();
+  std::vector<Stretch> runs = Stretches(samples);
+  if (!runs.empty() && !runs.front().sounding) runs.erase(runs.begin());
+  ASSERT_GE(runs.size(), 3u) << samples.size() << " samples recorded";
+  EXPECT_TRUE(runs[0].sounding);
+  EXPECT_NEAR(Ms(runs[0].length), 10, 1);
+  EXPECT_NEAR(FrequencyHz(samples, runs[0]), 450, 5);
+  EXPECT_FALSE(runs[1].sounding);
+  EXPECT_NEAR(Ms(runs[1].length), 10, 1);
+  EXPECT_TRUE(runs[2].sounding);
+  EXPECT_NEAR(Ms(runs[2].length), 10, 1);
+  EXPECT_NEAR(FrequencyHz(samples, runs[2]), 450, 5);
+  EXPECT_EQ(runs.size(), 4u) << "nothing after the second beep but silence";
+}
+
+TEST_F(WindowSoundTest, MutedOpensNoDevice) {
+  setenv("KWADRYNA_SOUND", "0", 1);
+  ASSERT_EQ(RunInWindow("muted", TwoBeepsTenMsApart), 0);
+  EXPECT_FALSE(fs::exists(recording_));
+}
+
+}  // namespace
