@@ -44,6 +44,9 @@ constexpr std::array<NamedKey, 25> kNamedKeys = {{
 // The longest wait and the most repeats a script may ask for.
 constexpr unsigned kMaxWaitMs = 24u * 60 * 60 * 1000;
 constexpr unsigned kMaxRepeat = 100000;
+// The most keys a whole script may hold, repeats counted: enough for any
+// soak run, and a bound on the memory a script can ask for.
+constexpr std::size_t kMaxScriptKeys = 1000000;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -99,8 +102,8 @@ std::string_view NextToken(std::string_view text, std::size_t& pos) {
   return token;
 }
 
-// A key token, maybe with "*N": its keys, one a repeat.
-bool ParseKeys(std::string_view token, std::vector<KeyStroke>& keys) {
+// A key token, maybe with "*N": its keys, one a repeat, taken from `keys_left`.
+bool ParseKeys(std::string_view token, std::vector<KeyStroke>& keys, std::size_t& keys_left) {
   unsigned repeat = 1;
   std::string_view key_name = token;
   const std::size_t star = token.rfind('*');
@@ -109,13 +112,15 @@ bool ParseKeys(std::string_view token, std::vector<KeyStroke>& keys) {
     key_name = token.substr(0, star);
   }
   KeyStroke key;
-  if (!ParseKey(key_name, key)) return false;
+  if (!ParseKey(key_name, key) || repeat > keys_left) return false;
+  keys_left -= repeat;
   keys.insert(keys.end(), repeat, key);
   return true;
 }
 
 // "{A B}" or "{A B}*N": one step of keys delivered together, N times.
-bool ParseGroup(std::string_view token, std::vector<ScriptStep>& steps, std::string& bad) {
+bool ParseGroup(std::string_view token, std::vector<ScriptStep>& steps, std::string& bad,
+                std::size_t& keys_left) {
   const std::size_t close = token.rfind('}');
   if (close == std::string_view::npos) {
     bad = std::string(token);
@@ -132,20 +137,21 @@ bool ParseGroup(std::string_view token, std::vector<ScriptStep>& steps, std::str
   const std::string_view inside = token.substr(1, close - 1);
   std::size_t pos = 0;
   for (std::string_view key = NextToken(inside, pos); !key.empty(); key = NextToken(inside, pos)) {
-    if (!ParseKeys(key, step.keys)) {
+    if (!ParseKeys(key, step.keys, keys_left)) {
       bad = std::string(key);
       return false;
     }
   }
-  if (step.keys.empty()) {
+  if (step.keys.empty() || (repeat - 1) * step.keys.size() > keys_left) {
     bad = std::string(token);
     return false;
   }
+  keys_left -= (repeat - 1) * step.keys.size();
   steps.insert(steps.end(), repeat, step);
   return true;
 }
 
-bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps) {
+bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps, std::size_t& keys_left) {
   ScriptStep step;
   if (token.starts_with("wait:")) {
     step.kind = ScriptStep::Kind::Wait;
@@ -161,7 +167,7 @@ bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps) {
     return true;
   }
   std::vector<KeyStroke> keys;
-  if (!ParseKeys(token, keys)) return false;
+  if (!ParseKeys(token, keys, keys_left)) return false;
   for (const KeyStroke& key : keys) {
     step.keys.assign(1, key);
     steps.push_back(step);
@@ -175,9 +181,11 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
   steps.clear();
   error.clear();
   std::size_t pos = 0;
+  std::size_t keys_left = kMaxScriptKeys;
   for (std::string_view token = NextToken(script, pos); !token.empty(); token = NextToken(script, pos)) {
     std::string bad = std::string(token);
-    const bool parsed = token.starts_with("{") ? ParseGroup(token, steps, bad) : ParseStep(token, steps);
+    const bool parsed = token.starts_with("{") ? ParseGroup(token, steps, bad, keys_left)
+                                               : ParseStep(token, steps, keys_left);
     if (!parsed) {
       error = "bad token \"" + bad + "\"";
       return false;

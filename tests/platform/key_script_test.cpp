@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(KeyScript, BadScripts,
                                          BadScript{"snap:a/b", "\"snap:a/b\""},
                                          BadScript{"snap:..", "\"snap:..\""}, BadScript{"snap:", "\"snap:\""},
                                          BadScript{"{A Nope}", "\"Nope\""}, BadScript{"{}", "\"{}\""},
-                                         BadScript{"{A B", "{A B"}, BadScript{"{A}x", "\"{A}x\""}));
+                                         BadScript{"{A B", "{A B"}, BadScript{"{A}x", "\"{A}x\""},
+                                         BadScript{"A*100000 B*100000 {C*100000}*8 D", "\"D\""},
+                                         BadScript{"{A*1000}*100000", "\"{A*1000}*100000\""}));
 
 bool g_body_ran = false;
 void MarkRan() {
