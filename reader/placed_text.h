@@ -17,14 +17,16 @@ struct PlacedText {
   ShortString<64> text;
 };
 
-template <std::size_t N>
-consteval PlacedText Placed(std::int16_t x, std::int16_t y, std::int16_t colour, const char (&utf8)[N]) {
-  return {x, y, colour, codepage::ToMazovia(utf8).View()};
-}
-
 // For texts already in Mazovia, such as the names.
 consteval PlacedText Placed(std::int16_t x, std::int16_t y, std::int16_t colour, std::string_view mazovia) {
+  if (mazovia.size() > ShortString<64>::kMax)
+    throw "a screen text of more than 64 characters";  // stops the build
   return {x, y, colour, mazovia};
+}
+
+template <std::size_t N>
+consteval PlacedText Placed(std::int16_t x, std::int16_t y, std::int16_t colour, const char (&utf8)[N]) {
+  return Placed(x, y, colour, codepage::ToMazovia(utf8).View());
 }
 
 // Each text with DrawPolishText, in order.
