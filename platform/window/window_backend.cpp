@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/backends.h"
+#include "platform/core/run_state.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
 #include "platform/window/key_events.h"
@@ -118,16 +119,16 @@ class WindowBackend final : public Backend {
       return;
     }
     if (window_open_) return;
-    title_ = title != nullptr ? title : "";
     std::string error;
     const WindowOpen opened =
-        OpenWindowView(view_, title_.c_str(), settings_.scale, settings_.fullscreen, error);
+        OpenWindowView(view_, title != nullptr ? title : "", settings_.scale, settings_.fullscreen, error);
+    // Said once the terminal is given back, where the user will see it.
     if (opened == WindowOpen::NoDisplay) {
-      std::fprintf(stderr, "%s: no display; KWADRYNA_VIDEO=headless runs without one\n", title_.c_str());
+      SetEndMessage(std::string(ProgramName()) + ": no display; KWADRYNA_VIDEO=headless runs without one");
       throw ProgramEnd{1};
     }
     if (opened == WindowOpen::Failed) {
-      std::fprintf(stderr, "%s: cannot open a window: %s\n", title_.c_str(), error.c_str());
+      SetEndMessage(std::string(ProgramName()) + ": cannot open a window: " + error);
       throw ProgramEnd{1};
     }
     window_open_ = true;
@@ -221,11 +222,11 @@ class WindowBackend final : public Backend {
   void Screenshot() {
     std::string error;
     const std::string path =
-        SaveScreenshot(settings_.screenshotDir, title_.c_str(), screenshot_number_, Screen(), error);
+        SaveScreenshot(settings_.screenshotDir, ProgramName(), screenshot_number_, Screen(), error);
     if (path.empty())
-      std::fprintf(stderr, "%s: screenshot not saved: %s\n", title_.c_str(), error.c_str());
+      std::fprintf(stderr, "%s: screenshot not saved: %s\n", ProgramName(), error.c_str());
     else
-      std::fprintf(stderr, "%s: screenshot saved as %s\n", title_.c_str(), path.c_str());
+      std::fprintf(stderr, "%s: screenshot saved as %s\n", ProgramName(), path.c_str());
   }
 
   // Shows the picture if it changed (or the window needs it again), at most
@@ -254,7 +255,6 @@ class WindowBackend final : public Backend {
   std::chrono::steady_clock::time_point start_;
   std::unique_ptr<Framebuffer> shown_;  // the picture last shown
   bool debug_timing_ = false;
-  std::string title_;
   WindowView view_;
   bool window_open_ = false;
   bool stale_ = true;  // the window needs the picture again, changed or not
