@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\xEF\xBB\xBFtytu\xC5\x82",
                                 {},
                                 1,
-                                "'\xEF\xBB\xBF' (U+FEFF) that Mazovia cannot hold, at character 1"},
+                                "a byte-order mark (U+FEFF) that Mazovia cannot hold, at character 1"},
                     RefusalCase{"Tab", "a\tb", {}, 1, "a tab at character 2"},
                     RefusalCase{"CtrlZ", "\n\n\x1A", {}, 3, "control character U+001A at character 1"},
                     RefusalCase{

@@ -21,6 +21,7 @@ std::string CodePointName(long c) {
 
 std::string DescribeCharacter(long c) {
   if (c == '\t') return "a tab";
+  if (c == 0xFEFF) return "a byte-order mark (U+FEFF)";
   if (c < 0x20 || c == 0x7F) return "control character " + CodePointName(c);
   char utf8[4];
   const std::size_t length = codepage::EncodeUtf8(static_cast<char32_t>(c), utf8);
