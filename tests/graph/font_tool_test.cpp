@@ -21,10 +21,10 @@ TEST(BiosFont, GlyphsSitOnTheVgaBaseline) {
   EXPECT_NE(kBiosFont8x16['g'][14], 0);     // descender in the last rows
 }
 
-std::vector<StrokeGlyph> ReadJhf(const char* text) {
+std::vector<HersheyGlyph> ReadJhf(const char* text) {
   const std::string path = testing::TempDir() + "font.jhf";
   std::ofstream(path) << text;
-  std::vector<StrokeGlyph> glyphs;
+  std::vector<HersheyGlyph> glyphs;
   std::string error;
   EXPECT_TRUE(ReadHersheyFont(path, glyphs, error)) << error;
   std::remove(path.c_str());
@@ -38,7 +38,7 @@ TEST(HersheyReader, RecordsGoOnOverFollowingLines) {
   ASSERT_EQ(one_line.size(), 2u);
   ASSERT_EQ(broken.size(), 2u);
   for (const auto& glyphs : {one_line, broken}) {
-    const StrokeGlyph& g = glyphs[0];
+    const HersheyGlyph& g = glyphs[0];
     EXPECT_EQ(g.left, 'I' - 'R');
     EXPECT_EQ(g.right, '[' - 'R');
     ASSERT_EQ(g.points.size(), 3u);
@@ -54,7 +54,7 @@ TEST(HersheyReader, RecordsGoOnOverFollowingLines) {
 TEST(HersheyReader, ShortRecordIsAnError) {
   const std::string path = testing::TempDir() + "short.jhf";
   std::ofstream(path) << "  501  9I[RFJ[\n";
-  std::vector<StrokeGlyph> glyphs;
+  std::vector<HersheyGlyph> glyphs;
   std::string error;
   EXPECT_FALSE(ReadHersheyFont(path, glyphs, error));
   EXPECT_NE(error.find("501"), std::string::npos);

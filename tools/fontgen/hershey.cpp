@@ -30,8 +30,8 @@ bool NextRecord(std::istream& in, std::string& record, std::string& error) {
   return true;
 }
 
-StrokeGlyph ParseRecord(const std::string& record) {
-  StrokeGlyph glyph;
+HersheyGlyph ParseRecord(const std::string& record) {
+  HersheyGlyph glyph;
   glyph.left = record[8] - 'R';
   glyph.right = record[9] - 'R';
   bool pen_down = false;
@@ -48,7 +48,7 @@ StrokeGlyph ParseRecord(const std::string& record) {
 
 }  // namespace
 
-bool ReadHersheyFont(const std::string& path, std::vector<StrokeGlyph>& glyphs, std::string& error) {
+bool ReadHersheyFont(const std::string& path, std::vector<HersheyGlyph>& glyphs, std::string& error) {
   std::ifstream in(path);
   if (!in) {
     error = "cannot open " + path;

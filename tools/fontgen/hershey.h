@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-struct StrokePoint {
+struct HersheyPoint {
   bool draw = false;  // false: move the pen there
   int x = 0;
   int y = 0;
 };
 
-struct StrokeGlyph {
+struct HersheyGlyph {
   int left = 0;
   int right = 0;
-  std::vector<StrokePoint> points;
+  std::vector<HersheyPoint> points;
 };
 
-bool ReadHersheyFont(const std::string& path, std::vector<StrokeGlyph>& glyphs, std::string& error);
+bool ReadHersheyFont(const std::string& path, std::vector<HersheyGlyph>& glyphs, std::string& error);

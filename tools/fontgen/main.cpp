@@ -48,7 +48,7 @@ int Driver(const std::string& ttf, const std::string& out) {
 }
 
 int Stroked(const std::string& jhf, const std::string& out) {
-  std::vector<StrokeGlyph> glyphs;
+  std::vector<HersheyGlyph> glyphs;
   Bytes file;
   std::string error;
   if (!ReadHersheyFont(jhf, glyphs, error) || !MakeStrokedFontFile(glyphs, file, error) ||

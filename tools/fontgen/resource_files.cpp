@@ -33,28 +33,28 @@ Bytes MakeDriverFile(const CellFont& font) {
   return AssembleResourceFile(rf::kDriverMagic, {modes, palette, glyphs});
 }
 
-bool MakeStrokedFontFile(const std::vector<StrokeGlyph>& glyphs, Bytes& file, std::string& error) {
+bool MakeStrokedFontFile(const std::vector<HersheyGlyph>& glyphs, Bytes& file, std::string& error) {
   constexpr int kCount = kLastCharacter - kFirstCharacter + 1;
   if (glyphs.size() < kCount) {
     error = "the font has fewer than " + std::to_string(kCount) + " glyphs";
     return false;
   }
   // The flat capital H gives the cap height.
-  const StrokeGlyph& h = glyphs['H' - kFirstCharacter];
+  const HersheyGlyph& h = glyphs['H' - kFirstCharacter];
   int cap_top = 0, baseline = 0;
-  for (const StrokePoint& p : h.points) {
+  for (const HersheyPoint& p : h.points) {
     cap_top = std::min(cap_top, p.y);
     baseline = std::max(baseline, p.y);
   }
   Bytes index, points;
   int point_count = 0;
   for (int i = 0; i < kCount; ++i) {
-    const StrokeGlyph& g = glyphs[static_cast<std::size_t>(i)];
+    const HersheyGlyph& g = glyphs[static_cast<std::size_t>(i)];
     PutU16(index, point_count);
     PutU16(index, static_cast<int>(g.points.size()));
     PutU8(index, g.left);
     PutU8(index, g.right);
-    for (const StrokePoint& p : g.points) {
+    for (const HersheyPoint& p : g.points) {
       if (!FitsInt8(p.x) || !FitsInt8(p.y)) {
         error = "glyph " + std::to_string(kFirstCharacter + i) + " lies off the grid";
         return false;

@@ -12,4 +12,4 @@
 Bytes MakeDriverFile(const CellFont& font);
 
 // A stroked font of the printable characters 32..126 from a Hershey font.
-bool MakeStrokedFontFile(const std::vector<StrokeGlyph>& glyphs, Bytes& file, std::string& error);
+bool MakeStrokedFontFile(const std::vector<HersheyGlyph>& glyphs, Bytes& file, std::string& error);
