@@ -16,6 +16,7 @@
 #include "platform/core/run_state.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
+#include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
 #include "platform/window/refresh_clock.h"
 #include "platform/window/screenshot_file.h"
@@ -32,6 +33,7 @@ constexpr std::uint64_t kKeyAnswerUs = 50'000;
 // A Delay shows a changed picture only when showing it cannot make it late.
 constexpr std::uint64_t kPresentBudgetUs = 4'000;
 constexpr int kTextWaitMs = 100;
+constexpr std::uint64_t kPumpIntervalUs = 16'000;
 
 std::uint64_t WallClockUs() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
@@ -69,7 +71,7 @@ class WindowBackend final : public Backend {
       return;
     }
     PresentIfDue();
-    if (idle) SDL_WaitEventTimeout(nullptr, 1);
+    if (idle) pump_due_ = WaitForDisplay(display_connection_, 1) || pump_due_;
   }
 
   void WaitForKey() override {
@@ -81,7 +83,8 @@ class WindowBackend final : public Backend {
     // Wake at the next refresh at the latest, for a picture still to be shown.
     const std::uint64_t now_us = NowUs();
     const std::uint64_t next_us = RefreshStartUs(RefreshIndex(now_us) + 1);
-    SDL_WaitEventTimeout(nullptr, static_cast<int>((next_us - now_us + 999) / 1000));
+    const int timeout_ms = static_cast<int>((next_us - now_us + 999) / 1000);
+    pump_due_ = WaitForDisplay(display_connection_, timeout_ms) || pump_due_;
   }
 
   void Delay(std::uint16_t delay_ms) override {
@@ -132,6 +135,7 @@ class WindowBackend final : public Backend {
       throw ProgramEnd{1};
     }
     window_open_ = true;
+    display_connection_ = DisplayConnection(view_.window);
     stale_ = true;
     last_present_refresh_ = kNever;
   }
@@ -165,8 +169,15 @@ class WindowBackend final : public Backend {
   }
 
   void TakeEvents() {
+    // SDL pumps the display's events when input came, and now and then anyway.
+    const std::uint64_t now_us = NowUs();
+    if (pump_due_ || now_us >= last_pump_us_ + kPumpIntervalUs || WaitForDisplay(display_connection_, 0)) {
+      SDL_PumpEvents();
+      last_pump_us_ = now_us;
+      pump_due_ = false;
+    }
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
       switch (event.type) {
         case SDL_QUIT:
           EndRunByUser();
@@ -243,6 +254,7 @@ class WindowBackend final : public Backend {
     if (!stale_ && std::memcmp(shown_->data(), picture.data(), picture.size()) == 0) return;
     *shown_ = picture;
     ShowPicture(view_, *shown_);
+    pump_due_ = true;  // showing it may have read events off the connection
     stale_ = false;
     last_present_refresh_ = refresh;
     if (!debug_timing_) return;
@@ -261,6 +273,9 @@ class WindowBackend final : public Backend {
   std::uint64_t last_present_refresh_ = kNever;
   std::uint64_t last_compare_refresh_ = kNever;
   std::uint64_t last_key_us_ = 0;
+  int display_connection_ = -1;
+  bool pump_due_ = true;
+  std::uint64_t last_pump_us_ = 0;
   bool first_frame_shown_ = false;
   SpeakerDevice speaker_;
   std::deque<KeyStroke> pending_;

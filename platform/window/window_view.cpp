@@ -60,6 +60,11 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, int scale, bool f
                           std::string& error) {
   const WindowOpen video = StartVideo();
   if (video != WindowOpen::Opened) return video;
+  // The picture is small: SDL's own renderer into the window's shared-memory
+  // image costs less time to start, less memory and less CPU than a GL
+  // context. SDL_RENDER_DRIVER still picks another.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const int chosen = ChosenScale(scale);
   view.windowed_width = kScreenWidth * chosen;
   view.windowed_height = kScreenHeight * chosen;
