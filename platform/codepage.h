@@ -32,9 +32,24 @@ struct PolishLetter {
 };
 
 inline constexpr std::array<PolishLetter, 18> kPolishLetters = {{
-    {U'Ą', 0x8F}, {U'Ć', 0x95}, {U'Ę', 0x90}, {U'Ł', 0x9C}, {U'Ń', 0xA5}, {U'Ó', 0xA3},
-    {U'Ś', 0x98}, {U'Ż', 0xA1}, {U'Ź', 0xA0}, {U'ą', 0x86}, {U'ć', 0x8D}, {U'ę', 0x91},
-    {U'ł', 0x92}, {U'ń', 0xA4}, {U'ó', 0xA2}, {U'ś', 0x9E}, {U'ż', 0xA7}, {U'ź', 0xA6},
+    {U'Ą', 0x8F},
+    {U'Ć', 0x95},
+    {U'Ę', 0x90},
+    {U'Ł', 0x9C},
+    {U'Ń', 0xA5},
+    {U'Ó', 0xA3},
+    {U'Ś', 0x98},
+    {U'Ż', 0xA1},
+    {U'Ź', 0xA0},
+    {U'ą', 0x86},
+    {U'ć', 0x8D},
+    {U'ę', 0x91},
+    {U'ł', 0x92},
+    {U'ń', 0xA4},
+    {U'ó', 0xA2},
+    {U'ś', 0x9E},
+    {U'ż', 0xA7},
+    {U'ź', 0xA6},
 }};
 
 // The upper half of code page 437 (bytes 128 to 255).
