@@ -17,7 +17,8 @@ command -v xdotool >/dev/null || { echo "xdotool is needed to type keys" >&2; ex
 wait_s=10
 keys=40
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+typed=$(mktemp)
+trap 'rm -f "$log" "$typed"' EXIT
 
 cd "$build/disk"
 start_us=$(($(date +%s%N) / 1000))
@@ -32,6 +33,7 @@ after=$(ticks)
 
 xdotool mousemove 640 500
 for ((i = 0; i < keys; i++)); do
+  echo "typed $(($(date +%s%N) / 1000))" >>"$typed"
   if ((i % 2 == 0)); then xdotool key Left; else xdotool key Right; fi
   sleep 0.2
 done
@@ -44,15 +46,24 @@ hz=$(getconf CLK_TCK)
 first_us=$(awk '$2 == "first-frame" {print $3; exit}' "$log")
 awk -v hz="$hz" -v wait_s="$wait_s" -v ticks=$((after - before)) -v peak_kb="$peak_kb" \
     -v start_us="$start_us" -v first_us="$first_us" '
+  function median(a, count,   i, j, t) {
+    for (i = 0; i < count; i++) for (j = i + 1; j < count; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return a[int(count / 2)]
+  }
+  FNR == NR { typed_us[m++] = $2; next }
   $1 != "kwadryna-timing" { next }
   $2 == "key" && !pending { pending = 1; key_us = $3; next }
-  ($2 == "frame" || $2 == "first-frame") && pending { delays[n++] = ($3 - key_us) / 1000; pending = 0 }
+  ($2 == "frame" || $2 == "first-frame") && pending {
+    delays[n++] = ($3 - key_us) / 1000
+    pending = 0
+    while (k < m - 1 && typed_us[k + 1] < $3) k++
+    if (k < m && typed_us[k] < $3 && !answered[k]++) { ends[e++] = ($3 - typed_us[k]) / 1000 }
+  }
   END {
     printf "CPU while waiting:   %.2f %% of one core (goal < 2 %%)\n", ticks / hz / wait_s * 100
     printf "peak memory:         %.1f MB (goal < 40 MB)\n", peak_kb / 1024
     printf "start to first frame: %.1f ms (goal < 150 ms)\n", (first_us - start_us) / 1000
     if (n == 0) { print "key to frame:        no answering frames seen"; exit 1 }
-    for (i = 0; i < n; i++) for (j = i + 1; j < n; j++) if (delays[j] < delays[i]) { t = delays[i]; delays[i] = delays[j]; delays[j] = t }
-    printf "key to frame:        median %.2f ms, worst %.2f ms over %d keys (goal median < 16.7 ms)\n",
-           delays[int(n / 2)], delays[n - 1], n
-  }' "$log"
+    printf "key to frame:        median %.2f ms over %d keys (goal median < 16.7 ms)\n", median(delays, n), n
+    printf "  typed to frame:    median %.2f ms, with the start of xdotool and the X server in it\n", median(ends, e)
+  }' "$typed" "$log"

@@ -34,6 +34,8 @@ constexpr std::uint64_t kKeyAnswerUs = 50'000;
 constexpr std::uint64_t kPresentBudgetUs = 4'000;
 constexpr int kTextWaitMs = 100;
 constexpr std::uint64_t kPumpIntervalUs = 16'000;
+// Right after a wait for input there is no need to look again.
+constexpr std::uint64_t kLookIntervalUs = 500;
 
 std::uint64_t WallClockUs() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
@@ -71,7 +73,7 @@ class WindowBackend final : public Backend {
       return;
     }
     PresentIfDue();
-    if (idle) pump_due_ = WaitForDisplay(display_connection_, 1) || pump_due_;
+    if (idle) WaitForInput(1);
   }
 
   void WaitForKey() override {
@@ -84,7 +86,7 @@ class WindowBackend final : public Backend {
     const std::uint64_t now_us = NowUs();
     const std::uint64_t next_us = RefreshStartUs(RefreshIndex(now_us) + 1);
     const int timeout_ms = static_cast<int>((next_us - now_us + 999) / 1000);
-    pump_due_ = WaitForDisplay(display_connection_, timeout_ms) || pump_due_;
+    WaitForInput(timeout_ms);
   }
 
   void Delay(std::uint16_t delay_ms) override {
@@ -168,10 +170,17 @@ class WindowBackend final : public Backend {
     std::this_thread::sleep_until(start_ + std::chrono::microseconds(time_us));
   }
 
+  void WaitForInput(int timeout_ms) {
+    pump_due_ = WaitForDisplay(display_connection_, timeout_ms) || pump_due_;
+    last_look_us_ = NowUs();
+  }
+
   void TakeEvents() {
     // SDL pumps the display's events when input came, and now and then anyway.
     const std::uint64_t now_us = NowUs();
-    if (pump_due_ || now_us >= last_pump_us_ + kPumpIntervalUs || WaitForDisplay(display_connection_, 0)) {
+    const bool looked_just_now = now_us < last_look_us_ + kLookIntervalUs;
+    if (pump_due_ || now_us >= last_pump_us_ + kPumpIntervalUs ||
+        (!looked_just_now && WaitForDisplay(display_connection_, 0))) {
       SDL_PumpEvents();
       last_pump_us_ = now_us;
       pump_due_ = false;
@@ -276,6 +285,7 @@ class WindowBackend final : public Backend {
   int display_connection_ = -1;
   bool pump_due_ = true;
   std::uint64_t last_pump_us_ = 0;
+  std::uint64_t last_look_us_ = 0;
   bool first_frame_shown_ = false;
   SpeakerDevice speaker_;
   std::deque<KeyStroke> pending_;
