@@ -68,11 +68,19 @@ void SetSpeaker(SpeakerDevice& speaker, std::uint16_t freq_hz, std::uint64_t now
     sample = wave.rendered + speaker.latency_samples;
   }
   QueueToneChange(wave, ToneChange{sample, freq_hz});
+  speaker.changed = true;
+  speaker.last_change_us = now_us;
   SDL_UnlockAudioDevice(speaker.device);
 }
 
-void CloseSpeaker(SpeakerDevice& speaker) {
+void CloseSpeaker(SpeakerDevice& speaker, std::uint64_t now_us) {
   if (speaker.device == 0) return;
+  // The last change is heard before the device closes: a program that beeps
+  // as it ends is heard to the end of its beep.
+  const std::int64_t heard_samples = speaker.latency_samples + 2 * speaker.buffer_samples;
+  const std::uint64_t heard_us =
+      speaker.last_change_us + static_cast<std::uint64_t>(heard_samples * 1'000'000 / speaker.wave.rate_hz);
+  if (speaker.changed && heard_us > now_us) SDL_Delay(static_cast<Uint32>((heard_us - now_us) / 1000 + 1));
   SDL_CloseAudioDevice(speaker.device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   speaker.device = 0;

@@ -18,9 +18,12 @@ struct SpeakerDevice {
   std::int64_t latency_samples = 0;
   std::uint64_t anchor_us = 0;     // this time of the run's clock …
   std::int64_t anchor_sample = 0;  // … is this sample, before the latency
+  bool changed = false;
+  std::uint64_t last_change_us = 0;
 };
 
 // Opens the default audio device; without one the speaker stays silent.
 void OpenSpeaker(SpeakerDevice& speaker, std::uint64_t now_us);
 void SetSpeaker(SpeakerDevice& speaker, std::uint16_t freq_hz, std::uint64_t now_us);
-void CloseSpeaker(SpeakerDevice& speaker);
+// Lets the last change be heard first.
+void CloseSpeaker(SpeakerDevice& speaker, std::uint64_t now_us);

@@ -151,7 +151,7 @@ class WindowBackend final : public Backend {
   void Shutdown() override {
     if (shut_down_) return;
     shut_down_ = true;
-    CloseSpeaker(speaker_);
+    CloseSpeaker(speaker_, NowUs());
     CloseWindowView(view_);
     window_open_ = false;
     SDL_Quit();

@@ -84,22 +84,42 @@ void TwoBeepsTenMsApart() {
   Delay(150);  // let the device play it all
 }
 
-TEST_F(WindowSoundTest, TwoTenMsBeepsTenMsApartAreHeardSo) {
+void BeepAsItEnds() {
+  Sound(450);
+  Delay(10);
+  NoSound();
+}
+
+struct BeepCase {
+  const char* name;
+  void (*body)();
+  std::vector<bool> sounding;  // the stretches after the first tone begins, 10 ms each
+};
+
+TEST_F(WindowSoundTest, BeepsAreHeardAsLongAsTheyLast) {
   setenv("KWADRYNA_SOUND", "1", 1);
-  ASSERT_EQ(RunInWindow("beeps", TwoBeepsTenMsApart), 0);
-  const std::vector<std::int16_t> samples = Recording();
-  std::vector<Stretch> runs = Stretches(samples);
-  if (!runs.empty() && !runs.front().sounding) runs.erase(runs.begin());
-  ASSERT_GE(runs.size(), 3u) << samples.size() << " samples recorded";
-  EXPECT_TRUE(runs[0].sounding);
-  EXPECT_NEAR(Ms(runs[0].length), 10, 1);
-  EXPECT_NEAR(FrequencyHz(samples, runs[0]), 450, 5);
-  EXPECT_FALSE(runs[1].sounding);
-  EXPECT_NEAR(Ms(runs[1].length), 10, 1);
-  EXPECT_TRUE(runs[2].sounding);
-  EXPECT_NEAR(Ms(runs[2].length), 10, 1);
-  EXPECT_NEAR(FrequencyHz(samples, runs[2]), 450, 5);
-  EXPECT_EQ(runs.size(), 4u) << "nothing after the second beep but silence";
+  const BeepCase cases[] = {
+      {"two beeps 10 ms apart", TwoBeepsTenMsApart, {true, false, true}},
+      {"a beep as the program ends", BeepAsItEnds, {true}},
+  };
+  for (const BeepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(RunInWindow("beeps", c.body), 0);
+    const std::vector<std::int16_t> samples = Recording();
+    std::vector<Stretch> runs = Stretches(samples);
+    if (!runs.empty() && !runs.front().sounding) runs.erase(runs.begin());
+    ASSERT_GE(runs.size(), c.sounding.size()) << samples.size() << " samples recorded";
+    for (std::size_t i = 0; i < c.sounding.size(); ++i) {
+      EXPECT_EQ(runs[i].sounding, c.sounding[i]) << i;
+      EXPECT_NEAR(Ms(runs[i].length), 10, 1) << i;
+      if (c.sounding[i]) {
+        EXPECT_NEAR(FrequencyHz(samples, runs[i]), 450, 5) << i;
+      }
+    }
+    // After the last beep nothing but silence.
+    EXPECT_LE(runs.size(), c.sounding.size() + 1);
+    fs::remove(recording_);
+  }
 }
 
 TEST_F(WindowSoundTest, MutedOpensNoDevice) {
