@@ -3,7 +3,6 @@
 // fullscreen on the desktop's own mode.
 #pragma once
 
-#include <SDL2/SDL_render.h>
 #include <SDL2/SDL_video.h>
 
 #include <string>
@@ -12,8 +11,6 @@
 
 struct WindowView {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
   int windowed_width = 0;  // the size to come back to from fullscreen
   int windowed_height = 0;
 };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/console.h"
@@ -48,29 +49,26 @@ void Idle() {
   for (int i = 0; i < 60; ++i) KeyPressed();
 }
 
-std::uint32_t Argb(std::uint8_t colour) {
-  const Rgb& c = kVgaPalette[colour];
-  return 0xFF000000u | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-}
-
 // How many of the window's pixels differ from the framebuffer scaled into
 // its place (black around it).
 long WrongPixels(SDL_Window* window, int& width, int& height) {
-  SDL_Renderer* renderer = SDL_GetRenderer(window);
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
-    return -1;
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  width = surface->w;
+  height = surface->h;
   const PictureRect fit = FitPicture(width, height);
   long wrong = 0;
   for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < width; ++x) {
       const bool inside = x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height;
-      const std::uint32_t expected = inside ? Argb(Screen()[static_cast<std::size_t>(
-                                                  (y - fit.y) * kScreenHeight / fit.height * kScreenWidth +
-                                                  (x - fit.x) * kScreenWidth / fit.width)])
-                                            : 0xFF000000u;
-      wrong += pixels[static_cast<std::size_t>(y * width + x)] != expected;
+      const Rgb expected = inside ? kVgaPalette[Screen()[static_cast<std::size_t>(
+                                        (y - fit.y) * kScreenHeight / fit.height * kScreenWidth +
+                                        (x - fit.x) * kScreenWidth / fit.width)]]
+                                  : Rgb{0, 0, 0};
+      Rgb shown{};
+      SDL_GetRGB(row[x], surface->format, &shown.r, &shown.g, &shown.b);
+      wrong += shown.r != expected.r || shown.g != expected.g || shown.b != expected.b;
     }
   }
   return wrong;
@@ -101,8 +99,6 @@ class WindowDisplayTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!DisplayAvailable()) GTEST_SKIP() << "no display";
-    // Its picture can be read back after it was shown.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
     unsetenv("KWADRYNA_SCALE");
     unsetenv("KWADRYNA_FULLSCREEN");
     setenv("KWADRYNA_SOUND", "0", 1);
@@ -122,10 +118,12 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferScaledSharpAndLetterboxed) {
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 960);
 
-    SDL_SetWindowSize(window, 1000, 700);
-    Idle();
-    EXPECT_EQ(WrongPixels(window, width, height), 0);
-    EXPECT_EQ(width, 1000);
+    for (const auto& [new_width, new_height] : {std::pair{1000, 700}, std::pair{400, 500}}) {
+      SDL_SetWindowSize(window, new_width, new_height);
+      Idle();
+      EXPECT_EQ(WrongPixels(window, width, height), 0) << new_width << "x" << new_height;
+      EXPECT_EQ(width, new_width);
+    }
 
     Screen()[0] = 15;  // one pixel changed is shown too
     Idle();

@@ -1,0 +1,21 @@
+// The picture scaled into 32-bit pixels by nearest pixel: each output pixel
+// shows the picture pixel under it, so a whole scale gives sharp squares.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/framebuffer.h"
+#include "platform/window/picture_scale.h"
+
+struct PixelTarget {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch_pixels = 0;  // pixels from one row to the next
+};
+
+// Fills `target` with the picture in `fit` (colours: the 16 palette colours as
+// the target holds them) and `black` around it.
+void ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
+                  std::uint32_t black, const PictureRect& fit, const PixelTarget& target);
