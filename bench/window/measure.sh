@@ -2,7 +2,8 @@
 # What a waiting window run costs: the reader's main menu (it waits for a key)
 # under Xvfb. Reports CPU use per second of waiting, peak memory, the time
 # from start to the first shown frame and the delay from a key to the frame
-# that answers it (the backend stamps both with KWADRYNA_DEBUG_TIMING=1).
+# that answers it (the backend stamps both with KWADRYNA_DEBUG_TIMING=1);
+# then the frames the intro shows a second.
 #   bench/window/measure.sh [build folder, default build]
 # Needs xvfb-run and xdotool.
 set -euo pipefail
@@ -67,3 +68,23 @@ awk -v hz="$hz" -v wait_s="$wait_s" -v ticks=$((after - before)) -v peak_kb="$pe
     printf "key to frame:        median %.2f ms over %d keys (goal median < 16.7 ms)\n", median(delays, n), n
     printf "  typed to frame:    median %.2f ms, with the start of xdotool and the X server in it\n", median(ends, e)
   }' "$typed" "$log"
+
+# The intro draws one frame per 60 Hz refresh: count the frames shown.
+[[ -x "$build/disk/intro" ]] || exit 0
+KWADRYNA_DEBUG_TIMING=1 KWADRYNA_SOUND=0 ./intro </dev/null 2>"$log" &
+pid=$!
+sleep 1
+before=$(ticks)
+from_us=$(($(date +%s%N) / 1000))
+sleep 3
+to_us=$(($(date +%s%N) / 1000))
+after=$(ticks)
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+awk -v from_us="$from_us" -v to_us="$to_us" -v ticks=$((after - before)) -v hz="$hz" '
+  $1 == "kwadryna-timing" && $3 >= from_us && $3 < to_us { frames++ }
+  END {
+    seconds = (to_us - from_us) / 1e6
+    printf "intro:               %.1f frames shown a second (goal 60), CPU %.1f %% of one core\n",
+           frames / seconds, ticks / hz / seconds * 100
+  }' "$log"
