@@ -132,6 +132,24 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferScaledSharpAndLetterboxed) {
   EXPECT_EQ(code, 0);
 }
 
+TEST_F(WindowDisplayTest, TheScaleSettingSizesTheWindow) {
+  const std::pair<const char*, int> cases[] = {{"1", 640}, {"3", 1920}};
+  for (const auto& [scale, expected_width] : cases) {
+    setenv("KWADRYNA_SCALE", scale, 1);
+    const int code = RunInWindow("scaled", [expected_width = expected_width] {
+      DrawPattern();
+      Idle();
+      int width = 0;
+      int height = 0;
+      EXPECT_EQ(WrongPixels(ProgramWindow(), width, height), 0);
+      EXPECT_EQ(width, expected_width);
+      EXPECT_EQ(height, expected_width * 3 / 4);
+    });
+    EXPECT_EQ(code, 0);
+  }
+  unsetenv("KWADRYNA_SCALE");
+}
+
 TEST_F(WindowDisplayTest, KeysArriveAsDosKeysInOrder) {
   const fs::path shots = fs::temp_directory_path() / ("kw-window-shots-" + std::to_string(getpid()));
   fs::remove_all(shots);

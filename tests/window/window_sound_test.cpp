@@ -122,6 +122,14 @@ TEST_F(WindowSoundTest, BeepsAreHeardAsLongAsTheyLast) {
   }
 }
 
+TEST_F(WindowSoundTest, WithoutASoundDeviceTheProgramRunsSilentAndSaysNothing) {
+  setenv("KWADRYNA_SOUND", "1", 1);
+  setenv("SDL_AUDIODRIVER", "none-such", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(RunInWindow("silent", TwoBeepsTenMsApart), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(WindowSoundTest, MutedOpensNoDevice) {
   setenv("KWADRYNA_SOUND", "0", 1);
   ASSERT_EQ(RunInWindow("muted", TwoBeepsTenMsApart), 0);
