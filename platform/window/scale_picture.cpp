@@ -13,6 +13,13 @@ void FillRow(std::uint32_t* row, int count, std::uint32_t value) {
 // without a division per pixel.
 void ScaleRow(const std::uint8_t* source, const std::array<std::uint32_t, 16>& colours, std::uint32_t* out,
               int width) {
+  if (width % kScreenWidth == 0) {
+    // A whole scale: each picture pixel repeated.
+    const int scale = width / kScreenWidth;
+    for (int column = 0; column < kScreenWidth; ++column, out += scale)
+      std::fill(out, out + scale, colours[source[column] & 15]);
+    return;
+  }
   int column = 0;
   int step = 0;
   for (int x = 0; x < width; ++x) {
