@@ -1,0 +1,43 @@
+// Kartolist under random keys, on the disk's list and on every kind of
+// damaged file: it keeps answering, and Esc then a key at the banner ends it
+// with 0.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "pager/run_kartolist.h"
+#include "tests/soak/damaged_disk.h"
+#include "tests/soak/random_keys.h"
+#include "tests/soak/soak_run.h"
+
+namespace {
+
+TEST(KartolistSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
+  std::mt19937 rng(1994);
+  std::vector<std::string> damaged_files;
+  const std::string disk = CopyOfDisk();
+  const std::string damaged_disk = MakeDamagedDisk(rng, damaged_files);
+  // Half the keys on the disk's own list, the rest shared by the damaged files.
+  const long total_keys = SoakKeysPerProgram();
+  std::vector<SoakCase> cases;
+  cases.push_back({"list.txt on the built disk", disk, {}, {}, {}});
+  for (const std::string& file : damaged_files)
+    cases.push_back({file + " on the damaged disk", damaged_disk, {file}, {}, {}});
+  ReportMemory("start");
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SoakCase& soak = cases[i];
+    SCOPED_TRACE(soak.name);
+    const long keys = i == 0 ? total_keys / 2 : total_keys / 2 / static_cast<long>(cases.size() - 1);
+    const KeyScript script = RandomKeyScript(rng, keys, EscUse::InsideBurst);
+    soak.randomKeys = script.text;
+    soak.name += ", " + std::to_string(script.keys) + " keys";
+    soak.wayOut = "Esc Space";  // the pager, then the banner's key
+    const SoakOutcome outcome = RunSoak(RunKartolist, "Kartolist", soak);
+    EXPECT_TRUE(outcome.answered) << "ended before its keys were spent; last event: " << outcome.lastEvent;
+    EXPECT_FALSE(outcome.ranDry) << "Esc and a key did not end it";
+    EXPECT_EQ(outcome.exitCode, 0);
+  }
+  ReportMemory("end");
+}
+
+}  // namespace

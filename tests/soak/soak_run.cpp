@@ -1,0 +1,43 @@
+#include "tests/soak/soak_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "tests/soak/peak_memory.h"
+
+namespace fs = std::filesystem;
+
+SoakOutcome RunSoak(ProgramFunction program, const std::string& program_name, const SoakCase& soak) {
+  HeadlessOptions options;
+  options.args = soak.args;
+  options.workDir = soak.workDir;
+  options.keys = soak.randomKeys + " snap:alive " + soak.wayOut;
+  const HeadlessRun run = RunHeadless(program, program_name, options);
+  SoakOutcome outcome;
+  outcome.exitCode = run.exitCode;
+  for (const std::string& event : TraceEvents(run)) {
+    outcome.answered = outcome.answered || event == "snap alive.png" || event == "snap alive.txt";
+    outcome.ranDry = outcome.ranDry || event == "script-spent";
+    outcome.tones += event.starts_with("tone ");
+    outcome.lastEvent = event;
+  }
+  if (!soak.name.empty())
+    std::printf("%s: %d tones, exit %d\n", soak.name.c_str(), outcome.tones, outcome.exitCode);
+  fs::remove_all(run.outDir);
+  return outcome;
+}
+
+void ReportMemory(const char* when) {
+  const long peak_kb = PeakResidentKb();
+  const long resident_kb = ResidentKb();
+  std::printf("memory at %s: peak %ld kB, resident %ld kB\n", when, peak_kb, resident_kb);
+  ::testing::Test::RecordProperty(std::string("peak_kb_") + when, static_cast<int>(peak_kb));
+}
+
+std::string CopyOfDisk() {
+  const std::string folder = MakeTempFolder("kw-soak-disk");
+  fs::copy(KW_DISK_DIR, folder, fs::copy_options::recursive);
+  return folder;
+}
