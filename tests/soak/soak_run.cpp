@@ -9,8 +9,25 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// One output folder for every run, emptied after each: the run's settings
+// then name the same paths each time, and the C library, which keeps every
+// value the environment ever held, does not grow with the number of runs.
+const std::string& OutputFolder() {
+  static const std::string folder = MakeTempFolder("kw-soak-out");
+  return folder;
+}
+
+void EmptyFolder(const std::string& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+}
+
+}  // namespace
+
 SoakOutcome RunSoak(ProgramFunction program, const std::string& program_name, const SoakCase& soak) {
   HeadlessOptions options;
+  options.outDir = OutputFolder();
   options.args = soak.args;
   options.workDir = soak.workDir;
   options.keys = soak.randomKeys + " snap:alive " + soak.wayOut;
@@ -25,7 +42,7 @@ SoakOutcome RunSoak(ProgramFunction program, const std::string& program_name, co
   }
   if (!soak.name.empty())
     std::printf("%s: %d tones, exit %d\n", soak.name.c_str(), outcome.tones, outcome.exitCode);
-  fs::remove_all(run.outDir);
+  EmptyFolder(run.outDir);
   return outcome;
 }
 
