@@ -60,6 +60,7 @@ std::string MakeDamagedDisk(std::mt19937& rng, std::vector<std::string>& damaged
   fs::create_symlink("nowhere.txt", disk / "25.txt");  // a link to nothing
   fs::remove(disk / "26.txt");
   mkfifo((disk / "26.txt").c_str(), 0600);  // a pipe nobody writes
-  damaged = {"list.txt", "11.txt", "12.txt", "13.txt", "14.txt", "21.txt", "25.txt", "26.txt", "nothing.txt"};
+  damaged = {"list.txt", "11.txt", "12.txt", "13.txt", "14.txt",     "21.txt",
+             "25.txt",   "26.txt", "27.txt", "28.txt", "nothing.txt"};
   return disk;
 }
