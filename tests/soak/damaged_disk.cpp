@@ -1,7 +1,6 @@
 #include "tests/soak/damaged_disk.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -60,6 +59,10 @@ std::string MakeDamagedDisk(std::mt19937& rng, std::vector<std::string>& damaged
   fs::create_symlink("nowhere.txt", disk / "25.txt");  // a link to nothing
   fs::remove(disk / "26.txt");
   mkfifo((disk / "26.txt").c_str(), 0600);  // a pipe nobody writes
+  fs::remove(disk / "27.txt");
+  fs::create_symlink("/dev/zero", disk / "27.txt");  // a device that never ends
+  fs::remove(disk / "28.txt");
+  fs::create_symlink("14.txt", disk / "28.txt");  // a link to the folder
   damaged = {"list.txt", "11.txt", "12.txt", "13.txt", "14.txt",     "21.txt",
              "25.txt",   "26.txt", "27.txt", "28.txt", "nothing.txt"};
   return disk;

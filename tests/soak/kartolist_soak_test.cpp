@@ -3,6 +3,7 @@
 // with 0.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "pager/run_kartolist.h"
@@ -38,6 +39,8 @@ TEST(KartolistSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
     EXPECT_EQ(outcome.exitCode, 0);
   }
   ReportMemory("end");
+  std::filesystem::remove_all(disk);
+  std::filesystem::remove_all(damaged_disk);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "reader/run_reader.h"
@@ -51,6 +52,8 @@ TEST(ReaderSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
     EXPECT_EQ(outcome.exitCode, 0);
   }
   ReportMemory("end");
+  std::filesystem::remove_all(disk);
+  std::filesystem::remove_all(damaged_disk);
   unsetenv("KWADRYNA_ACCESS_CODE");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/soak/peak_memory.h"
@@ -16,6 +17,9 @@ namespace {
 // value the environment ever held, does not grow with the number of runs.
 const std::string& OutputFolder() {
   static const std::string folder = MakeTempFolder("kw-soak-out");
+  // Registered after the folder's name, so it runs while the name still lives.
+  static const bool removed_at_exit = std::atexit([] { fs::remove_all(OutputFolder()); }) == 0;
+  (void)removed_at_exit;
   return folder;
 }
 
