@@ -2,9 +2,9 @@
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default
 # 60), a few at a time. Each works on a copy of its seed corpus in a temporary
 # folder, so the repository is never written; findings are kept there and
-# named at the end. Exits non-zero when any target found something. Besides
-# the targets of fuzz/, the graphics library's own resource_file_fuzz runs,
-# seeded with the disk's resource files.
+# named at the end (a clean run removes the folder). Exits non-zero when any
+# target found something. Besides the targets of fuzz/, the graphics
+# library's own resource_file_fuzz runs, seeded with the disk's resource files.
 #
 #   tools/fuzz-all.sh [SECONDS] [PARALLEL]
 #   KWADRYNA_FUZZ_BUILD=dir   build folder (default build-fuzz)
@@ -32,7 +32,8 @@ run_target() {
   else
     cp -r "fuzz/corpus/$target" "$dir/corpus"
   fi
-  (cd "$dir" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  # The targets' own scratch folders go under the target's folder too.
+  (cd "$dir" && TMPDIR="$dir" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$dir/findings/" "$dir/corpus" >"$dir/log" 2>&1)
 }
@@ -57,4 +58,5 @@ for target in $targets; do
     echo "clean  $target: ${runs:-?} runs"
   fi
 done
+[ "$failed" = 0 ] && rm -rf "$work"
 exit "$failed"
