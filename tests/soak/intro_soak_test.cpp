@@ -14,12 +14,6 @@
 
 namespace {
 
-void ExpectEndedByKey(const SoakOutcome& outcome) {
-  EXPECT_TRUE(outcome.answered) << "last event: " << outcome.lastEvent;
-  EXPECT_FALSE(outcome.ranDry) << "the key did not end it";
-  EXPECT_EQ(outcome.exitCode, 1);
-}
-
 TEST(IntroSoakTest, EveryKeyEndsItWith1) {
   std::mt19937 rng(1994);
   const long runs = SoakKeysPerProgram() / 10;
@@ -30,9 +24,9 @@ TEST(IntroSoakTest, EveryKeyEndsItWith1) {
     SoakCase soak;
     soak.randomKeys = "wait:" + std::to_string(rng() % 40);
     soak.wayOut = RandomStep(rng, keys);
-    const SoakOutcome outcome = RunSoak(RunIntro, "intro", soak);
     SCOPED_TRACE(soak.wayOut);
-    ExpectEndedByKey(outcome);
+    const SoakOutcome outcome = RunSoak(RunIntro, "intro", soak);
+    ExpectAnsweredAndEnded(outcome, 1);
     failures += outcome.exitCode != 1;
   }
   std::printf("%ld runs, %ld keys\n", runs, keys);
@@ -43,7 +37,7 @@ TEST(IntroSoakTest, AnimatesForTenMinutesAndStillEndsOnAKey) {
   SoakCase soak;
   soak.randomKeys = "wait:600000";
   soak.wayOut = "Space";
-  ExpectEndedByKey(RunSoak(RunIntro, "intro", soak));
+  ExpectAnsweredAndEnded(RunSoak(RunIntro, "intro", soak), 1);
 }
 
 }  // namespace

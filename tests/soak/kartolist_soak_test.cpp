@@ -18,6 +18,8 @@ TEST(KartolistSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
   std::vector<std::string> damaged_files;
   const std::string disk = CopyOfDisk();
   const std::string damaged_disk = MakeDamagedDisk(rng, damaged_files);
+  const std::string disk_without_font = CopyOfDisk();
+  std::filesystem::remove(disk_without_font + "/litt.chr");
   // Half the keys on the disk's own list, the rest shared by the damaged files.
   const long total_keys = SoakKeysPerProgram();
   std::vector<SoakCase> cases;
@@ -34,13 +36,18 @@ TEST(KartolistSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
     soak.name += ", " + std::to_string(script.keys) + " keys";
     soak.wayOut = "Esc Space";  // the pager, then the banner's key
     const SoakOutcome outcome = RunSoak(RunKartolist, "Kartolist", soak);
-    EXPECT_TRUE(outcome.answered) << "ended before its keys were spent; last event: " << outcome.lastEvent;
-    EXPECT_FALSE(outcome.ranDry) << "Esc and a key did not end it";
-    EXPECT_EQ(outcome.exitCode, 0);
+    ExpectAnsweredAndEnded(outcome, 0);
+  }
+  {
+    // Without a font file Kartolist waits on the file-trouble screen for Enter.
+    SoakCase soak{"disk without litt.chr", disk_without_font, {}, {}, "Enter"};
+    soak.randomKeys = WithoutEnter(RandomKeyScript(rng, total_keys / 20, EscUse::InsideBurst)).text;
+    ExpectAnsweredAndEnded(RunSoak(RunKartolist, "Kartolist", soak), 0);
   }
   ReportMemory("end");
   std::filesystem::remove_all(disk);
   std::filesystem::remove_all(damaged_disk);
+  std::filesystem::remove_all(disk_without_font);
 }
 
 }  // namespace

@@ -65,6 +65,13 @@ KeyScript RandomKeyScript(std::mt19937& rng, long key_count, EscUse esc) {
   return script;
 }
 
+KeyScript WithoutEnter(KeyScript script) {
+  for (std::size_t at = script.text.find("Enter"); at != std::string::npos;
+       at = script.text.find("Enter", at))
+    script.text.replace(at, 5, "Esc");
+  return script;
+}
+
 long SoakKeysPerProgram() {
   const char* keys = std::getenv("KWADRYNA_SOAK_KEYS");
   const long value = keys ? std::strtol(keys, nullptr, 10) : 0;

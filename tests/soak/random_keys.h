@@ -24,6 +24,10 @@ struct KeyScript {
 // At least `key_count` keys, ready for KWADRYNA_KEYS.
 KeyScript RandomKeyScript(std::mt19937& rng, long key_count, EscUse esc);
 
+// The same keys with every Enter made an Esc: for the file-trouble screen,
+// which only Enter ends.
+KeyScript WithoutEnter(KeyScript script);
+
 // One random key token or burst, never Esc alone; `keys` counts its keys.
 std::string RandomStep(std::mt19937& rng, long& keys);
 

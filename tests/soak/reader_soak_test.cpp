@@ -27,6 +27,8 @@ TEST(ReaderSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
   std::vector<std::string> damaged_files;
   const std::string disk = CopyOfDisk();
   const std::string damaged_disk = MakeDamagedDisk(rng, damaged_files);
+  const std::string disk_without_font = CopyOfDisk();
+  std::filesystem::remove(disk_without_font + "/litt.chr");
   setenv("KWADRYNA_ACCESS_CODE", kSoakAccessCode, 1);
   const ReaderSoak cases[] = {
       {"built disk", false, false},
@@ -47,13 +49,23 @@ TEST(ReaderSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
     soak.randomKeys = "1 " + keys.text;
     soak.wayOut = "Esc Esc Esc";  // pager, index, menu
     const SoakOutcome outcome = RunSoak(RunReader, "reader", soak);
-    EXPECT_TRUE(outcome.answered) << "ended before its keys were spent; last event: " << outcome.lastEvent;
-    EXPECT_FALSE(outcome.ranDry) << "Esc did not end it";
-    EXPECT_EQ(outcome.exitCode, 0);
+    ExpectAnsweredAndEnded(outcome, 0);
+  }
+  {
+    SCOPED_TRACE("file trouble");
+    // Without a font file the reader waits on the file-trouble screen for Enter.
+    SoakCase soak;
+    soak.name = "disk without litt.chr";
+    soak.workDir = disk_without_font;
+    soak.randomKeys = WithoutEnter(RandomKeyScript(rng, keys_per_case / 5, EscUse::InsideBurst)).text;
+    soak.wayOut = "Enter";
+    const SoakOutcome outcome = RunSoak(RunReader, "reader", soak);
+    ExpectAnsweredAndEnded(outcome, 0);
   }
   ReportMemory("end");
   std::filesystem::remove_all(disk);
   std::filesystem::remove_all(damaged_disk);
+  std::filesystem::remove_all(disk_without_font);
   unsetenv("KWADRYNA_ACCESS_CODE");
 }
 

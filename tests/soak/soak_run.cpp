@@ -50,6 +50,12 @@ SoakOutcome RunSoak(ProgramFunction program, const std::string& program_name, co
   return outcome;
 }
 
+void ExpectAnsweredAndEnded(const SoakOutcome& outcome, int exit_code) {
+  EXPECT_TRUE(outcome.answered) << "ended before its keys were spent; last event: " << outcome.lastEvent;
+  EXPECT_FALSE(outcome.ranDry) << "the way out did not end it";
+  EXPECT_EQ(outcome.exitCode, exit_code);
+}
+
 void ReportMemory(const char* when) {
   const long peak_kb = PeakResidentKb();
   const long resident_kb = ResidentKb();

@@ -30,6 +30,9 @@ struct SoakOutcome {
 // Runs it and prints a line saying what it did under `soak.name`.
 SoakOutcome RunSoak(ProgramFunction program, const std::string& program_name, const SoakCase& soak);
 
+// The program took every random key and the way out ended it with `exit_code`.
+void ExpectAnsweredAndEnded(const SoakOutcome& outcome, int exit_code);
+
 // Prints the memory at a soak's start or end into the test's output and its
 // XML record.
 void ReportMemory(const char* when);
