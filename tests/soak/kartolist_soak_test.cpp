@@ -3,29 +3,24 @@
 // with 0.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <random>
 
 #include "pager/run_kartolist.h"
-#include "tests/soak/damaged_disk.h"
 #include "tests/soak/random_keys.h"
+#include "tests/soak/soak_disks.h"
 #include "tests/soak/soak_run.h"
 
 namespace {
 
 TEST(KartolistSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
   std::mt19937 rng(1994);
-  std::vector<std::string> damaged_files;
-  const std::string disk = CopyOfDisk();
-  const std::string damaged_disk = MakeDamagedDisk(rng, damaged_files);
-  const std::string disk_without_font = CopyOfDisk();
-  std::filesystem::remove(disk_without_font + "/litt.chr");
+  const SoakDisks disks = MakeSoakDisks(rng);
   // Half the keys on the disk's own list, the rest shared by the damaged files.
   const long total_keys = SoakKeysPerProgram();
   std::vector<SoakCase> cases;
-  cases.push_back({"list.txt on the built disk", disk, {}, {}, {}});
-  for (const std::string& file : damaged_files)
-    cases.push_back({file + " on the damaged disk", damaged_disk, {file}, {}, {}});
+  cases.push_back({"list.txt on the built disk", disks.built, {}, {}, {}});
+  for (const std::string& file : disks.damagedFiles)
+    cases.push_back({file + " on the damaged disk", disks.damaged, {file}, {}, {}});
   ReportMemory("start");
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SoakCase& soak = cases[i];
@@ -40,14 +35,12 @@ TEST(KartolistSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
   }
   {
     // Without a font file Kartolist waits on the file-trouble screen for Enter.
-    SoakCase soak{"disk without litt.chr", disk_without_font, {}, {}, "Enter"};
+    SoakCase soak{"disk without litt.chr", disks.withoutFont, {}, {}, "Enter"};
     soak.randomKeys = WithoutEnter(RandomKeyScript(rng, total_keys / 20, EscUse::InsideBurst)).text;
     ExpectAnsweredAndEnded(RunSoak(RunKartolist, "Kartolist", soak), 0);
   }
   ReportMemory("end");
-  std::filesystem::remove_all(disk);
-  std::filesystem::remove_all(damaged_disk);
-  std::filesystem::remove_all(disk_without_font);
+  RemoveSoakDisks(disks);
 }
 
 }  // namespace

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 
 #include "reader/run_reader.h"
-#include "tests/soak/damaged_disk.h"
 #include "tests/soak/random_keys.h"
+#include "tests/soak/soak_disks.h"
 #include "tests/soak/soak_run.h"
 
 namespace {
@@ -24,11 +23,7 @@ struct ReaderSoak {
 
 TEST(ReaderSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
   std::mt19937 rng(1994);
-  std::vector<std::string> damaged_files;
-  const std::string disk = CopyOfDisk();
-  const std::string damaged_disk = MakeDamagedDisk(rng, damaged_files);
-  const std::string disk_without_font = CopyOfDisk();
-  std::filesystem::remove(disk_without_font + "/litt.chr");
+  const SoakDisks disks = MakeSoakDisks(rng);
   setenv("KWADRYNA_ACCESS_CODE", kSoakAccessCode, 1);
   const ReaderSoak cases[] = {
       {"built disk", false, false},
@@ -44,7 +39,7 @@ TEST(ReaderSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
     const KeyScript keys = RandomKeyScript(rng, keys_per_case, EscUse::FollowedByDigit);
     SoakCase soak;
     soak.name = std::string(c.name) + ", " + std::to_string(keys.keys) + " keys";
-    soak.workDir = c.damagedDisk ? damaged_disk : disk;
+    soak.workDir = c.damagedDisk ? disks.damaged : disks.built;
     if (c.hiddenSection) soak.args = {kSoakAccessCode};
     soak.randomKeys = "1 " + keys.text;
     soak.wayOut = "Esc Esc Esc";  // pager, index, menu
@@ -56,16 +51,14 @@ TEST(ReaderSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
     // Without a font file the reader waits on the file-trouble screen for Enter.
     SoakCase soak;
     soak.name = "disk without litt.chr";
-    soak.workDir = disk_without_font;
+    soak.workDir = disks.withoutFont;
     soak.randomKeys = WithoutEnter(RandomKeyScript(rng, keys_per_case / 5, EscUse::InsideBurst)).text;
     soak.wayOut = "Enter";
     const SoakOutcome outcome = RunSoak(RunReader, "reader", soak);
     ExpectAnsweredAndEnded(outcome, 0);
   }
   ReportMemory("end");
-  std::filesystem::remove_all(disk);
-  std::filesystem::remove_all(damaged_disk);
-  std::filesystem::remove_all(disk_without_font);
+  RemoveSoakDisks(disks);
   unsetenv("KWADRYNA_ACCESS_CODE");
 }
 

@@ -1,4 +1,4 @@
-#include "tests/soak/damaged_disk.h"
+#include "tests/soak/soak_disks.h"
 
 #include <sys/stat.h>
 
@@ -36,6 +36,8 @@ std::string ManyLines(int count) {
 
 }  // namespace
 
+namespace {
+
 std::string MakeDamagedDisk(std::mt19937& rng, std::vector<std::string>& damaged) {
   const fs::path disk = CopyOfDisk();
   const std::string article = Bytes(disk / "10.txt");
@@ -66,4 +68,19 @@ std::string MakeDamagedDisk(std::mt19937& rng, std::vector<std::string>& damaged
   damaged = {"list.txt", "11.txt", "12.txt", "13.txt", "14.txt",     "21.txt",
              "25.txt",   "26.txt", "27.txt", "28.txt", "nothing.txt"};
   return disk;
+}
+
+}  // namespace
+
+SoakDisks MakeSoakDisks(std::mt19937& rng) {
+  SoakDisks disks;
+  disks.built = CopyOfDisk();
+  disks.damaged = MakeDamagedDisk(rng, disks.damagedFiles);
+  disks.withoutFont = CopyOfDisk();
+  fs::remove(fs::path(disks.withoutFont) / "litt.chr");
+  return disks;
+}
+
+void RemoveSoakDisks(const SoakDisks& disks) {
+  for (const std::string& folder : {disks.built, disks.damaged, disks.withoutFont}) fs::remove_all(folder);
 }
