@@ -10,7 +10,7 @@ set -euo pipefail
 
 build=$(realpath "${1:-build}")
 if [[ -z "${KWADRYNA_MEASURE_DISPLAY:-}" ]]; then
-  KWADRYNA_MEASURE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  KWADRYNA_MEASURE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build"
 fi
 [[ -x "$build/disk/reader" ]] || { echo "no reader in $build/disk: build the disk first" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "xdotool is needed to type keys" >&2; exit 1; }
