@@ -22,8 +22,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 # ---------------------------------------------------------------------------
-# Fuzzing: every libFuzzer target, built with clang, for a minute each, two
+# Fuzzing: every libFuzzer target, built with clang, for a minute each, three
 # at a time, each on a temporary copy of its seed corpus (the repository is
 # never written). A finding fails the build; tools/fuzz-all.sh names it.
 echo "== fuzz targets, 60 s each"
-KWADRYNA_FUZZ_BUILD=build-ci-fuzz tools/fuzz-all.sh 60 2
+KWADRYNA_FUZZ_BUILD=build-ci-fuzz tools/fuzz-all.sh 60 3
