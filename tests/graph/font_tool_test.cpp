@@ -14,11 +14,11 @@ TEST(BiosFont, GlyphsSitOnTheVgaBaseline) {
   constexpr std::uint8_t kLetterA[16] = {0x00, 0x00, 0x10, 0x38, 0x6C, 0xC6, 0xC6, 0xFE,
                                          0xC6, 0xC6, 0xC6, 0xC6, 0x00, 0x00, 0x00, 0x00};
   for (int r = 0; r < 16; ++r) {
-    EXPECT_EQ(kBiosFont8x16['A'][r], kLetterA[r]) << "row " << r;
+    EXPECT_EQ(kBiosFont8x16[unsigned{'A'}][r], kLetterA[r]) << "row " << r;
     EXPECT_EQ(kBiosFont8x16[219][r], 0xFF) << "full block, row " << r;
   }
-  EXPECT_EQ(kBiosFont8x16['_'][13], 0xFF);  // underscore below the baseline
-  EXPECT_NE(kBiosFont8x16['g'][14], 0);     // descender in the last rows
+  EXPECT_EQ(kBiosFont8x16[unsigned{'_'}][13], 0xFF);  // underscore below the baseline
+  EXPECT_NE(kBiosFont8x16[unsigned{'g'}][14], 0);     // descender in the last rows
 }
 
 std::vector<HersheyGlyph> ReadJhf(const char* text) {
