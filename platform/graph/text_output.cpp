@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <bit>
 
-#include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/graph/graph_state.h"
 #include "platform/graph/raster.h"
@@ -25,19 +24,14 @@ void DrawBitmapText(const TextSettings& t, int x, int y, std::string_view text, 
   if (t.vertical == kCenterText) top -= cell / 2;
   if (t.vertical == kBottomText) top -= cell - 1;
   const BitmapFont& font = Graph().bitmapFont;
-  std::uint8_t* const screen = Screen().data();
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::uint8_t* rows = &font[static_cast<std::uint8_t>(text[i]) * std::size_t{kBitmapGlyphBytes}];
     const int cell_left = left + cell * static_cast<int>(i);
     for (int r = 0; r < cell; ++r) {
-      const int y = top + r;
-      if (y < 0 || y >= kScreenHeight) continue;
-      std::uint8_t* const row = screen + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
       // Walk only the set bits: most rows of a glyph are empty or sparse.
       for (unsigned rest = rows[r / scale]; rest != 0; rest &= rest - 1) {
         const int bit = 7 - std::countr_zero(rest);
-        for (int x = cell_left + bit * scale; x < cell_left + (bit + 1) * scale; ++x)
-          if (x >= 0 && x < kScreenWidth) row[x] = colour;
+        for (int c = bit * scale; c < (bit + 1) * scale; ++c) PlotPixel(cell_left + c, top + r, colour);
       }
     }
   }
