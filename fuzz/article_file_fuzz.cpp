@@ -7,8 +7,8 @@
 
 #include "fuzz/dos_text_model.h"
 #include "fuzz/scratch_folder.h"
+#include "issue/issue_settings.h"
 #include "reader/article_loading.h"
-#include "reader/issue_settings.h"
 #include "reader/reader_state.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "fuzz/scratch_folder.h"
+#include "issue/issue_settings.h"
 #include "reader/article_loading.h"
-#include "reader/issue_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ShortString<255> line(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -1,11 +1,11 @@
 #include <string_view>
 
+#include "issue/issue_settings.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "pager/pager.h"
 #include "platform/codepage.h"
 #include "platform/graph.h"
-#include "reader/issue_settings.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include <string_view>
 
+#include "issue/issue_settings.h"
+#include "issue/scramble.h"
 #include "platform/codepage.h"
 #include "platform/dos.h"
 #include "reader/decimal_text.h"
-#include "reader/issue_settings.h"
 
 namespace {
 
@@ -60,6 +61,6 @@ void LoadArticle(std::int16_t section, std::int16_t article) {
 ArticleLine UnscrambleLine(const ShortString<255>& line) {
   ArticleLine result;
   for (std::size_t i = 0; i < line.Size() && result.Size() < result.kMax; ++i)
-    result.Append(static_cast<char>(line.At(i) - issue::kScrambleConstant));
+    result.Append(static_cast<char>(issue::UnscrambledByte(line.At(i))));
   return result;
 }

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "issue/issue_settings.h"
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "reader/issue_settings.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "issue/access_code.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
-#include "reader/access_code.h"
 #include "reader/catalogue.h"
 #include "reader/main_menu.h"
 #include "reader/reader_keys.h"
@@ -21,7 +21,7 @@ void ReaderStartUp() {
   std::int16_t mode = kVgaHiMode;
   InitGraph(driver, mode, "");
   FillCatalogue();
-  if (AccessCodeMatches(ParamStr(1))) {
+  if (issue::AccessCodeMatches(ParamStr(1).View())) {
     HiddenUnlocked = true;
     Beep(3000, 100);
     ApplyHiddenSection();

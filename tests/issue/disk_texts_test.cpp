@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "issue/issue_settings.h"
 #include "reader/article_loading.h"
 #include "reader/catalogue.h"
-#include "reader/issue_settings.h"
 #include "reader/reader_state.h"
 #include "tools/article/article_convert.h"
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
+#include "issue/issue_settings.h"
 #include "platform/codepage.h"
-#include "reader/issue_settings.h"
 #include "tests/reader/reader_harness.h"
 
 namespace {

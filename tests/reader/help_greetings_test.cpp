@@ -1,8 +1,8 @@
 // The help and greetings screens: drawn once, left by Esc only.
+#include "issue/issue_settings.h"
 #include "kit/polish_text.h"
 #include "platform/codepage.h"
 #include "platform/graph.h"
-#include "reader/issue_settings.h"
 #include "tests/reader/reader_harness.h"
 
 namespace {
