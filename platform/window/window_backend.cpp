@@ -13,12 +13,12 @@
 #include <thread>
 
 #include "platform/backends.h"
+#include "platform/core/refresh_clock.h"
 #include "platform/core/run_state.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
-#include "platform/window/refresh_clock.h"
 #include "platform/window/screenshot_file.h"
 #include "platform/window/speaker_device.h"
 #include "platform/window/window_view.h"
