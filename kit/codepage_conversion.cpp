@@ -152,6 +152,12 @@ void ScanUtf8(Utf8Scan& scan, std::string_view bytes) {
   }
 }
 
+void EndUtf8Line(Utf8Scan& scan, bool cut_by_reader) {
+  if (scan.pending == 0) return;
+  scan.valid = scan.valid && cut_by_reader;
+  scan.pending = 0;
+}
+
 bool ReadsAsUtf8(const Utf8Scan& scan) {
   return scan.valid && scan.multibyte && scan.pending == 0;
 }

@@ -49,6 +49,11 @@ struct Utf8Scan {
 
 void ScanUtf8(Utf8Scan& scan, std::string_view bytes);
 
+// The end of one line of a file read the DOS way: a sequence left unfinished
+// there is a fault of the file, unless the reader cut the line off at its
+// 255 characters in the middle of it.
+void EndUtf8Line(Utf8Scan& scan, bool cut_by_reader);
+
 // After the whole file: read it as UTF-8.
 bool ReadsAsUtf8(const Utf8Scan& scan);
 

@@ -22,3 +22,8 @@ Settings SettingsFromEnvironment(std::string& error);
 
 // A setting for a program's own use (for instance the access code); null when unset.
 const char* ProgramSetting(const char* name);
+
+// A setting's value that the program could not use, and what it does instead:
+// one line on standard error once the run has given the terminal back (an
+// error that ends the run takes its place).
+void ReportIgnoredSetting(const std::string& line);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/core/run_state.h"
+
 namespace {
 
 std::string_view Env(const char* name) {
@@ -49,4 +51,8 @@ Settings SettingsFromEnvironment(std::string& error) {
 
 const char* ProgramSetting(const char* name) {
   return std::getenv(name);
+}
+
+void ReportIgnoredSetting(const std::string& line) {
+  SetEndMessage(std::string(ProgramName()) + ": " + line);
 }
