@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "kit/code_page_setting.h"
 #include "kit/text_lines.h"
 #include "pager/pager.h"
 #include "platform/codepage.h"
@@ -34,5 +35,7 @@ void LoadPagerFile(ShortString<255> name) {
     PagerPageCount = 1;
     return;
   }
-  PagerPageCount = PageCountFor(LoadTextLines(name.View(), PagerLines));
+  // Texts of today are shown in Mazovia too; the disk's own are Mazovia already.
+  const codepage::FileCodePage page = CodePageOfTextFile(name.View(), kPagerLineCount, CodePageSetting());
+  PagerPageCount = PageCountFor(LoadTextLines(name.View(), PagerLines, page));
 }
