@@ -136,7 +136,8 @@ TEST_F(OddDiskExport, UsageHelpAndBadFolders) {
   EXPECT_EQ(Export("--help"), 0);
   EXPECT_NE(stdout_.find("usage: kwadryna-export"), std::string::npos);
   EXPECT_NE(stdout_.find("--access-code -"), std::string::npos);
-  for (const char* bad : {"", "jeden", "a b c", "--bogus a b", "--access-code"}) {
+  for (const char* bad :
+       {"", "jeden", "a b c", "--bogus a b", "--access-code", "--hidden --access-code - a b"}) {
     EXPECT_EQ(Export(bad), 2) << bad;
     EXPECT_NE(stderr_.find("usage:"), std::string::npos) << bad;
   }

@@ -78,6 +78,17 @@ TEST_F(BuiltDiskExport, HiddenSectionOnlyWithTheRightCode) {
   }
   EXPECT_NE(Read(unlocked / "html" / "index.html").find("6 HIDDEN PART"), std::string::npos);
   EXPECT_EQ(AllBytesBelow(unlocked).find(kTestCode), std::string::npos) << "the code is never written out";
+
+  // The code kept out of the command line: the setting's, else one from input.
+  const fs::path from_setting = dir_ / "from-setting";
+  ASSERT_EQ(Export("--hidden " + Quoted(kDisk) + " " + Quoted(from_setting)), 0) << stderr_;
+  EXPECT_TRUE(fs::exists(from_setting / "html" / "60.html"));
+  const fs::path code = Write("code", std::string(kTestCode) + "\n");
+  EXPECT_EQ(Run(std::string("env -u KWADRYNA_ACCESS_CODE ") + KW_EXPORT_TOOL + " --hidden " + Quoted(kDisk) +
+                " " + Quoted(dir_ / "from-input") + " <" + Quoted(code)),
+            3)
+      << "without the setting the disk's own code is asked for";
+  EXPECT_FALSE(fs::exists(dir_ / "from-input"));
 }
 
 TEST_F(BuiltDiskExport, HtmlEditionIsValidAndHoldsEveryText) {

@@ -1,6 +1,6 @@
 // kw_export: the issue of a disk folder as UTF-8 text and as a static HTML
 // edition.
-//   kw_export [--access-code CODE|-] DISK_FOLDER OUT_FOLDER
+//   kw_export [--hidden | --access-code CODE|-] DISK_FOLDER OUT_FOLDER
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "issue/access_code.h"
+#include "issue/issue_settings.h"
+#include "platform/settings.h"
 #include "tools/export/access_code_input.h"
 #include "tools/export/issue_export.h"
 
@@ -20,7 +22,8 @@ constexpr int kExitWrongCode = 3;
 
 constexpr std::string_view kProgram = "kwadryna-export";
 
-constexpr std::string_view kUsage = "usage: kwadryna-export [--access-code CODE|-] DISK_FOLDER OUT_FOLDER\n";
+constexpr std::string_view kUsage =
+    "usage: kwadryna-export [--hidden | --access-code CODE|-] DISK_FOLDER OUT_FOLDER\n";
 
 constexpr std::string_view kHelp =
     "Writes the issue on a KWADRYNA disk folder as UTF-8 text and as a static\n"
@@ -34,9 +37,11 @@ constexpr std::string_view kHelp =
     "are then replaced; nothing else in it is touched.\n"
     "\n"
     "  --access-code CODE  export the hidden section too, as the reader shows it\n"
-    "                      with this code\n"
+    "                      with this code (other users can see a command line)\n"
     "  --access-code -     read the code from standard input (asked for, not shown,\n"
-    "                      on a terminal); other users can see a command line\n"
+    "                      on a terminal)\n"
+    "  --hidden            the code is the setting KWADRYNA_ACCESS_CODE when that is\n"
+    "                      set, else read from standard input as above\n"
     "  --help              this text\n"
     "\n"
     "Exit status: 0 done (warnings say what will not convert back byte for byte),\n"
@@ -45,6 +50,7 @@ constexpr std::string_view kHelp =
 struct CommandLine {
   std::optional<std::string> access_code;
   bool code_from_input = false;
+  bool hidden = false;  // the code from the setting, else from standard input
   std::string disk_folder;
   std::string out_folder;
 };
@@ -59,6 +65,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
       code = argv[++i];
     else if (argument.starts_with("--access-code="))
       code = argument.substr(std::strlen("--access-code="));
+    else if (argument == "--hidden")
+      line.hidden = true;
     else if (argument.starts_with("-") && argument != "-")
       return false;
     else
@@ -68,7 +76,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
       if (!line.code_from_input) line.access_code = std::string(*code);
     }
   }
-  if (folders.size() != 2) return false;
+  if (folders.size() != 2 || (line.hidden && (line.access_code || line.code_from_input))) return false;
   line.disk_folder = folders[0];
   line.out_folder = folders[1];
   return true;
@@ -89,6 +97,13 @@ int main(int argc, char** argv) {
   if (!ParseCommandLine(argc, argv, line)) {
     std::cerr << kUsage << "Try 'kwadryna-export --help'.\n";
     return kExitUsage;
+  }
+  if (line.hidden) {
+    const char* setting = ProgramSetting(issue::kAccessCodeSetting);
+    if (setting != nullptr && *setting != '\0')
+      line.access_code = setting;
+    else
+      line.code_from_input = true;
   }
   if (line.code_from_input) {
     line.access_code = exporter::ReadAccessCode();
