@@ -1,3 +1,4 @@
+#include <optional>
 #include <string_view>
 
 #include "kit/code_page_setting.h"
@@ -25,6 +26,7 @@ std::int16_t PageCountFor(int line_count) {
 
 void LoadPagerFile(ShortString<255> name) {
   for (TextLine& line : PagerLines) line.Clear();
+  const std::optional<codepage::FileCodePage> forced = CodePageSetting();
   if (FindFirst(name.View(), kArchiveAttr) != kDosOk) {
     PagerLines[0] = kNotFoundLine1.View();
     ShortString<255> line1 = kNotFoundBeforeName;
@@ -36,6 +38,6 @@ void LoadPagerFile(ShortString<255> name) {
     return;
   }
   // Texts of today are shown in Mazovia too; the disk's own are Mazovia already.
-  const codepage::FileCodePage page = CodePageOfTextFile(name.View(), kPagerLineCount, CodePageSetting());
+  const codepage::FileCodePage page = CodePageOfTextFile(name.View(), kPagerLineCount, forced);
   PagerPageCount = PageCountFor(LoadTextLines(name.View(), PagerLines, page));
 }

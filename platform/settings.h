@@ -24,6 +24,5 @@ Settings SettingsFromEnvironment(std::string& error);
 const char* ProgramSetting(const char* name);
 
 // A setting's value that the program could not use, and what it does instead:
-// one line on standard error once the run has given the terminal back (an
-// error that ends the run takes its place).
+// one line on standard error once the run has given the terminal back.
 void ReportIgnoredSetting(const std::string& line);

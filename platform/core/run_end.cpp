@@ -8,6 +8,7 @@ namespace {
 std::string g_final_snapshot;
 bool g_final_written = false;
 std::string g_end_message;
+std::string g_end_notes;  // each with its line end
 }  // namespace
 
 void SetFinalSnapshotPath(const std::string& path) {
@@ -27,6 +28,12 @@ void SetEndMessage(const std::string& message) {
   g_end_message = message;
 }
 
+void AddEndNote(const std::string& note) {
+  g_end_notes += note + "\n";
+}
+
 std::string TakeEndMessage() {
-  return std::exchange(g_end_message, std::string());
+  std::string all = std::exchange(g_end_notes, std::string()) + std::exchange(g_end_message, std::string());
+  if (!all.empty() && all.back() == '\n') all.pop_back();
+  return all;
 }

@@ -26,4 +26,7 @@ void WriteFinalSnapshotOnce();
 
 // A line for standard error, printed once the terminal is given back.
 void SetEndMessage(const std::string& message);
+// A line printed before it, which no later message replaces.
+void AddEndNote(const std::string& note);
+// The notes and the message, one a line; empty when there are none.
 std::string TakeEndMessage();

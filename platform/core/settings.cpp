@@ -54,5 +54,5 @@ const char* ProgramSetting(const char* name) {
 }
 
 void ReportIgnoredSetting(const std::string& line) {
-  SetEndMessage(std::string(ProgramName()) + ": " + line);
+  AddEndNote(std::string(ProgramName()) + ": " + line);
 }

@@ -109,6 +109,11 @@ TEST_F(CodePageRun, AnUnknownSettingIsNamedOnceOnStandardError) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_NE(said.find("KWADRYNA_CODEPAGE=klingon"), std::string::npos) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+
+  testing::internal::CaptureStderr();
+  RunWith("klingon", "Esc", "missing.txt");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("KWADRYNA_CODEPAGE=klingon"), std::string::npos)
+      << "also when there is no file to read";
 }
 
 }  // namespace
