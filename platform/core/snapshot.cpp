@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/codepage.h"
+#include "platform/core/output_file.h"
 #include "platform/core/screen_text.h"
 #include "platform/video_mode.h"
 
@@ -39,29 +40,29 @@ bool WritePngRows(std::FILE* file, const Framebuffer& picture) {
   return true;
 }
 
-bool WriteWhole(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
+bool WriteTextInto(OutputFile& file, const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), file.stream) == text.size()) return true;
+  NoteWriteFailure(file);
+  return false;
 }
 
 }  // namespace
 
-bool WritePng(const std::string& path, const Framebuffer& picture) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = WritePngRows(file, picture);
-  return std::fclose(file) == 0 && written;
+bool WritePngInto(OutputFile& file, const Framebuffer& picture) {
+  if (WritePngRows(file.stream, picture)) return true;
+  NoteWriteFailure(file);
+  return false;
 }
 
-bool WriteTextSnapshot(const std::string& path, const TextScreen& screen) {
-  return WriteWhole(path, TextScreenAsUtf8(screen));
-}
-
-std::string WriteScreenSnapshot(const std::string& base, bool exact) {
+std::string WriteScreenSnapshot(const std::string& base, bool exact, std::string& reason) {
   const bool graphics = InGraphicsMode();
   const std::string path = exact ? base : base + (graphics ? ".png" : ".txt");
-  const bool written = graphics ? WritePng(path, Screen()) : WriteTextSnapshot(path, Text());
-  return written ? path : std::string();
+  OutputFile file;
+  if (!BeginOutputFile(path, file, reason)) return {};
+  if (graphics) {
+    WritePngInto(file, Screen());
+  } else {
+    WriteTextInto(file, TextScreenAsUtf8(Text()));
+  }
+  return FinishOutputFile(file, true, reason) ? path : std::string();
 }
