@@ -13,7 +13,9 @@ struct OutputFile;
 // Writes the picture into a file begun with BeginOutputFile; false when a
 // write failed (recorded in the file).
 bool WritePngInto(OutputFile& file, const Framebuffer& picture);
-// Writes the screen now shown (graphics or text); `base` gets ".png" or ".txt"
-// unless `exact` names the whole file. Returns the file written, or an empty
-// string with `reason` saying why it could not be.
-std::string WriteScreenSnapshot(const std::string& base, bool exact, std::string& reason);
+// The file of a snapshot of the screen now shown: `base` with ".png" in
+// graphics mode, ".txt" in text mode.
+std::string SnapshotPath(const std::string& base);
+// Writes the screen now shown (graphics or text) to `path`; false with
+// `reason` saying why it could not be.
+bool WriteScreenSnapshot(const std::string& path, std::string& reason);

@@ -54,15 +54,17 @@ bool WritePngInto(OutputFile& file, const Framebuffer& picture) {
   return false;
 }
 
-std::string WriteScreenSnapshot(const std::string& base, bool exact, std::string& reason) {
-  const bool graphics = InGraphicsMode();
-  const std::string path = exact ? base : base + (graphics ? ".png" : ".txt");
+std::string SnapshotPath(const std::string& base) {
+  return base + (InGraphicsMode() ? ".png" : ".txt");
+}
+
+bool WriteScreenSnapshot(const std::string& path, std::string& reason) {
   OutputFile file;
-  if (!BeginOutputFile(path, file, reason)) return {};
-  if (graphics) {
+  if (!BeginOutputFile(path, file, reason)) return false;
+  if (InGraphicsMode()) {
     WritePngInto(file, Screen());
   } else {
     WriteTextInto(file, TextScreenAsUtf8(Text()));
   }
-  return FinishOutputFile(file, true, reason) ? path : std::string();
+  return FinishOutputFile(file, true, reason);
 }

@@ -85,11 +85,9 @@ class HeadlessBackend final : public Backend {
   // leaves no trace of it.
   void Snap(const std::string& name) {
     std::string reason;
-    const std::string base = snap_dir_ + "/" + name;
-    const std::string file =
-        MakeFolders(snap_dir_, reason) ? WriteScreenSnapshot(base, false, reason) : std::string();
-    if (file.empty()) {
-      ReportOutputFailure("the snapshot", base, reason);
+    const std::string file = SnapshotPath(snap_dir_ + "/" + name);
+    if (!MakeFolders(snap_dir_, reason) || !WriteScreenSnapshot(file, reason)) {
+      ReportOutputFailure("the snapshot", file, reason);
       return;
     }
     TraceEvent("snap", file.substr(file.find_last_of('/') + 1));

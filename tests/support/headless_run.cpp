@@ -67,7 +67,7 @@ HeadlessRun RunHeadless(ProgramFunction program, const std::string& name, const 
   {
     const ScopedEnv video("KWADRYNA_VIDEO", "headless");
     const ScopedEnv keys("KWADRYNA_KEYS", options.keys);
-    const ScopedEnv snap_dir("KWADRYNA_SNAPDIR", run.outDir);
+    const ScopedEnv snap_dir("KWADRYNA_SNAPDIR", options.defaultSnapDir ? std::string() : run.outDir);
     const ScopedEnv snapshot("KWADRYNA_SNAPSHOT", run.finalSnapshot);
     const ScopedEnv trace("KWADRYNA_TRACE", run.tracePath);
     const ScopedCurrentFolder folder(options.workDir);
