@@ -85,6 +85,8 @@ std::set<std::string> Contents(const fs::path& dir) {
   return names;
 }
 
+constexpr uid_t kNobody = 65534;
+
 struct ChildRun {
   int status = 0;
   std::string stderr_text;
@@ -92,7 +94,7 @@ struct ChildRun {
 
 // Runs the program in a child process (so that a limit or a hang stays
 // there), under an alarm that ends a run that blocks.
-ChildRun RunInChild(bool limit_size) {
+ChildRun RunInChild(bool limit_size, bool as_plain_user) {
   int err_pipe[2];
   if (pipe(err_pipe) != 0) return {};
   const pid_t child = fork();
@@ -100,6 +102,8 @@ ChildRun RunInChild(bool limit_size) {
     alarm(20);
     dup2(err_pipe[1], STDERR_FILENO);
     close(err_pipe[0]);
+    // Root writes anywhere: an unwritable folder needs a user who cannot.
+    if (as_plain_user && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(99);
     if (limit_size) {
       const rlimit limit{40, 40};
       setrlimit(RLIMIT_FSIZE, &limit);
@@ -121,9 +125,10 @@ class OutputTargetTest : public testing::TestWithParam<Case> {};
 
 TEST_P(OutputTargetTest, FailsClearlyAndLeavesNothing) {
   const Case& c = GetParam();
-  if (c.target == Target::UnwritableFolder && geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   const fs::path dir = MakeTempFolder("kw-outputs");
   const fs::path fine = MakeTempFolder("kw-outputs-fine");
+  chmod(dir.c_str(), 0777);
+  chmod(fine.c_str(), 0777);
   std::set<std::string> expected;
   const std::string target = PrepareTarget(dir, c.target, expected);
   setenv("KWADRYNA_VIDEO", "headless", 1);
@@ -133,7 +138,7 @@ TEST_P(OutputTargetTest, FailsClearlyAndLeavesNothing) {
   setenv("KWADRYNA_TRACE", (c.output == Output::Trace ? target : (fine / "trace.txt").string()).c_str(), 1);
   setenv("KWADRYNA_SNAPSHOT",
          (c.output == Output::FinalSnapshot ? target : (fine / "final").string()).c_str(), 1);
-  const ChildRun run = RunInChild(c.target == Target::SizeLimit);
+  const ChildRun run = RunInChild(c.target == Target::SizeLimit, c.target == Target::UnwritableFolder);
   for (const char* name :
        {"KWADRYNA_VIDEO", "KWADRYNA_KEYS", "KWADRYNA_SNAPDIR", "KWADRYNA_TRACE", "KWADRYNA_SNAPSHOT"})
     unsetenv(name);
