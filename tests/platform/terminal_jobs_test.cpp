@@ -45,7 +45,8 @@ void ShowAndGoOn() {
   ClrScr();
 }
 
-int RunAsWindowProgram(void (*body)()) {
+int RunAsWindowProgram(void (*body)(), bool failing_snapshot) {
+  if (failing_snapshot) setenv("KWADRYNA_SNAPSHOT", "/dev/full", 1);
   setenv("KWADRYNA_VIDEO", "window", 1);
   setenv("KWADRYNA_SOUND", "0", 1);
   setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
@@ -146,6 +147,7 @@ struct Case {
   void (*program)();
   // Plays the user; returns what went wrong, or nothing.
   std::string (*play)(Shell& shell);
+  bool failingSnapshot = false;  // the last screen cannot be written
 };
 
 std::string BackgroundRunLeavesTheTerminalAlone(Shell& shell) {
@@ -197,6 +199,15 @@ std::string QuitGivesTheTerminalBack(Shell& shell) {
   return {};
 }
 
+std::string LinesComeAfterTheTerminalIsGivenBack(Shell& shell) {
+  if (!shell.Sees("Press a key")) return "no screen";
+  shell.Type("x");
+  if (!ExitedWith(shell.WaitForJob(), 5)) return "the key did not reach the job";
+  if (!shell.Sees(kLeaveScreen)) return "the terminal was not given back";
+  if (!shell.Sees("cannot write the snapshot \"/dev/full\"")) return "the line was not said after it";
+  return {};
+}
+
 std::string ResizeClipsAndRedraws(Shell& shell) {
   if (!shell.Sees("Press a key")) return "no screen";
   shell.Resize(10, 40);
@@ -232,8 +243,9 @@ std::string ResizeClipsAndRedraws(Shell& shell) {
     if (read(go[0], &byte, 1) != 1) _exit(1);
     dup2(slave, STDIN_FILENO);
     dup2(slave, STDOUT_FILENO);
+    dup2(slave, STDERR_FILENO);
     close(master);
-    _exit(RunAsWindowProgram(c.program));
+    _exit(RunAsWindowProgram(c.program, c.failingSnapshot));
   }
   setpgid(job, job);
   if (!c.background) tcsetpgrp(slave, job);
@@ -279,7 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"BackgroundKeyRead", true, AskForAKey, BackgroundWaitsForTheForeground},
                     Case{"StopAndContinue", false, AskForAKey, StopAndContinue},
                     Case{"Quit", false, AskForAKey, QuitGivesTheTerminalBack},
-                    Case{"ResizeTo40x10AndBack", false, AskForAKey, ResizeClipsAndRedraws}),
+                    Case{"ResizeTo40x10AndBack", false, AskForAKey, ResizeClipsAndRedraws},
+                    Case{"LinesAfterTheScreen", false, AskForAKey, LinesComeAfterTheTerminalIsGivenBack,
+                         true}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
