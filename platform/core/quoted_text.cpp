@@ -20,7 +20,11 @@ bool IsControl(long code) {
 }  // namespace
 
 std::string Quoted(std::string_view text) {
-  std::string out = "\"";
+  return "\"" + Shortened(text) + "\"";
+}
+
+std::string Shortened(std::string_view text) {
+  std::string out;
   std::size_t characters = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -43,6 +47,5 @@ std::string Quoted(std::string_view text) {
       out.append(text.substr(start, pos - start));
     }
   }
-  out += '"';
   return out;
 }

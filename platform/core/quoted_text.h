@@ -10,3 +10,6 @@
 inline constexpr std::size_t kQuotedCharacters = 60;
 
 std::string Quoted(std::string_view text);
+// The same without the quotes, for a text that stands alone in its message
+// (a file name before its cause).
+std::string Shortened(std::string_view text);
