@@ -8,6 +8,8 @@ struct ProgramEnd {
   std::int16_t code;
 };
 
+// The exit code of a run whose program ended well but one of whose output
+// files (trace, snapshot) could not be written.
 inline constexpr int kOutputNotWrittenExitCode = 3;
 
 // Runs `body` as a program titled `title` with the given command line (argv[0]

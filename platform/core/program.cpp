@@ -10,7 +10,6 @@
 #include "platform/console.h"
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
-#include "platform/core/user_lines.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
@@ -42,7 +41,6 @@ int EndRun(Backend& backend, std::int16_t program_code) {
   EndTextPath();
   SetCurrentBackend(nullptr);
   CloseTrace();
-  SayHeldLines();
   const std::string message = TakeEndMessage();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   return ExitCodeAfterOutputs(code);
