@@ -9,8 +9,9 @@ struct ProgramEnd {
 };
 
 // The exit code of a run whose program ended well but one of whose output
-// files (trace, snapshot) could not be written.
-inline constexpr int kOutputNotWrittenExitCode = 3;
+// files (trace, snapshot) could not be written: the DOS run-time "disk write
+// error", beside the read error (100) of files that could not be read.
+inline constexpr int kOutputNotWrittenExitCode = 101;
 
 // Runs `body` as a program titled `title` with the given command line (argv[0]
 // the program's name). Returns the exit code: the program's own, 2 for a bad
