@@ -1,14 +1,16 @@
-#include <cstdio>
 #include <utility>
 
+#include "platform/core/quoted_text.h"
 #include "platform/core/run_state.h"
+#include "platform/core/user_lines.h"
+#include "platform/program.h"
 #include "platform/snapshot.h"
 
 namespace {
 std::string g_final_snapshot;
 bool g_final_written = false;
+bool g_output_failed = false;
 std::string g_end_message;
-std::string g_end_notes;  // each with its line end
 }  // namespace
 
 void SetFinalSnapshotPath(const std::string& path) {
@@ -19,21 +21,28 @@ void SetFinalSnapshotPath(const std::string& path) {
 void WriteFinalSnapshotOnce() {
   if (g_final_snapshot.empty() || g_final_written) return;
   g_final_written = true;
-  if (WriteScreenSnapshot(g_final_snapshot, true).empty()) {
-    std::fprintf(stderr, "%s: cannot write the snapshot %s\n", ProgramName(), g_final_snapshot.c_str());
-  }
+  std::string reason;
+  if (!WriteScreenSnapshot(g_final_snapshot, reason))
+    ReportOutputFailure("the snapshot", g_final_snapshot, reason);
+}
+
+void ForgetOutputFailures() {
+  g_output_failed = false;
+}
+
+void ReportOutputFailure(const std::string& what, const std::string& path, const std::string& reason) {
+  g_output_failed = true;
+  SayToUser(std::string(ProgramName()) + ": cannot write " + what + " " + Quoted(path) + ": " + reason);
+}
+
+int ExitCodeAfterOutputs(int code) {
+  return code == 0 && g_output_failed ? kOutputNotWrittenExitCode : code;
 }
 
 void SetEndMessage(const std::string& message) {
   g_end_message = message;
 }
 
-void AddEndNote(const std::string& note) {
-  g_end_notes += note + "\n";
-}
-
 std::string TakeEndMessage() {
-  std::string all = std::exchange(g_end_notes, std::string()) + std::exchange(g_end_message, std::string());
-  if (!all.empty() && all.back() == '\n') all.pop_back();
-  return all;
+  return std::exchange(g_end_message, std::string());
 }

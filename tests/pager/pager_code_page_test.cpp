@@ -107,12 +107,13 @@ TEST_F(CodePageRun, AnUnknownSettingIsNamedOnceOnStandardError) {
   const HeadlessRun run = RunWith("klingon", "Right Left", "list.txt");
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_NE(said.find("KWADRYNA_CODEPAGE=klingon"), std::string::npos) << said;
+  EXPECT_NE(said.find("KWADRYNA_CODEPAGE=\"klingon\" is not"), std::string::npos) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
 
   testing::internal::CaptureStderr();
   RunWith("klingon", "Esc", "missing.txt");
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("KWADRYNA_CODEPAGE=klingon"), std::string::npos)
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("KWADRYNA_CODEPAGE=\"klingon\" is not"),
+            std::string::npos)
       << "also when there is no file to read";
 }
 
