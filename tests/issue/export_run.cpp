@@ -6,8 +6,12 @@
 namespace fs = std::filesystem;
 
 int ExportRun::Export(const std::string& arguments) {
-  return Run(std::string("KWADRYNA_ACCESS_CODE=") + kTestCode + " timeout 60 " + KW_EXPORT_TOOL + " " +
+  return Run(NoSettingsFile() + " KWADRYNA_ACCESS_CODE=" + kTestCode + " timeout 60 " + KW_EXPORT_TOOL + " " +
              arguments);
+}
+
+std::string ExportRun::NoSettingsFile() const {
+  return "XDG_CONFIG_HOME=" + Quoted(dir_ / "no-settings");
 }
 
 std::vector<fs::path> ExportRun::ArticleTexts(const fs::path& out) {

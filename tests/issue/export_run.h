@@ -16,6 +16,8 @@ class ExportRun : public ToolRun {
 
   // Runs kw_export with `arguments` (the setting of the test code in force).
   int Export(const std::string& arguments);
+  // The shell assignment that keeps the user's own settings file out of a run.
+  std::string NoSettingsFile() const;
 
   // Every article text of an export's text edition, folder by folder.
   static std::vector<std::filesystem::path> ArticleTexts(const std::filesystem::path& out);

@@ -84,8 +84,8 @@ TEST_F(BuiltDiskExport, HiddenSectionOnlyWithTheRightCode) {
   ASSERT_EQ(Export("--hidden " + Quoted(kDisk) + " " + Quoted(from_setting)), 0) << stderr_;
   EXPECT_TRUE(fs::exists(from_setting / "html" / "60.html"));
   const fs::path code = Write("code", std::string(kTestCode) + "\n");
-  EXPECT_EQ(Run(std::string("env -u KWADRYNA_ACCESS_CODE ") + KW_EXPORT_TOOL + " --hidden " + Quoted(kDisk) +
-                " " + Quoted(dir_ / "from-input") + " <" + Quoted(code)),
+  EXPECT_EQ(Run("env -u KWADRYNA_ACCESS_CODE " + NoSettingsFile() + " " + KW_EXPORT_TOOL + " --hidden " +
+                Quoted(kDisk) + " " + Quoted(dir_ / "from-input") + " <" + Quoted(code)),
             3)
       << "without the setting the disk's own code is asked for";
   EXPECT_FALSE(fs::exists(dir_ / "from-input"));
