@@ -11,8 +11,9 @@ namespace {
 class NoRunBackend final : public Backend {
  public:
   std::uint64_t NowMs() override { return 0; }
+  std::uint64_t NowUs() override { return 0; }
   void PollInput() override {}
-  void AfterEmptyKeyTest(bool) override {}
+  void AfterEmptyKeyTest(bool, bool) override {}
   void WaitForKey() override {
     std::fputs("a key read outside a run would wait forever\n", stderr);
     std::abort();

@@ -16,6 +16,7 @@
 #include "platform/video_mode.h"
 #include "platform/window/picture_scale.h"
 #include "tests/window/window_run.h"
+#include "tests/window/x11_typist.h"
 
 namespace {
 
@@ -44,9 +45,10 @@ void DrawPattern() {
           static_cast<std::uint8_t>((x / 3 + y / 5 + x * y) % 16);
 }
 
-// Lets the waits show the picture: a few refreshes of an idle key test.
+// Lets the waits show the picture: a few refreshes of delay (a key test
+// that only waits would block until input).
 void Idle() {
-  for (int i = 0; i < 60; ++i) KeyPressed();
+  Delay(100);
 }
 
 // How many of the window's pixels differ from the framebuffer scaled into
@@ -126,6 +128,7 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferScaledSharpAndLetterboxed) {
     }
 
     Screen()[0] = 15;  // one pixel changed is shown too
+    MarkScreenRowsChanged(0, 0);
     Idle();
     EXPECT_EQ(WrongPixels(window, width, height), 0);
   });
@@ -214,6 +217,23 @@ TEST_F(WindowDisplayTest, ClosingTheWindowEndsTheProgram) {
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(ended_by_key);
   }
+}
+
+TEST_F(WindowDisplayTest, AWaitingProgramSleepsUntilAKeyWakesIt) {
+  int empty_tests = 0;
+  char key = 0;
+  const int code = RunInWindow("waiting", [&] {
+    DrawPattern();
+    Idle();
+    std::thread typist = TypeLater(ProgramWindow(), "a", 300);
+    while (!KeyPressed()) ++empty_tests;
+    key = ReadKey();
+    typist.join();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(key, 'a');
+  // Blocked, not polling: a poll a millisecond would have tested some 300 times.
+  EXPECT_LE(empty_tests, 4);
 }
 
 TEST(WindowWithoutDisplay, SaysWhatToDoAndEndsWithOne) {
