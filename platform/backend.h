@@ -38,6 +38,10 @@ class Backend {
   // Called by Delay: lets the time pass.
   virtual void Delay(std::uint16_t delay_ms) = 0;
 
+  // Called when modelled drawing time is to pass: lets time_us pass as a
+  // delay does, showing the picture at the refreshes it spans.
+  virtual void PassTime(std::uint64_t time_us) = 0;
+
   // Called when the intro finds the retrace bit clear: returns at the start of
   // the next 60 Hz refresh.
   virtual void WaitForNextRefresh() = 0;

@@ -4,6 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/activity.h"
+#include "platform/core/drawing_time.h"
 #include "platform/core/idle_rule.h"
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
@@ -56,6 +57,7 @@ void WriteText(std::string_view text) {
 }
 
 bool KeyPressed() {
+  PayDrawingTime();
   PollKeys();
   if (KeyWaiting() || TerminalKeyWaiting()) {
     g_key_tests.lastTestFoundKey = true;
@@ -70,6 +72,7 @@ bool KeyPressed() {
 
 char ReadKey() {
   const KeyReadUnderWay reading;
+  PayDrawingTime();
   PollKeys();
   while (!KeyWaiting()) {
     WaitForKeys();
@@ -80,6 +83,7 @@ char ReadKey() {
 
 void Sound(std::uint16_t freq_hz) {
   if (freq_hz == g_speaker_hz) return;
+  PayDrawingTime();
   g_speaker_hz = freq_hz;
   CountActivity();
   CurrentBackend().Speaker(freq_hz);
@@ -95,5 +99,6 @@ void NoSound() {
 }
 
 void Delay(std::uint16_t delay_ms) {
+  PayDrawingTime();
   CurrentBackend().Delay(delay_ms);
 }

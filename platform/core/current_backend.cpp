@@ -19,6 +19,7 @@ class NoRunBackend final : public Backend {
     std::abort();
   }
   void Delay(std::uint16_t) override {}
+  void PassTime(std::uint64_t) override {}
   void WaitForNextRefresh() override {}
   void Speaker(std::uint16_t) override {}
   void GraphicsMode(bool, const char*) override {}

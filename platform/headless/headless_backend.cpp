@@ -34,6 +34,12 @@ class HeadlessBackend final : public Backend {
   }
 
   void Delay(std::uint16_t delay_ms) override { now_ms_ += delay_ms; }
+  // Kept to the microsecond, counted in whole milliseconds.
+  void PassTime(std::uint64_t time_us) override {
+    passed_us_ += time_us;
+    now_ms_ += passed_us_ / 1000;
+    passed_us_ %= 1000;
+  }
 
   // To the first whole millisecond of the next refresh, so that the refresh
   // seen at each millisecond counts every refresh and never drifts.
@@ -98,6 +104,7 @@ class HeadlessBackend final : public Backend {
   const std::vector<KeyStroke>* pending_keys_ = nullptr;
   std::size_t next_key_ = 0;
   std::uint64_t now_ms_ = 0;
+  std::uint64_t passed_us_ = 0;  // passed time short of a millisecond
   std::uint64_t wait_until_ms_ = 0;
 };
 

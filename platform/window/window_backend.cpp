@@ -64,8 +64,10 @@ class WindowBackend final : public Backend {
 
   void WaitForKey() override { WaitForInputUntil(WakeUpUs(Pending(Present(kNoDeadline)))); }
 
-  void Delay(std::uint16_t delay_ms) override {
-    const std::uint64_t deadline_us = ProgramTimeUs() + std::uint64_t{delay_ms} * 1000;
+  void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
+
+  void PassTime(std::uint64_t time_us) override {
+    const std::uint64_t deadline_us = ProgramTimeUs() + time_us;
     for (;;) {
       TakeInput();
       const PacingAnswer answer = Present(deadline_us);

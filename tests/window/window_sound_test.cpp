@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/program.h"
 #include "tests/window/window_run.h"
 
 namespace {
@@ -98,6 +100,21 @@ void BeepsASecondApart() {
   Delay(150);
 }
 
+// Lines drawn while a tone sounds, in a run that models their drawing time:
+// the tone stops after 40 lines across the pager's text area.
+void ToneWhileLinesAreDrawn() {
+  std::int16_t driver = kVgaDriver;
+  std::int16_t mode = kVgaHiMode;
+  InitGraph(driver, mode, KW_DISK_DIR);
+  ModelDrawingTime();
+  Sound(450);
+  for (std::int16_t y = 119; y <= 429; ++y) {
+    Line(54, y, 590, y);
+    if (y == 158) NoSound();
+  }
+  Delay(150);
+}
+
 void BeepAsItEnds() {
   Sound(450);
   Delay(10);
@@ -116,6 +133,7 @@ TEST_F(WindowSoundTest, BeepsAreHeardAsLongAsTheyLast) {
       {"two beeps 10 ms apart", TwoBeepsTenMsApart, {true, false, true}},
       {"a beep as the program ends", BeepAsItEnds, {true}},
       {"a beep after the silence closed the device", BeepsASecondApart, {true}},
+      {"a tone while lines are drawn", ToneWhileLinesAreDrawn, {true}},
   };
   for (const BeepCase& c : cases) {
     SCOPED_TRACE(c.name);
