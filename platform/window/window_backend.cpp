@@ -51,15 +51,12 @@ class WindowBackend final : public Backend {
     TakeInput();
   }
 
-  void AfterEmptyKeyTest(bool idle, bool waiting) override {
+  // A program that acts between its key tests is paced by its own waits
+  // (the intro's retrace, the index's delay); one that only waits blocks.
+  void AfterEmptyKeyTest(bool, bool waiting) override {
     delay_end_us_ = kNoDeadline;
     const PacingAnswer answer = Present(kNoDeadline);
-    if (!idle) return;
-    if (!waiting) {
-      WaitForWindowInput(input_, 1, clock_);
-      return;
-    }
-    WaitForInputUntil(WakeUpUs(Pending(answer)));
+    if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
 
   void WaitForKey() override { WaitForInputUntil(WakeUpUs(Pending(Present(kNoDeadline)))); }
