@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/framebuffer.h"
+#include "platform/graph.h"
+#include "platform/program.h"
 #include "platform/video_mode.h"
 #include "platform/window/picture_scale.h"
 #include "tests/window/window_run.h"
@@ -234,6 +237,44 @@ TEST_F(WindowDisplayTest, AWaitingProgramSleepsUntilAKeyWakesIt) {
   EXPECT_EQ(key, 'a');
   // Blocked, not polling: a poll a millisecond would have tested some 300 times.
   EXPECT_LE(empty_tests, 4);
+}
+
+// How many rows of the text area the window shows wiped: not the green they
+// were painted, seen down one column of the picture at scale 2.
+int ShownWipedRows(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  int wiped = 0;
+  for (int y = 119; y <= 429; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface->pixels) + 2 * y * surface->pitch);
+    Rgb shown{};
+    SDL_GetRGB(row[2 * 300], surface->format, &shown.r, &shown.g, &shown.b);
+    wiped += shown.g != kVgaPalette[2].g || shown.b != kVgaPalette[2].b;
+  }
+  return wiped;
+}
+
+TEST_F(WindowDisplayTest, ModelledLinesShowAWipeSweepingDown) {
+  std::set<int> part_way;
+  const int code = RunInWindow("wipe", [&] {
+    std::int16_t driver = kVgaDriver;
+    std::int16_t mode = kVgaHiMode;
+    InitGraph(driver, mode, KW_DISK_DIR);
+    SetColor(2);
+    for (std::int16_t y = 119; y <= 429; ++y) Line(54, y, 590, y);
+    Idle();
+    ModelDrawingTime();
+    for (std::int16_t y = 119; y <= 429; y = static_cast<std::int16_t>(y + 2)) {
+      SetColor(0);
+      Line(54, y, 590, y);
+      SetColor(1);
+      Line(54, static_cast<std::int16_t>(y + 1), 590, static_cast<std::int16_t>(y + 1));
+      const int wiped = ShownWipedRows(ProgramWindow());
+      if (wiped > 0 && wiped < 311) part_way.insert(wiped);
+    }
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_GE(part_way.size(), 2u);
 }
 
 TEST(WindowWithoutDisplay, SaysWhatToDoAndEndsWithOne) {
