@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -10,25 +11,25 @@ std::string_view Env(const char* name) {
   return value != nullptr ? value : "";
 }
 
-// A positive whole number, or 0 for anything else.
-int PositiveNumber(std::string_view text) {
-  if (text.empty() || text.size() > 4) return 0;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-// A volume from 0 to 100; -1 for anything else.
-int Volume(std::string_view text) {
-  if (text.empty() || text.size() > 3) return -1;
+// A whole number of at most four digits, or -1 for anything else.
+int WholeNumber(std::string_view text) {
+  if (text.empty() || text.size() > 4) return -1;
   int value = 0;
   for (char c : text) {
     if (c < '0' || c > '9') return -1;
     value = value * 10 + (c - '0');
   }
+  return value;
+}
+
+// A positive whole number, or 0 for anything else.
+int PositiveNumber(std::string_view text) {
+  return std::max(WholeNumber(text), 0);
+}
+
+// A volume from 0 to 100; -1 for anything else.
+int Volume(std::string_view text) {
+  const int value = WholeNumber(text);
   return value <= 100 ? value : -1;
 }
 
