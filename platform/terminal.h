@@ -8,6 +8,10 @@
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
+// Whether the run has a terminal on standard input or output, or keys
+// coming on standard input from a pipe or file; false for a program started
+// from a desktop menu.
+bool TerminalOrKeysThere();
 // Takes the terminal (TerminalShow does so itself when needed); idempotent.
 void TerminalBegin();
 // Mirrors the text screen and its cursor.

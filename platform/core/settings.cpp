@@ -40,6 +40,7 @@ Settings SettingsFromEnvironment(std::string& error) {
   settings.snapDir = FolderOrCurrent(Env("KWADRYNA_SNAPDIR"));
   settings.finalSnapshot = Env("KWADRYNA_SNAPSHOT");
   settings.tracePath = Env("KWADRYNA_TRACE");
+  settings.wholeScalesOnly = Env("KWADRYNA_SCALE") == "integer";
   settings.scale = PositiveNumber(Env("KWADRYNA_SCALE"));
   settings.fullscreen = Env("KWADRYNA_FULLSCREEN") == "1";
   settings.screenshotDir = FolderOrCurrent(Env("KWADRYNA_SCREENSHOTS"));
