@@ -56,8 +56,10 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Fr
     answer = PaceFrame(pacing);
   }
   if (answer.action != PacingAction::Show) return answer;
-  const ChangedRows rows =
-      presenter.all_rows_due ? ChangedRows{0, kScreenHeight - 1} : RowsThatDiffer(*presenter.shown, picture);
+  // A window that needs the picture again gets all of it.
+  const ChangedRows rows = presenter.all_rows_due || presenter.stale
+                               ? ChangedRows{0, kScreenHeight - 1}
+                               : RowsThatDiffer(*presenter.shown, picture);
   *presenter.shown = picture;
   ShowPicture(view, *presenter.shown, rows.first, rows.last);
   presenter.stale = false;

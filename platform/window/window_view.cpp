@@ -9,6 +9,7 @@
 
 #include "platform/window/picture_scale.h"
 #include "platform/window/quiet_stderr.h"
+#include "platform/window/scale_picture.h"
 #include "platform/window/window_icon.h"
 
 namespace {
@@ -41,72 +42,44 @@ WindowSize OpeningSize(const WindowSizing& sizing, std::string& notice) {
   return OpeningWindowSize(desktop.w, desktop.h, sizing.scale, sizing.whole_scales_only);
 }
 
-// A renderer that draws with the CPU behind an OpenGL front costs more than
-// SDL's own software renderer.
-bool RastersInSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned);
-  constexpr unsigned kGlRenderer = 0x1F01;
-  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = get_string != nullptr ? get_string(kGlRenderer) : nullptr;
-  if (name == nullptr) return false;
-  const char* text = reinterpret_cast<const char*>(name);
-  return std::strstr(text, "llvmpipe") != nullptr || std::strstr(text, "softpipe") != nullptr ||
-         std::strstr(text, "Software Rasterizer") != nullptr;
-}
-
-// The GPU's renderer where there is one, else SDL's software renderer; a
-// renderer the user asked SDL for is taken as it comes.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-  if (renderer != nullptr && std::getenv("SDL_RENDER_DRIVER") == nullptr && RastersInSoftware(renderer)) {
-    SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
-  }
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  return renderer;
-}
-
 WindowOpen Fail(WindowView& view, std::string& error) {
   error = SDL_GetError();
   CloseWindowView(view);
   return WindowOpen::Failed;
 }
 
-constexpr std::uint32_t Argb(const Rgb& colour) {
-  return 0xFF000000u | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
-}
-
-constexpr std::array<std::uint32_t, 16> kArgbPalette = [] {
+std::array<std::uint32_t, 16> PaletteIn(const SDL_PixelFormat* format) {
   std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = Argb(kVgaPalette[i]);
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = SDL_MapRGB(format, kVgaPalette[i].r, kVgaPalette[i].g, kVgaPalette[i].b);
   return colours;
-}();
-
-void StreamRows(SDL_Texture* texture, const Framebuffer& picture, int first_row, int last_row) {
-  const SDL_Rect rows{0, first_row, kScreenWidth, last_row - first_row + 1};
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture, &rows, &pixels, &pitch) != 0) return;
-  for (int y = first_row; y <= last_row; ++y) {
-    auto* out =
-        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + (y - first_row) * pitch);
-    const std::uint8_t* in = &picture[static_cast<std::size_t>(y * kScreenWidth)];
-    for (int x = 0; x < kScreenWidth; ++x) out[x] = kArgbPalette[in[x] & 15];
-  }
-  SDL_UnlockTexture(texture);
 }
 
-// The texture the picture is enlarged into, made anew when the scale changes.
-SDL_Texture* Enlarged(WindowView& view, int scale) {
-  if (view.enlarged != nullptr && view.enlarged_scale == scale) return view.enlarged;
-  if (view.enlarged != nullptr) SDL_DestroyTexture(view.enlarged);
-  view.enlarged = SDL_CreateTexture(view.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    kScreenWidth * scale, kScreenHeight * scale);
+PixelTarget PixelsOf(SDL_Surface* surface) {
+  return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+// The surface the picture is enlarged into, made anew when the scale changes.
+SDL_Surface* Enlarged(WindowView& view, int scale, Uint32 format) {
+  if (view.enlarged != nullptr && view.enlarged_scale == scale && view.enlarged->format->format == format)
+    return view.enlarged;
+  if (view.enlarged != nullptr) SDL_FreeSurface(view.enlarged);
+  view.enlarged = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth * scale, kScreenHeight * scale, 32, format);
   view.enlarged_scale = view.enlarged != nullptr ? scale : 0;
-  if (view.enlarged != nullptr) SDL_SetTextureScaleMode(view.enlarged, SDL_ScaleModeLinear);
   return view.enlarged;
+}
+
+// Any size between whole scales: enlarged by the CPU, smoothed down by SDL.
+void ShowSmoothed(WindowView& view, SDL_Surface* target, const Framebuffer& picture, const PictureRect& fit,
+                  const std::array<std::uint32_t, 16>& colours, std::uint32_t black, SourceRows rows) {
+  SDL_Surface* enlarged = Enlarged(view, EnlargingScale(fit), target->format->format);
+  if (enlarged == nullptr) return;
+  const int scale = view.enlarged_scale;
+  ScalePicture(picture, colours, black, {0, 0, kScreenWidth * scale, kScreenHeight * scale},
+               PixelsOf(enlarged), rows);
+  SDL_FillRect(target, nullptr, black);
+  SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
+  SDL_SoftStretchLinear(enlarged, nullptr, target, &place);
 }
 
 }  // namespace
@@ -115,8 +88,9 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
                           std::string& notice) {
   const WindowOpen video = StartVideo();
   if (video != WindowOpen::Opened) return video;
-  // Where the CPU draws, the window's shared-memory image is the cheapest way
-  // to the screen.
+  // The picture is small: scaled by the CPU into the window's shared-memory
+  // image it costs less time to start, less memory and less CPU than a GL
+  // context would.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const WindowSize size = OpeningSize(sizing, notice);
   view.whole_scales_only = sizing.whole_scales_only;
@@ -127,44 +101,50 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (view.window == nullptr) return Fail(view, error);
   SetWindowIcon(view.window);
-  view.renderer = CreateRenderer(view.window);
-  if (view.renderer == nullptr) return Fail(view, error);
-  view.picture = SDL_CreateTexture(view.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kScreenWidth, kScreenHeight);
-  if (view.picture == nullptr) return Fail(view, error);
-  SDL_SetTextureScaleMode(view.picture, SDL_ScaleModeNearest);
+  if (SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
   SDL_StartTextInput();
   return WindowOpen::Opened;
 }
 
 void CloseWindowView(WindowView& view) {
-  if (view.enlarged != nullptr) SDL_DestroyTexture(view.enlarged);
-  if (view.picture != nullptr) SDL_DestroyTexture(view.picture);
-  if (view.renderer != nullptr) SDL_DestroyRenderer(view.renderer);
+  if (view.enlarged != nullptr) SDL_FreeSurface(view.enlarged);
   if (view.window != nullptr) SDL_DestroyWindow(view.window);
   view = WindowView{};
 }
 
 void ShowPicture(WindowView& view, const Framebuffer& picture, int first_row, int last_row) {
-  if (first_row <= last_row) StreamRows(view.picture, picture, first_row, last_row);
-  int width = 0;
-  int height = 0;
-  if (SDL_GetRendererOutputSize(view.renderer, &width, &height) != 0) return;
-  const PictureRect fit = FitPicture(width, height, view.whole_scales_only);
-  const SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
-  SDL_Texture* enlarged = nullptr;
-  if (fit.width % kScreenWidth != 0 || fit.height % kScreenHeight != 0) {
-    enlarged = Enlarged(view, EnlargingScale(fit));
-    if (enlarged != nullptr && SDL_SetRenderTarget(view.renderer, enlarged) != 0) enlarged = nullptr;
-    if (enlarged != nullptr) {
-      SDL_RenderCopy(view.renderer, view.picture, nullptr, nullptr);
-      SDL_SetRenderTarget(view.renderer, nullptr);
-    }
+  if (first_row > last_row) return;
+  // Asked for anew each time: resizing the window replaces it.
+  SDL_Surface* window = SDL_GetWindowSurface(view.window);
+  if (window == nullptr) return;
+  // Scaled straight into a 32-bit window; any other kind gets a copy converted.
+  const bool direct = window->format->BytesPerPixel == 4;
+  SDL_Surface* target =
+      direct ? window : SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_XRGB8888);
+  if (target == nullptr) return;
+  const std::array<std::uint32_t, 16> colours = PaletteIn(target->format);
+  const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
+  const PictureRect fit = FitPicture(target->w, target->h, view.whole_scales_only);
+  const SourceRows rows{first_row, last_row};
+  const bool all_rows = first_row == 0 && last_row == kScreenHeight - 1;
+  SourceRows sent{0, target->h - 1};
+  if (fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0) {
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    sent = ScalePicture(picture, colours, black, fit, PixelsOf(target), rows);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  } else {
+    ShowSmoothed(view, target, picture, fit, colours, black, rows);
   }
-  SDL_SetRenderDrawColor(view.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(view.renderer);
-  SDL_RenderCopy(view.renderer, enlarged != nullptr ? enlarged : view.picture, nullptr, &place);
-  SDL_RenderPresent(view.renderer);
+  if (!direct) {
+    SDL_BlitSurface(target, nullptr, window, nullptr);
+    SDL_FreeSurface(target);
+  }
+  const SDL_Rect changed{0, sent.first, window->w, sent.last - sent.first + 1};
+  if (all_rows || !direct || sent.first > sent.last) {
+    SDL_UpdateWindowSurface(view.window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(view.window, &changed, 1);
+  }
 }
 
 void ToggleFullscreen(WindowView& view) {

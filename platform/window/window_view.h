@@ -1,11 +1,12 @@
-// The SDL window that shows the framebuffer through SDL's renderer: the
-// picture streamed into a texture, shown in the largest 4:3 area (whole
-// scales stay sharp squares; any other size is the picture enlarged by a
-// whole scale and then smoothed down, so every edge stays within one output
-// pixel of crisp), black bars around, fullscreen on the desktop's own mode.
+// The SDL window that shows the framebuffer, scaled by the CPU into the
+// window's own image: the largest 4:3 area filled (whole scales stay sharp
+// squares; any other size is the picture enlarged by a whole scale and then
+// smoothed down, so every edge stays within one output pixel of crisp),
+// black bars around, fullscreen on the desktop's own mode. Measured, this
+// costs less than SDL's renderer where no GPU draws.
 #pragma once
 
-#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_surface.h>
 #include <SDL2/SDL_video.h>
 
 #include <string>
@@ -14,9 +15,7 @@
 
 struct WindowView {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* picture = nullptr;   // the 640×480 picture in the window's colours
-  SDL_Texture* enlarged = nullptr;  // the picture at enlarged_scale, to be smoothed down
+  SDL_Surface* enlarged = nullptr;  // the picture at enlarged_scale, to be smoothed down
   int enlarged_scale = 0;
   bool whole_scales_only = false;  // KWADRYNA_SCALE=integer
   int windowed_width = 0;          // the size to come back to from fullscreen
@@ -38,6 +37,7 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
 void CloseWindowView(WindowView& view);
 
 // Shows the picture; rows first_row to last_row are the ones that changed
-// since the last picture shown (all of them after the window was opened).
+// since the last picture shown (all of them when the window needs it whole),
+// and only they are scaled and sent where the scale allows.
 void ShowPicture(WindowView& view, const Framebuffer& picture, int first_row, int last_row);
 void ToggleFullscreen(WindowView& view);

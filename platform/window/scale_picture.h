@@ -1,0 +1,30 @@
+// The picture scaled into 32-bit pixels by nearest pixel: each output pixel
+// shows the picture pixel under it, so a whole scale gives sharp squares.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/framebuffer.h"
+#include "platform/window/picture_scale.h"
+
+struct PixelTarget {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitch_pixels = 0;  // pixels from one row to the next
+};
+
+// The picture's rows first to last, the ones to draw anew.
+struct SourceRows {
+  int first = 0;
+  int last = kScreenHeight - 1;
+};
+
+// Fills `target` with the picture in `fit` (colours: the 16 palette colours as
+// the target holds them) and `black` around it. With only some rows, only the
+// output rows that show them are drawn, and the output rows they span are
+// returned.
+SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
+                        std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
+                        SourceRows rows = {});

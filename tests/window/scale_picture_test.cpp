@@ -1,0 +1,43 @@
+#include "platform/window/scale_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0xDEAD;
+
+TEST(ScalePicture, EveryPixelShowsThePicturePixelUnderIt) {
+  auto picture = std::make_unique<Framebuffer>();
+  for (std::size_t i = 0; i < picture->size(); ++i)
+    (*picture)[i] = static_cast<std::uint8_t>((i * 7 + i / 640) % 16);
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0x100 + static_cast<std::uint32_t>(i);
+
+  const int sizes[][2] = {{640, 480}, {1280, 960}, {1000, 700}, {1921, 1080}, {400, 500}, {333, 250}};
+  for (const auto& size : sizes) {
+    const int width = size[0];
+    const int height = size[1];
+    const int pitch = width + 3;  // rows need not be packed
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pitch * height), 0);
+    const PictureRect fit = FitPicture(width, height, true);
+    ScalePicture(*picture, colours, kBlack, fit, PixelTarget{pixels.data(), width, height, pitch});
+    long wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool inside = x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height;
+        const std::uint32_t expected = inside ? colours[(*picture)[static_cast<std::size_t>(
+                                                    (y - fit.y) * kScreenHeight / fit.height * kScreenWidth +
+                                                    (x - fit.x) * kScreenWidth / fit.width)]]
+                                              : kBlack;
+        wrong += pixels[static_cast<std::size_t>(y * pitch + x)] != expected;
+      }
+      wrong += pixels[static_cast<std::size_t>(y * pitch + width)] != 0;  // nothing past the row
+    }
+    EXPECT_EQ(wrong, 0) << width << "x" << height;
+  }
+}
+
+}  // namespace
