@@ -16,6 +16,8 @@ struct Settings {
   bool fullscreen = false;              // KWADRYNA_FULLSCREEN=1
   std::string screenshotDir = ".";      // KWADRYNA_SCREENSHOTS
   bool sound = true;                    // KWADRYNA_SOUND=0 mutes
+  int volume = 100;                     // KWADRYNA_VOLUME: 0 (silent) to 100 (full)
+  std::string warning;                  // a setting that was wrong and fell back to its default
 };
 
 // Reads the settings; an unknown KWADRYNA_VIDEO value is reported in `error`.

@@ -54,6 +54,7 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
     std::fprintf(stderr, "%s: %s\n", ProgramName(), error.c_str());
     return 2;
   }
+  if (!settings.warning.empty()) std::fprintf(stderr, "%s: %s\n", ProgramName(), settings.warning.c_str());
   std::vector<ScriptStep> script;
   if (settings.video == VideoKind::Headless && !ParseKeyScript(settings.keys, script, error)) {
     std::fprintf(stderr, "%s: KWADRYNA_KEYS: %s\n", ProgramName(), error.c_str());

@@ -21,6 +21,17 @@ int PositiveNumber(std::string_view text) {
   return value;
 }
 
+// A volume from 0 to 100; -1 for anything else.
+int Volume(std::string_view text) {
+  if (text.empty() || text.size() > 3) return -1;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value <= 100 ? value : -1;
+}
+
 std::string FolderOrCurrent(std::string_view folder) {
   return folder.empty() ? std::string(".") : std::string(folder);
 }
@@ -45,6 +56,15 @@ Settings SettingsFromEnvironment(std::string& error) {
   settings.fullscreen = Env("KWADRYNA_FULLSCREEN") == "1";
   settings.screenshotDir = FolderOrCurrent(Env("KWADRYNA_SCREENSHOTS"));
   settings.sound = Env("KWADRYNA_SOUND") != "0";
+  const std::string_view volume = Env("KWADRYNA_VOLUME");
+  if (!volume.empty()) {
+    if (Volume(volume) >= 0) {
+      settings.volume = Volume(volume);
+    } else {
+      settings.warning = "KWADRYNA_VOLUME must be a whole number from 0 to 100, not \"" +
+                         std::string(volume) + "\"; the full volume is used";
+    }
+  }
   return settings;
 }
 

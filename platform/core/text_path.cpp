@@ -1,6 +1,7 @@
 #include "platform/core/text_path.h"
 
 #include "platform/backend.h"
+#include "platform/core/activity.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
@@ -42,6 +43,7 @@ bool TextScreensGoToBackend() {
 }
 
 void ShowTextScreen() {
+  CountActivity();
   if (InGraphicsMode()) return;
   if (g_route == TextScreenRoute::Terminal) {
     TerminalShow(Text());
@@ -60,11 +62,11 @@ bool TerminalKeyWaiting() {
   return !InGraphicsMode() && TerminalKeyPending();
 }
 
-void WaitAfterEmptyKeyTest(bool idle) {
+void WaitAfterEmptyKeyTest(EmptyKeyTest test) {
   if (!TerminalHasTheKeys()) {
-    CurrentBackend().AfterEmptyKeyTest(idle);
-  } else if (idle) {
-    TerminalWaitInput(1);
+    CurrentBackend().AfterEmptyKeyTest(test.idle, test.waiting);
+  } else if (test.idle) {
+    TerminalWaitInput(test.waiting ? -1 : 1);
   }
 }
 

@@ -22,6 +22,7 @@ void ResetVideoMode() {
 
 void EnterGraphicsMode() {
   Screen().fill(0);
+  MarkScreenRowsChanged(0, kScreenHeight - 1);
   CurrentBackend().GraphicsMode(true, g_title);
   g_graphics = true;
   TraceEvent("graphics", "on");

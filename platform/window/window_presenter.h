@@ -1,6 +1,7 @@
-// Showing a picture in the window when frame pacing asks for it: the picture
-// is compared with the one last shown and shown only when it changed or the
-// window needs it again; only the rows that changed are sent again.
+// Showing a picture in the window when frame pacing asks for it: the
+// framebuffer is shown only when drawing changed it (only the rows that
+// changed sent again), or the window needs it again, or the picture is
+// another (the text screen's) that the backend marks stale when it changes.
 #pragma once
 
 #include <cstdint>

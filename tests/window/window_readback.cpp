@@ -77,11 +77,15 @@ void GiveWholeScreen(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  Display* display = info.info.x11.display;
+  // From a connection of its own, as a window manager would: the window's
+  // events then come to SDL as they would from one.
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
   const int screen = DefaultScreen(display);
   XMoveResizeWindow(display, info.info.x11.window, 0, 0, static_cast<unsigned>(DisplayWidth(display, screen)),
                     static_cast<unsigned>(DisplayHeight(display, screen)));
   XSync(display, False);
+  XCloseDisplay(display);
 }
 
 SDL_Window* ProgramWindow() {
