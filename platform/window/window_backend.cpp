@@ -40,6 +40,7 @@ class WindowBackend final : public Backend {
     const bool debug_timing = DebugTimingWanted();
     input_.debug_timing = debug_timing;
     input_.screenshot_dir = settings_.screenshotDir;
+    input_.shown = presenter_.shown.get();
     presenter_.debug_timing = debug_timing;
     if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }

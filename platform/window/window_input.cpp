@@ -28,8 +28,8 @@ void Queue(WindowInput& input, KeyStroke stroke) {
 
 void Screenshot(WindowInput& input) {
   std::string error;
-  const std::string path =
-      SaveScreenshot(input.screenshot_dir, ProgramName(), input.screenshot_number, Screen(), error);
+  const std::string path = SaveScreenshot(input.screenshot_dir, ProgramName(), input.screenshot_number,
+                                          input.shown != nullptr ? *input.shown : Screen(), error);
   if (path.empty())
     std::fprintf(stderr, "%s: screenshot not saved: %s\n", ProgramName(), error.c_str());
   else

@@ -19,6 +19,7 @@
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/snapshot_files.h"
 #include "tests/window/window_readback.h"
 
 namespace {
@@ -71,18 +72,20 @@ class NoTerminal {
   int saved_out_ = -1;
 };
 
-void PushEnter() {
+void PushKey(SDL_Keycode key) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
-  event.key.keysym.sym = SDLK_RETURN;
+  event.key.keysym.sym = key;
   SDL_PushEvent(&event);
 }
 
-TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndEnterEndsIt) {
+TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr) GTEST_SKIP() << "no display";
   setenv("KWADRYNA_SOUND", "0", 1);
   const std::string empty_disk = MakeTempFolder("kw-notty-disk");
+  const std::string shots = MakeTempFolder("kw-notty-shots");
+  setenv("KWADRYNA_SCREENSHOTS", shots.c_str(), 1);
 
   // The screen as a headless run of the same program leaves it.
   HeadlessOptions options;
@@ -98,7 +101,8 @@ TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndEnterEndsIt) {
     for (auto give_up = std::chrono::steady_clock::now() + 20s;
          wrong != 0 && std::chrono::steady_clock::now() < give_up; std::this_thread::sleep_for(50ms))
       wrong = WrongPixels(ReadWindowBack(display, "Kartolist"), *expected);
-    PushEnter();
+    PushKey(SDLK_F12);  // the window's own key: the screen as shown
+    PushKey(SDLK_RETURN);
     for (auto give_up = std::chrono::steady_clock::now() + 10s;
          !ended && std::chrono::steady_clock::now() < give_up;)
       std::this_thread::sleep_for(10ms);
@@ -120,9 +124,19 @@ TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndEnterEndsIt) {
     fs::current_path(before);
   }
   watcher.join();
+  unsetenv("KWADRYNA_SCREENSHOTS");
   EXPECT_EQ(wrong, 0);
   EXPECT_TRUE(answered_enter);
+  const PngPicture screenshot = ReadPngPicture(shots + "/Kartolist-0001.png");
+  ASSERT_TRUE(screenshot.ok);
+  long wrong_in_screenshot = 0;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      wrong_in_screenshot +=
+          screenshot.At(x, y) != (*expected)[static_cast<std::size_t>(y * kScreenWidth + x)];
+  EXPECT_EQ(wrong_in_screenshot, 0);
   fs::remove_all(empty_disk);
+  fs::remove_all(shots);
 }
 
 }  // namespace
