@@ -9,13 +9,26 @@ void FillRow(std::uint32_t* row, int count, std::uint32_t value) {
   std::fill(row, row + count, value);
 }
 
+// A whole scale: each picture pixel repeated, the scale known to the
+// compiler so that the repeats become plain stores.
+template <int kScale>
+void RepeatPixels(const std::uint8_t* source, const std::array<std::uint32_t, 16>& colours,
+                  std::uint32_t* out) {
+  for (int column = 0; column < kScreenWidth; ++column, out += kScale) {
+    const std::uint32_t colour = colours[source[column] & 15];
+    for (int k = 0; k < kScale; ++k) out[k] = colour;
+  }
+}
+
 // One output row from one picture row: the picture's columns stepped through
 // without a division per pixel.
 void ScaleRow(const std::uint8_t* source, const std::array<std::uint32_t, 16>& colours, std::uint32_t* out,
               int width) {
   if (width % kScreenWidth == 0) {
-    // A whole scale: each picture pixel repeated.
     const int scale = width / kScreenWidth;
+    if (scale == 1) return RepeatPixels<1>(source, colours, out);
+    if (scale == 2) return RepeatPixels<2>(source, colours, out);
+    if (scale == 3) return RepeatPixels<3>(source, colours, out);
     for (int column = 0; column < kScreenWidth; ++column, out += scale)
       std::fill(out, out + scale, colours[source[column] & 15]);
     return;

@@ -1,5 +1,7 @@
 #include "platform/window/window_presenter.h"
 
+#include <cstring>
+
 #include "platform/window/debug_timing.h"
 
 void ShowAfresh(WindowPresenter& presenter) {
@@ -29,7 +31,12 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Fr
   // A window that needs the picture again gets all of it.
   const ScreenRows rows =
       presenter.all_rows_due || presenter.stale ? ScreenRows{0, kScreenHeight - 1} : ChangedScreenRows();
-  *presenter.shown = picture;
+  // Only the rows that changed need copying.
+  if (rows.first <= rows.last) {
+    const auto from = static_cast<std::size_t>(rows.first) * kScreenWidth;
+    std::memcpy(presenter.shown->data() + from, picture.data() + from,
+                static_cast<std::size_t>(rows.last - rows.first + 1) * kScreenWidth);
+  }
   ForgetScreenChanges();
   ShowPicture(view, *presenter.shown, rows.first, rows.last);
   presenter.stale = false;
