@@ -10,6 +10,7 @@
 #include "platform/window/picture_scale.h"
 #include "platform/window/quiet_stderr.h"
 #include "platform/window/scale_picture.h"
+#include "platform/window/smooth_picture.h"
 #include "platform/window/window_icon.h"
 
 namespace {
@@ -59,29 +60,6 @@ PixelTarget PixelsOf(SDL_Surface* surface) {
   return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
-// The surface the picture is enlarged into, made anew when the scale changes.
-SDL_Surface* Enlarged(WindowView& view, int scale, Uint32 format) {
-  if (view.enlarged != nullptr && view.enlarged_scale == scale && view.enlarged->format->format == format)
-    return view.enlarged;
-  if (view.enlarged != nullptr) SDL_FreeSurface(view.enlarged);
-  view.enlarged = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth * scale, kScreenHeight * scale, 32, format);
-  view.enlarged_scale = view.enlarged != nullptr ? scale : 0;
-  return view.enlarged;
-}
-
-// Any size between whole scales: enlarged by the CPU, smoothed down by SDL.
-void ShowSmoothed(WindowView& view, SDL_Surface* target, const Framebuffer& picture, const PictureRect& fit,
-                  const std::array<std::uint32_t, 16>& colours, std::uint32_t black, SourceRows rows) {
-  SDL_Surface* enlarged = Enlarged(view, EnlargingScale(fit), target->format->format);
-  if (enlarged == nullptr) return;
-  const int scale = view.enlarged_scale;
-  ScalePicture(picture, colours, black, {0, 0, kScreenWidth * scale, kScreenHeight * scale},
-               PixelsOf(enlarged), rows);
-  SDL_FillRect(target, nullptr, black);
-  SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
-  SDL_SoftStretchLinear(enlarged, nullptr, target, &place);
-}
-
 }  // namespace
 
 WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizing& sizing, std::string& error,
@@ -107,7 +85,6 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
 }
 
 void CloseWindowView(WindowView& view) {
-  if (view.enlarged != nullptr) SDL_FreeSurface(view.enlarged);
   if (view.window != nullptr) SDL_DestroyWindow(view.window);
   view = WindowView{};
 }
@@ -125,24 +102,22 @@ void ShowPicture(WindowView& view, const Framebuffer& picture, int first_row, in
   const std::array<std::uint32_t, 16> colours = PaletteIn(target->format);
   const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
   const PictureRect fit = FitPicture(target->w, target->h, view.whole_scales_only);
-  const SourceRows rows{first_row, last_row};
-  const bool all_rows = first_row == 0 && last_row == kScreenHeight - 1;
-  SourceRows sent{0, target->h - 1};
-  if (fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0) {
-    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-    sent = ScalePicture(picture, colours, black, fit, PixelsOf(target), rows);
-    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  } else {
-    ShowSmoothed(view, target, picture, fit, colours, black, rows);
-  }
+  // A converted copy starts empty: it needs every row.
+  const SourceRows rows = direct ? SourceRows{first_row, last_row} : SourceRows{};
+  const bool all_rows = rows.first == 0 && rows.last == kScreenHeight - 1;
+  const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
+  if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+  const SourceRows sent = whole_scale ? ScalePicture(picture, colours, black, fit, PixelsOf(target), rows)
+                                      : SmoothPicture(picture, colours, black, fit, PixelsOf(target), rows);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!direct) {
     SDL_BlitSurface(target, nullptr, window, nullptr);
     SDL_FreeSurface(target);
   }
   const SDL_Rect changed{0, sent.first, window->w, sent.last - sent.first + 1};
-  if (all_rows || !direct || sent.first > sent.last) {
+  if (all_rows) {
     SDL_UpdateWindowSurface(view.window);
-  } else {
+  } else if (sent.first <= sent.last) {
     SDL_UpdateWindowSurfaceRects(view.window, &changed, 1);
   }
 }

@@ -3,10 +3,10 @@
 // squares; any other size is the picture enlarged by a whole scale and then
 // smoothed down, so every edge stays within one output pixel of crisp),
 // black bars around, fullscreen on the desktop's own mode. Measured, this
-// costs less than SDL's renderer where no GPU draws.
+// costs less than SDL's renderer where no GPU draws, and only the rows that
+// changed are scaled and sent.
 #pragma once
 
-#include <SDL2/SDL_surface.h>
 #include <SDL2/SDL_video.h>
 
 #include <string>
@@ -15,8 +15,6 @@
 
 struct WindowView {
   SDL_Window* window = nullptr;
-  SDL_Surface* enlarged = nullptr;  // the picture at enlarged_scale, to be smoothed down
-  int enlarged_scale = 0;
   bool whole_scales_only = false;  // KWADRYNA_SCALE=integer
   int windowed_width = 0;          // the size to come back to from fullscreen
   int windowed_height = 0;
