@@ -2,7 +2,8 @@
 # What waiting window runs cost under Xvfb: the reader's main menu, a section
 # index, an article page, Kartolist's page and the intro, each watched for a
 # while. Reports CPU of all threads, wake-ups a second summed over all threads
-# (voluntary and involuntary context switches) and peak memory; for the menu
+# (voluntary and involuntary context switches) and peak memory (the menu also
+# with the speaker on); for the menu
 # also the time from start to the first shown frame and the delay from a key
 # to the frame that answers it (the backend stamps both with
 # KWADRYNA_DEBUG_TIMING=1); for the intro the frames shown a second and the
@@ -32,9 +33,10 @@ switches() { cat /proc/"$pid"/task/*/status | awk '/ctxt_switches/ {n += $2} END
 main_switches() { awk '/ctxt_switches/ {n += $2} END {print n}' "/proc/$pid/task/$pid/status"; }
 peak_kb() { awk '/^VmHWM/ {print $2}' "/proc/$pid/status"; }
 
-# Starts a program with KWADRYNA_DEBUG_TIMING=1 and its stamps in $log.
+# Starts a program with KWADRYNA_DEBUG_TIMING=1 and its stamps in $log;
+# muted unless KWADRYNA_SOUND says otherwise.
 start() {
-  KWADRYNA_DEBUG_TIMING=1 KWADRYNA_SOUND=0 "$@" </dev/null 2>"$log" &
+  KWADRYNA_DEBUG_TIMING=1 KWADRYNA_SOUND=${KWADRYNA_SOUND:-0} "$@" </dev/null 2>"$log" &
   pid=$!
   sleep 2
 }
@@ -106,6 +108,12 @@ awk -v start_us="$start_us" -v first_us="$first_us" '
     printf "key to frame:        median %.2f ms over %d keys (goal median < 16.7 ms)\n", median(delays, n), n
     printf "  typed to frame:    median %.2f ms, with the start of xdotool and the X server in it\n", median(ends, e)
   }' "$typed" "$log"
+
+# With the speaker on, through SDL's disk audio into nowhere: a device that
+# plays silence keeps a thread of its own awake.
+KWADRYNA_SOUND=1 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null start ./reader
+watch "menu, sound on"
+stop
 
 start ./reader
 type_keys 1

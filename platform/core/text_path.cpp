@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/activity.h"
+#include "platform/core/user_lines.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
@@ -36,6 +37,13 @@ void BeginTextPath(const Settings& settings) {
 void EndTextPath() {
   if (g_route == TextScreenRoute::Terminal) TerminalRestore();
   g_route = TextScreenRoute::Backend;
+  SayHeldLines();
+}
+
+void GraphicsModeBegins() {
+  if (g_route != TextScreenRoute::Terminal || !TerminalTaken()) return;
+  TerminalGiveBack();
+  SayHeldLines();
 }
 
 bool TextScreensGoToBackend() {
@@ -66,6 +74,7 @@ void WaitAfterEmptyKeyTest(EmptyKeyTest test) {
   if (!TerminalHasTheKeys()) {
     CurrentBackend().AfterEmptyKeyTest(test.idle, test.waiting);
   } else if (test.idle) {
+    TerminalBegin();
     TerminalWaitInput(test.waiting ? -1 : 1);
   }
 }
@@ -74,6 +83,7 @@ void WaitForKeys() {
   if (!TerminalHasTheKeys()) {
     CurrentBackend().WaitForKey();
   } else {
+    TerminalBegin();
     TerminalWaitInput(kTerminalWaitMs);
   }
 }

@@ -3,7 +3,9 @@
 // runs that have one) or through its backend (a window run with no terminal
 // draws them in its window; headless runs show them nowhere: snapshots read
 // the cells); the choice is made here when the run begins.
-// In graphics mode keys and waits are always the backend's.
+// The terminal is taken only when a text screen waits for the user (a key
+// read, or key tests with nothing else to do), and given back when graphics
+// mode begins. In graphics mode keys and waits are always the backend's.
 #pragma once
 
 #include "platform/core/idle_rule.h"
@@ -14,6 +16,10 @@ void BeginTextPath(const Settings& settings);
 // plainly then when standard output is no terminal). Between runs text
 // screens go to the backend.
 void EndTextPath();
+
+// Graphics mode begins: the window has the keys, the terminal goes back to
+// the user, and the lines held for the user are said.
+void GraphicsModeBegins();
 
 // Whether the run's text screens go to its backend rather than the terminal.
 bool TextScreensGoToBackend();

@@ -5,7 +5,6 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
 #include "platform/core/text_picture.h"
+#include "platform/core/user_lines.h"
 #include "platform/framebuffer.h"
 #include "platform/program.h"
 #include "platform/video_mode.h"
@@ -144,7 +144,7 @@ class WindowBackend final : public Backend {
       SetEndMessage(std::string(ProgramName()) + ": cannot open a window: " + error);
       throw ProgramEnd{1};
     }
-    if (!notice.empty()) std::fprintf(stderr, "%s: %s\n", ProgramName(), notice.c_str());
+    if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
     input_.display_connection = DisplayConnection(view_.window);
     ShowAfresh(presenter_);
   }

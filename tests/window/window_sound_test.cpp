@@ -166,11 +166,9 @@ TEST_F(WindowSoundTest, TheVolumeSettingScalesTheTone) {
       {"40", 1000, ""},
       {"0", 0, ""},
       {"loud", 2500,
-       "volume: KWADRYNA_VOLUME must be a whole number from 0 to 100, not \"loud\"; the full volume is "
-       "used\n"},
+       "volume: KWADRYNA_VOLUME=\"loud\" is not a whole number from 0 to 100; the default is used\n"},
       {"101", 2500,
-       "volume: KWADRYNA_VOLUME must be a whole number from 0 to 100, not \"101\"; the full volume is "
-       "used\n"},
+       "volume: KWADRYNA_VOLUME=\"101\" is not a whole number from 0 to 100; the default is used\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.volume);
