@@ -252,6 +252,22 @@ TEST_F(WindowDisplayTest, FullScreenFillsTheLargest4To3Area) {
   unsetenv("KWADRYNA_FULLSCREEN");
 }
 
+TEST_F(WindowDisplayTest, TheWindowCarriesTheProgramsIcon) {
+  const int code = RunInWindow("icon", [] {
+    EnterGraphicsMode();
+    const WindowPixels icon = ReadWindowIcon(ProgramWindow());
+    ASSERT_EQ(icon.width, 32);
+    ASSERT_EQ(icon.height, 32);
+    const auto is = [](const ShownRgb& p, int colour) {
+      return p.r == kVgaPalette[colour].r && p.g == kVgaPalette[colour].g && p.b == kVgaPalette[colour].b;
+    };
+    EXPECT_TRUE(is(icon.At(0, 0), 7));     // the light grey frame
+    EXPECT_TRUE(is(icon.At(4, 16), 1));    // blue around the letter
+    EXPECT_TRUE(is(icon.At(12, 12), 14));  // the yellow K's stem
+  });
+  EXPECT_EQ(code, 0);
+}
+
 TEST_F(WindowDisplayTest, KeysArriveAsDosKeysInOrder) {
   const fs::path shots = fs::temp_directory_path() / ("kw-window-shots-" + std::to_string(getpid()));
   fs::remove_all(shots);

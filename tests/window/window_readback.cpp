@@ -73,6 +73,38 @@ WindowPixels ReadWindowBack(const char* display_name, const char* title) {
   return shown;
 }
 
+WindowPixels ReadWindowIcon(SDL_Window* window) {
+  WindowPixels icon;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return icon;
+  Display* display = info.info.x11.display;
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  const Atom property = XInternAtom(display, "_NET_WM_ICON", False);
+  if (XGetWindowProperty(display, info.info.x11.window, property, 0, 1 << 16, False, AnyPropertyType, &type,
+                         &format, &count, &after, &data) != Success ||
+      data == nullptr)
+    return icon;
+  // Format 32 comes as longs: width, height, then ARGB pixels.
+  const auto* values = reinterpret_cast<const unsigned long*>(data);
+  if (count >= 2 && count >= 2 + values[0] * values[1]) {
+    icon.width = static_cast<int>(values[0]);
+    icon.height = static_cast<int>(values[1]);
+    for (unsigned long i = 0; i < values[0] * values[1]; ++i) {
+      const unsigned long argb = values[2 + i];
+      icon.pixels.push_back(ShownRgb{static_cast<std::uint8_t>(argb >> 16),
+                                     static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)});
+    }
+  }
+  XFree(data);
+  return icon;
+}
+
 void GiveWholeScreen(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);

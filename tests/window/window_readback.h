@@ -27,6 +27,10 @@ WindowPixels ReadWindowBack(SDL_Window* window);
 // (empty while there is none).
 WindowPixels ReadWindowBack(const char* display_name, const char* title);
 
+// The window's icon as the window manager sees it (_NET_WM_ICON); empty
+// when it has none.
+WindowPixels ReadWindowIcon(SDL_Window* window);
+
 // Does what a window manager does for a window that asks for full screen
 // (Xvfb has none): gives it the whole screen.
 void GiveWholeScreen(SDL_Window* window);
