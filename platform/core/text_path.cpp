@@ -17,10 +17,11 @@ enum class TextScreenRoute { Terminal, Backend };
 
 TextScreenRoute g_route = TextScreenRoute::Backend;
 
-// Window runs have the terminal they were started from; headless runs have
-// no screen of their own to show.
+// Window runs show them in the terminal they were started from, or in the
+// window when there is none; headless runs have no screen of their own.
 TextScreenRoute RouteFor(const Settings& settings) {
-  return settings.video == VideoKind::Window ? TextScreenRoute::Terminal : TextScreenRoute::Backend;
+  return settings.video == VideoKind::Window && TerminalOrKeysThere() ? TextScreenRoute::Terminal
+                                                                      : TextScreenRoute::Backend;
 }
 
 bool TerminalHasTheKeys() {
@@ -43,6 +44,10 @@ void GraphicsModeBegins() {
   if (g_route != TextScreenRoute::Terminal || !TerminalTaken()) return;
   TerminalGiveBack();
   SayHeldLines();
+}
+
+bool TextScreensGoToBackend() {
+  return g_route == TextScreenRoute::Backend;
 }
 
 void ShowTextScreen() {
