@@ -34,7 +34,7 @@ void BM_ShowPicture(benchmark::State& state) {
     for (int y = first; y <= last; ++y)
       (*picture)[static_cast<std::size_t>(y * kScreenWidth + frame % kScreenWidth)] =
           static_cast<std::uint8_t>(frame % 16);
-    ShowPicture(view, *picture, first, last);
+    ShowPicture(view, *picture, SourceRows{first, last});
   }
   CloseWindowView(view);
   state.SetItemsProcessed(state.iterations());

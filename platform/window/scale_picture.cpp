@@ -12,30 +12,48 @@ void FillRow(std::uint32_t* row, int count, std::uint32_t value) {
 // A whole scale: each picture pixel repeated, the scale known to the
 // compiler so that the repeats become plain stores.
 template <int kScale>
-void RepeatPixels(const std::uint8_t* source, const std::array<std::uint32_t, 16>& colours,
+void RepeatPixels(const std::uint8_t* source, int count, const std::array<std::uint32_t, 16>& colours,
                   std::uint32_t* out) {
-  for (int column = 0; column < kScreenWidth; ++column, out += kScale) {
+  for (int column = 0; column < count; ++column, out += kScale) {
     const std::uint32_t colour = colours[source[column] & 15];
     for (int k = 0; k < kScale; ++k) out[k] = colour;
   }
 }
 
-// One output row from one picture row: the picture's columns stepped through
-// without a division per pixel.
+// The first output pixel of `width` that shows picture column `column`.
+int FirstOutputOf(int column, int width) {
+  return (column * width + kScreenWidth - 1) / kScreenWidth;
+}
+
+// The output pixels of a row `width` wide that show the columns of `span`.
+struct OutputSpan {
+  int from = 0;
+  int to = -1;
+};
+OutputSpan OutputOf(SourceColumns span, int width) {
+  return {FirstOutputOf(span.first, width), std::min(width, FirstOutputOf(span.last + 1, width)) - 1};
+}
+
+// The output pixels of one row that show `span` of one picture row: the
+// picture's columns stepped through without a division per pixel.
 void ScaleRow(const std::uint8_t* source, const std::array<std::uint32_t, 16>& colours, std::uint32_t* out,
-              int width) {
+              int width, SourceColumns span) {
   if (width % kScreenWidth == 0) {
     const int scale = width / kScreenWidth;
-    if (scale == 1) return RepeatPixels<1>(source, colours, out);
-    if (scale == 2) return RepeatPixels<2>(source, colours, out);
-    if (scale == 3) return RepeatPixels<3>(source, colours, out);
-    for (int column = 0; column < kScreenWidth; ++column, out += scale)
+    const int count = span.last - span.first + 1;
+    source += span.first;
+    out += span.first * scale;
+    if (scale == 1) return RepeatPixels<1>(source, count, colours, out);
+    if (scale == 2) return RepeatPixels<2>(source, count, colours, out);
+    if (scale == 3) return RepeatPixels<3>(source, count, colours, out);
+    for (int column = 0; column < count; ++column, out += scale)
       std::fill(out, out + scale, colours[source[column] & 15]);
     return;
   }
-  int column = 0;
-  int step = 0;
-  for (int x = 0; x < width; ++x) {
+  const OutputSpan pixels = OutputOf(span, width);
+  int column = pixels.from * kScreenWidth / width;
+  int step = pixels.from * kScreenWidth - column * width;
+  for (int x = pixels.from; x <= pixels.to; ++x) {
     out[x] = colours[source[column] & 15];
     step += kScreenWidth;
     while (step >= width) {
@@ -49,8 +67,8 @@ void ScaleRow(const std::uint8_t* source, const std::array<std::uint32_t, 16>& c
 
 SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                         std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
-                        SourceRows rows) {
-  const bool whole = rows.first == 0 && rows.last == kScreenHeight - 1;
+                        SourceRows rows, const RowColumns* columns) {
+  const bool whole = rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
   SourceRows drawn{target.height, -1};
   int shown_row = -1;
   for (int y = 0; y < target.height; ++y) {
@@ -61,16 +79,26 @@ SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32
     }
     const int source_row = (y - fit.y) * kScreenHeight / fit.height;
     if (source_row < rows.first || source_row > rows.last) continue;
+    const SourceColumns span =
+        columns != nullptr ? (*columns)[static_cast<std::size_t>(source_row)] : SourceColumns{};
+    if (span.first > span.last) continue;
     drawn.first = std::min(drawn.first, y);
     drawn.last = y;
-    FillRow(row, fit.x, black);
-    FillRow(row + fit.x + fit.width, target.width - fit.x - fit.width, black);
+    if (columns == nullptr) {
+      FillRow(row, fit.x, black);
+      FillRow(row + fit.x + fit.width, target.width - fit.x - fit.width, black);
+    }
     if (source_row == shown_row) {
       // The same picture row again: copy the output row above.
-      std::memcpy(row + fit.x, row - target.pitch_pixels + fit.x, static_cast<std::size_t>(fit.width) * 4);
+      const OutputSpan pixels = OutputOf(span, fit.width);
+      const std::ptrdiff_t from = fit.x + pixels.from;
+      if (pixels.from <= pixels.to)
+        std::memcpy(row + from, row - target.pitch_pixels + from,
+                    static_cast<std::size_t>(pixels.to - pixels.from + 1) * 4);
       continue;
     }
-    ScaleRow(&picture[static_cast<std::size_t>(source_row * kScreenWidth)], colours, row + fit.x, fit.width);
+    ScaleRow(&picture[static_cast<std::size_t>(source_row * kScreenWidth)], colours, row + fit.x, fit.width,
+             span);
     shown_row = source_row;
   }
   if (whole) drawn = {0, target.height - 1};

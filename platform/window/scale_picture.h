@@ -21,10 +21,19 @@ struct SourceRows {
   int last = kScreenHeight - 1;
 };
 
+// The columns first to last of one picture row, the ones to draw anew; none
+// when last < first.
+struct SourceColumns {
+  int first = 0;
+  int last = kScreenWidth - 1;
+};
+using RowColumns = std::array<SourceColumns, kScreenHeight>;
+
 // Fills `target` with the picture in `fit` (colours: the 16 palette colours as
 // the target holds them) and `black` around it. With only some rows, only the
 // output rows that show them are drawn, and the output rows they span are
-// returned.
+// returned. With `columns` too, only the output pixels that show those
+// columns of each row are drawn, and the bars are left as they are.
 SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                         std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
-                        SourceRows rows = {});
+                        SourceRows rows = {}, const RowColumns* columns = nullptr);

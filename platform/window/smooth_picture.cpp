@@ -45,11 +45,33 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   return even | (odd << 8);
 }
 
-// One picture row at the output's width.
+// Output pixels `from` to `to`, the first and the last whose blends take a
+// picture pixel of some span.
+struct OutputSpan {
+  int from = 0;
+  int to = -1;
+};
+
+OutputSpan OutputOf(const std::vector<Blend>& blends, SourceColumns span) {
+  const auto from = std::partition_point(blends.begin(), blends.end(),
+                                         [&](const Blend& blend) { return blend.second < span.first; });
+  const auto end =
+      std::partition_point(from, blends.end(), [&](const Blend& blend) { return blend.first <= span.last; });
+  return {static_cast<int>(from - blends.begin()), static_cast<int>(end - blends.begin()) - 1};
+}
+
+// Both spans, or whichever is not empty.
+SourceColumns Union(SourceColumns a, SourceColumns b) {
+  if (a.first > a.last) return b;
+  if (b.first > b.last) return a;
+  return {std::min(a.first, b.first), std::max(a.last, b.last)};
+}
+
+// Output pixels `span` of one picture row at the output's width.
 void WidenRow(const std::uint8_t* source, const std::array<std::uint32_t, 16>& colours,
-              const std::vector<Blend>& columns, std::uint32_t* out) {
-  for (std::size_t x = 0; x < columns.size(); ++x) {
-    const Blend& blend = columns[x];
+              const std::vector<Blend>& columns, OutputSpan span, std::uint32_t* out) {
+  for (int x = span.from; x <= span.to; ++x) {
+    const Blend& blend = columns[static_cast<std::size_t>(x)];
     out[x] = Mix(colours[source[blend.first] & 15], colours[source[blend.second] & 15], blend.weight);
   }
 }
@@ -57,18 +79,24 @@ void WidenRow(const std::uint8_t* source, const std::array<std::uint32_t, 16>& c
 struct WideRows {
   std::vector<std::uint32_t> pixels;  // two widened picture rows
   std::array<int, 2> row{-1, -1};     // which picture row each holds
+  std::array<OutputSpan, 2> span{};   // and which of its output pixels
 };
 
-const std::uint32_t* Widened(WideRows& wide, int row, const Framebuffer& picture,
+const std::uint32_t* Widened(WideRows& wide, int row, OutputSpan span, const Framebuffer& picture,
                              const std::array<std::uint32_t, 16>& colours,
                              const std::vector<Blend>& columns) {
   for (std::size_t slot = 0; slot < 2; ++slot)
-    if (wide.row[slot] == row) return wide.pixels.data() + slot * columns.size();
+    if (wide.row[slot] == row && wide.span[slot].from <= span.from && wide.span[slot].to >= span.to)
+      return wide.pixels.data() + slot * columns.size();
   // Rows are asked for in order: the older one makes room.
-  const std::size_t slot = wide.row[0] < wide.row[1] ? 0 : 1;
+  const std::size_t slot = wide.row[0] == row          ? 0
+                           : wide.row[1] == row        ? 1
+                           : wide.row[0] < wide.row[1] ? 0
+                                                       : 1;
   wide.row[slot] = row;
+  wide.span[slot] = span;
   std::uint32_t* out = wide.pixels.data() + slot * columns.size();
-  WidenRow(&picture[static_cast<std::size_t>(row * kScreenWidth)], colours, columns, out);
+  WidenRow(&picture[static_cast<std::size_t>(row * kScreenWidth)], colours, columns, span, out);
   return out;
 }
 
@@ -76,18 +104,23 @@ const std::uint32_t* Widened(WideRows& wide, int row, const Framebuffer& picture
 
 SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                          std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
-                         SourceRows rows) {
-  const bool whole = rows.first == 0 && rows.last == kScreenHeight - 1;
+                         SourceRows rows, const RowColumns* columns) {
+  const bool whole = rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
   SourceRows drawn{target.height, -1};
   if (fit.width <= 0 || fit.height <= 0) return drawn;
   const int scale = EnlargingScale(fit);
-  static std::vector<Blend> columns;
+  static std::vector<Blend> blends;
   static std::vector<Blend> lines;
-  AxisBlends(fit.width, kScreenWidth, scale, columns);
+  AxisBlends(fit.width, kScreenWidth, scale, blends);
   AxisBlends(fit.height, kScreenHeight, scale, lines);
   static WideRows wide;
-  wide.pixels.resize(2 * columns.size());
+  wide.pixels.resize(2 * blends.size());
   wide.row = {-1, -1};
+  // The columns of a picture row to draw anew: none outside `rows`.
+  const auto changed = [&](int row) {
+    if (row < rows.first || row > rows.last) return SourceColumns{0, -1};
+    return columns != nullptr ? (*columns)[static_cast<std::size_t>(row)] : SourceColumns{};
+  };
   for (int y = 0; y < target.height; ++y) {
     std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch_pixels;
     if (y < fit.y || y >= fit.y + fit.height) {
@@ -95,19 +128,22 @@ SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint3
       continue;
     }
     const Blend& line = lines[static_cast<std::size_t>(y - fit.y)];
-    if (line.second < rows.first || line.first > rows.last) continue;
+    const OutputSpan span = OutputOf(blends, Union(changed(line.first), changed(line.second)));
+    if (span.from > span.to) continue;
     drawn.first = std::min(drawn.first, y);
     drawn.last = y;
-    std::fill(row, row + fit.x, black);
-    std::fill(row + fit.x + fit.width, row + target.width, black);
-    const std::uint32_t* top = Widened(wide, line.first, picture, colours, columns);
+    if (columns == nullptr) {
+      std::fill(row, row + fit.x, black);
+      std::fill(row + fit.x + fit.width, row + target.width, black);
+    }
+    const std::uint32_t* top = Widened(wide, line.first, span, picture, colours, blends);
     std::uint32_t* out = row + fit.x;
     if (line.weight == 0) {
-      std::memcpy(out, top, columns.size() * 4);
+      std::memcpy(out + span.from, top + span.from, static_cast<std::size_t>(span.to - span.from + 1) * 4);
       continue;
     }
-    const std::uint32_t* bottom = Widened(wide, line.second, picture, colours, columns);
-    for (std::size_t x = 0; x < columns.size(); ++x) out[x] = Mix(top[x], bottom[x], line.weight);
+    const std::uint32_t* bottom = Widened(wide, line.second, span, picture, colours, blends);
+    for (int x = span.from; x <= span.to; ++x) out[x] = Mix(top[x], bottom[x], line.weight);
   }
   if (whole) drawn = {0, target.height - 1};
   return drawn;

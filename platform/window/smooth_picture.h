@@ -13,7 +13,9 @@
 
 // Like ScalePicture: fills `target` with the picture in `fit` and `black`
 // around it; with only some rows, only the output rows that show them (and
-// the bars beside them) are drawn, and the output rows drawn are returned.
+// the bars beside them) are drawn, and the output rows drawn are returned;
+// with `columns` too, only the output pixels that blend those columns of each
+// row are drawn, and the bars are left as they are.
 SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                          std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
-                         SourceRows rows = {});
+                         SourceRows rows = {}, const RowColumns* columns = nullptr);

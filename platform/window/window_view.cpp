@@ -89,8 +89,8 @@ void CloseWindowView(WindowView& view) {
   view = WindowView{};
 }
 
-void ShowPicture(WindowView& view, const Framebuffer& picture, int first_row, int last_row) {
-  if (first_row > last_row) return;
+void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, const RowColumns* columns) {
+  if (rows.first > rows.last) return;
   // Asked for anew each time: resizing the window replaces it.
   SDL_Surface* window = SDL_GetWindowSurface(view.window);
   if (window == nullptr) return;
@@ -102,13 +102,17 @@ void ShowPicture(WindowView& view, const Framebuffer& picture, int first_row, in
   const std::array<std::uint32_t, 16> colours = PaletteIn(target->format);
   const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
   const PictureRect fit = FitPicture(target->w, target->h, view.whole_scales_only);
-  // A converted copy starts empty: it needs every row.
-  const SourceRows rows = direct ? SourceRows{first_row, last_row} : SourceRows{};
-  const bool all_rows = rows.first == 0 && rows.last == kScreenHeight - 1;
+  // A converted copy starts empty: it needs every pixel.
+  if (!direct) {
+    rows = SourceRows{};
+    columns = nullptr;
+  }
+  const bool all_rows = rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
   const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  const SourceRows sent = whole_scale ? ScalePicture(picture, colours, black, fit, PixelsOf(target), rows)
-                                      : SmoothPicture(picture, colours, black, fit, PixelsOf(target), rows);
+  const SourceRows sent = whole_scale
+                              ? ScalePicture(picture, colours, black, fit, PixelsOf(target), rows, columns)
+                              : SmoothPicture(picture, colours, black, fit, PixelsOf(target), rows, columns);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!direct) {
     SDL_BlitSurface(target, nullptr, window, nullptr);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/framebuffer.h"
+#include "platform/window/scale_picture.h"
 
 struct WindowView {
   SDL_Window* window = nullptr;
@@ -34,8 +35,10 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
                           std::string& notice);
 void CloseWindowView(WindowView& view);
 
-// Shows the picture; rows first_row to last_row are the ones that changed
-// since the last picture shown (all of them when the window needs it whole),
-// and only they are scaled and sent where the scale allows.
-void ShowPicture(WindowView& view, const Framebuffer& picture, int first_row, int last_row);
+// Shows the picture; `rows` are the ones that changed since the last picture
+// shown (all of them when the window needs it whole), and of each only the
+// `columns` that changed, when said; only they are scaled and sent where the
+// window allows.
+void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows,
+                 const RowColumns* columns = nullptr);
 void ToggleFullscreen(WindowView& view);
