@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config git
-  libsdl2-dev libfreetype-dev libpng-dev
+  libsdl2-dev libx11-dev libxext-dev libfreetype-dev libpng-dev
   fonts-pc hershey-fonts-data
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-format

@@ -56,8 +56,51 @@ std::array<std::uint32_t, 16> PaletteIn(const SDL_PixelFormat* format) {
   return colours;
 }
 
+// The palette as 0x00RRGGBB.
+std::array<std::uint32_t, 16> XrgbPalette() {
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] =
+        std::uint32_t{kVgaPalette[i].r} << 16 | std::uint32_t{kVgaPalette[i].g} << 8 | kVgaPalette[i].b;
+  return colours;
+}
+
 PixelTarget PixelsOf(SDL_Surface* surface) {
   return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+// Whole scales as sharp squares, any other size smoothed down from one.
+SourceRows Scale(const WindowView& view, const Framebuffer& picture,
+                 const std::array<std::uint32_t, 16>& colours, std::uint32_t black, const PixelTarget& target,
+                 SourceRows rows, const RowColumns* columns) {
+  const PictureRect fit = FitPicture(target.width, target.height, view.whole_scales_only);
+  const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
+  return whole_scale ? ScalePicture(picture, colours, black, fit, target, rows, columns)
+                     : SmoothPicture(picture, colours, black, fit, target, rows, columns);
+}
+
+// Into the image shared with the X server; false when it can no longer be had.
+bool ShowShared(WindowView& view, const Framebuffer& picture, SourceRows rows, const RowColumns* columns) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(view.window, &width, &height);
+  bool fresh = false;
+  int pitch_pixels = 0;
+  std::uint32_t* pixels = SharedPixels(*view.shared, width, height, pitch_pixels, fresh);
+  if (pixels == nullptr) {
+    CloseSharedImage(view.shared);
+    view.shared = nullptr;
+    return false;
+  }
+  // A new image holds nothing yet.
+  if (fresh) {
+    rows = SourceRows{};
+    columns = nullptr;
+  }
+  const SourceRows sent =
+      Scale(view, picture, XrgbPalette(), 0, PixelTarget{pixels, width, height, pitch_pixels}, rows, columns);
+  PutSharedRows(*view.shared, sent.first, sent.last);
+  return true;
 }
 
 }  // namespace
@@ -79,18 +122,26 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (view.window == nullptr) return Fail(view, error);
   SetWindowIcon(view.window);
-  if (SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
+  view.shared = OpenSharedImage(view.window);
+  if (view.shared == nullptr && SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
   SDL_StartTextInput();
   return WindowOpen::Opened;
 }
 
 void CloseWindowView(WindowView& view) {
+  CloseSharedImage(view.shared);
   if (view.window != nullptr) SDL_DestroyWindow(view.window);
   view = WindowView{};
 }
 
 void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, const RowColumns* columns) {
   if (rows.first > rows.last) return;
+  if (view.shared != nullptr) {
+    if (ShowShared(view, picture, rows, columns)) return;
+    // SDL's window surface starts empty.
+    rows = SourceRows{};
+    columns = nullptr;
+  }
   // Asked for anew each time: resizing the window replaces it.
   SDL_Surface* window = SDL_GetWindowSurface(view.window);
   if (window == nullptr) return;
@@ -101,18 +152,14 @@ void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, 
   if (target == nullptr) return;
   const std::array<std::uint32_t, 16> colours = PaletteIn(target->format);
   const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
-  const PictureRect fit = FitPicture(target->w, target->h, view.whole_scales_only);
   // A converted copy starts empty: it needs every pixel.
   if (!direct) {
     rows = SourceRows{};
     columns = nullptr;
   }
   const bool all_rows = rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
-  const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  const SourceRows sent = whole_scale
-                              ? ScalePicture(picture, colours, black, fit, PixelsOf(target), rows, columns)
-                              : SmoothPicture(picture, colours, black, fit, PixelsOf(target), rows, columns);
+  const SourceRows sent = Scale(view, picture, colours, black, PixelsOf(target), rows, columns);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!direct) {
     SDL_BlitSurface(target, nullptr, window, nullptr);

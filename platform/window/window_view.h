@@ -4,7 +4,8 @@
 // smoothed down, so every edge stays within one output pixel of crisp),
 // black bars around, fullscreen on the desktop's own mode. Measured, this
 // costs less than SDL's renderer where no GPU draws, and only the rows that
-// changed are scaled and sent.
+// changed are scaled and sent. On X11 the image is one shared with the server
+// (shared_image.h), elsewhere SDL's window surface.
 #pragma once
 
 #include <SDL2/SDL_video.h>
@@ -13,12 +14,14 @@
 
 #include "platform/framebuffer.h"
 #include "platform/window/scale_picture.h"
+#include "platform/window/shared_image.h"
 
 struct WindowView {
   SDL_Window* window = nullptr;
   bool whole_scales_only = false;  // KWADRYNA_SCALE=integer
   int windowed_width = 0;          // the size to come back to from fullscreen
   int windowed_height = 0;
+  SharedImage* shared = nullptr;  // none: SDL's window surface shows the picture
 };
 
 struct WindowSizing {

@@ -354,13 +354,10 @@ TEST_F(WindowDisplayTest, AWaitingProgramSleepsUntilAKeyWakesIt) {
 // How many rows of the text area the window shows wiped: not the green they
 // were painted, seen down one column of the picture at scale 2.
 int ShownWipedRows(SDL_Window* window) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  const WindowPixels column = ReadWindowBack(window, WindowPart{2 * 300, 2 * 119, 1, 2 * (429 - 119 + 1)});
   int wiped = 0;
-  for (int y = 119; y <= 429; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const std::uint8_t*>(surface->pixels) + 2 * y * surface->pitch);
-    Rgb shown{};
-    SDL_GetRGB(row[2 * 300], surface->format, &shown.r, &shown.g, &shown.b);
+  for (int y = 0; y < column.height; y += 2) {
+    const ShownRgb& shown = column.At(0, y);
     wiped += shown.g != kVgaPalette[2].g || shown.b != kVgaPalette[2].b;
   }
   return wiped;
@@ -381,6 +378,9 @@ TEST_F(WindowDisplayTest, ModelledLinesShowAWipeSweepingDown) {
       Line(54, y, 590, y);
       SetColor(1);
       Line(54, static_cast<std::int16_t>(y + 1), 590, static_cast<std::int16_t>(y + 1));
+      // Read back from the server once in a while: each reading takes some
+      // of the time the lines are modelled to take.
+      if ((y - 119) % 16 != 0) continue;
       const int wiped = ShownWipedRows(ProgramWindow());
       if (wiped > 0 && wiped < 311) part_way.insert(wiped);
     }

@@ -15,16 +15,18 @@ std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
   return static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask));
 }
 
-WindowPixels ReadXWindow(Display* display, Window window) {
+// The whole window, or the part of it `part` says (width 0: all).
+WindowPixels ReadXWindow(Display* display, Window window, WindowPart part = {}) {
   WindowPixels shown;
   XSync(display, False);
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display, window, &attributes) == 0) return shown;
-  XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                            static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (part.width == 0) part = WindowPart{0, 0, attributes.width, attributes.height};
+  XImage* image = XGetImage(display, window, part.x, part.y, static_cast<unsigned>(part.width),
+                            static_cast<unsigned>(part.height), AllPlanes, ZPixmap);
   if (image == nullptr) return shown;
-  shown.width = attributes.width;
-  shown.height = attributes.height;
+  shown.width = part.width;
+  shown.height = part.height;
   shown.pixels.resize(static_cast<std::size_t>(shown.width * shown.height));
   for (int y = 0; y < shown.height; ++y)
     for (int x = 0; x < shown.width; ++x) {
@@ -57,11 +59,11 @@ Window FindXWindow(Display* display, const char* title) {
 
 }  // namespace
 
-WindowPixels ReadWindowBack(SDL_Window* window) {
+WindowPixels ReadWindowBack(SDL_Window* window, WindowPart part) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-  return ReadXWindow(info.info.x11.display, info.info.x11.window);
+  return ReadXWindow(info.info.x11.display, info.info.x11.window, part);
 }
 
 WindowPixels ReadWindowBack(const char* display_name, const char* title) {

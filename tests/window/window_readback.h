@@ -20,8 +20,14 @@ struct WindowPixels {
   const ShownRgb& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
-// Empty when the window is not on an X display.
-WindowPixels ReadWindowBack(SDL_Window* window);
+// A part of a window, in its pixels; width 0: all of it.
+struct WindowPart {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The whole window or a part of it. Empty when the window is not on an X
+// display.
+WindowPixels ReadWindowBack(SDL_Window* window, WindowPart part = {});
 
 // The same from a connection of the test's own, for a window found by its title
 // (empty while there is none).
