@@ -9,13 +9,15 @@
 # KWADRYNA_DEBUG_TIMING=1); for the intro the frames shown a second and the
 # main thread's wake-ups.
 #   bench/window/measure.sh [build folder, default build] [seconds, default 20]
-# Needs xvfb-run and xdotool.
+# KWADRYNA_MEASURE_SCREEN=1366x768 measures on a laptop's screen instead of
+# the default 1280x1024. Needs xvfb-run and xdotool.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
 watch_s=${2:-20}
 if [[ -z "${KWADRYNA_MEASURE_DISPLAY:-}" ]]; then
-  KWADRYNA_MEASURE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build" "$watch_s"
+  screen=${KWADRYNA_MEASURE_SCREEN:-1280x1024}
+  KWADRYNA_MEASURE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" "$0" "$build" "$watch_s"
 fi
 [[ -x "$build/disk/reader" ]] || { echo "no reader in $build/disk: build the disk first" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "xdotool is needed to type keys" >&2; exit 1; }
