@@ -25,7 +25,9 @@ std::string DescribeCharacter(long c) {
   if (c < 0x20 || c == 0x7F) return "control character " + CodePointName(c);
   char utf8[4];
   const std::size_t length = codepage::EncodeUtf8(static_cast<char32_t>(c), utf8);
-  return "'" + std::string(utf8, length) + "' (" + CodePointName(c) + ")";
+  std::string described = "'";
+  described.append(utf8, length).append("' (").append(CodePointName(c)).append(")");
+  return described;
 }
 
 // Converts one line of text (no line end); refusals go to `out`.
