@@ -4,6 +4,7 @@
 
 #include "intro/data_block.h"
 #include "intro/frame.h"
+#include "intro/intro_help.h"
 #include "intro/intro_program.h"
 #include "intro/line_drawer.h"
 #include "platform/program.h"
@@ -42,5 +43,6 @@ void IntroProgram() {
 }  // namespace intro
 
 int RunIntro(int argc, const char* const* argv) {
+  SetProgramHelp(kIntroHelp);
   return RunProgram("KWADRYNA intro", argc, argv, intro::IntroProgram);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "kit/polish_text.h"
+#include "pager/kartolist_help.h"
 #include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/dos.h"
@@ -35,5 +36,6 @@ void StartKartolist() {
 }  // namespace
 
 int RunKartolist(int argc, const char* const* argv) {
+  SetProgramHelp(kKartolistHelp);
   return RunProgram("Kartolist", argc, argv, StartKartolist);
 }

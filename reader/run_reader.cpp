@@ -1,8 +1,10 @@
 #include "reader/run_reader.h"
 
 #include "platform/program.h"
+#include "reader/reader_help.h"
 #include "reader/start_up.h"
 
 int RunReader(int argc, const char* const* argv) {
+  SetProgramHelp(kReaderHelp);
   return RunProgram("KWADRYNA", argc, argv, ReaderStartUp);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/run_state.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/program_help.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 #include "platform/vga.h"
@@ -46,6 +47,7 @@ int EndRun(Backend& backend, std::int16_t code) {
 int RunProgram(const char* title, int argc, const char* const* argv, void (*body)()) {
   SetProgramTitle(title);
   SetCommandLine(argc, argv);
+  if (const std::optional<int> code = AnswerHelpOrVersion(argc, argv)) return *code;
   std::string error;
   const Settings settings = SettingsFromEnvironment(error);
   if (!error.empty()) {
