@@ -2,10 +2,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "issue/issue_settings.h"
 #include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "reader/issue_settings.h"
 
 namespace {
 

@@ -9,5 +9,6 @@
 #include "platform/settings.h"
 
 std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings, std::vector<ScriptStep> script);
-// Null when there is no display; the window opens when graphics mode begins.
+// The window opens when graphics mode begins; with no display to open it on,
+// the run ends there with a message and exit code 1.
 std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings);

@@ -1,9 +1,9 @@
 #include "reader/greetings_screen.h"
 
+#include "issue/issue_settings.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "platform/graph.h"
-#include "reader/issue_settings.h"
 #include "reader/placed_text.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_state.h"

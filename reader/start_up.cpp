@@ -2,18 +2,20 @@
 
 #include <cstdint>
 
+#include "issue/access_code.h"
+#include "kit/polish_text.h"
+#include "kit/resource_check.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
-#include "reader/access_code.h"
 #include "reader/catalogue.h"
 #include "reader/main_menu.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_state.h"
-#include "reader/resource_check.h"
 
 void ReaderStartUp() {
   ResetReaderState();
+  UsePolishTextStyle(kReaderTextStyle);
   if (!CheckResources()) ShowFileTrouble();
   HiddenUnlocked = false;
   ClrScr();
@@ -21,7 +23,7 @@ void ReaderStartUp() {
   std::int16_t mode = kVgaHiMode;
   InitGraph(driver, mode, "");
   FillCatalogue();
-  if (AccessCodeMatches(ParamStr(1))) {
+  if (issue::AccessCodeMatches(ParamStr(1).View())) {
     HiddenUnlocked = true;
     Beep(3000, 100);
     ApplyHiddenSection();

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "reader/issue_settings.h"
+#include "issue/issue_settings.h"
 #include "tools/article/article_convert.h"
 
 namespace {
