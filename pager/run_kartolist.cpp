@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <string_view>
 
 #include "issue/disk_files.h"
 #include "issue/disk_programs.h"
@@ -31,6 +32,10 @@ void StartKartolist() {
   DrawBackground();
   ShowPager();
   ShowExitBanner();
+  if (PagerFileMissing) {
+    const std::string_view shown[] = {PagerFileName.View()};
+    HaltFilesMissing(shown);
+  }
   Halt(0);
 }
 
