@@ -10,6 +10,7 @@
 #include "platform/window/picture_scale.h"
 #include "platform/window/quiet_stderr.h"
 #include "platform/window/scale_picture.h"
+#include "platform/window/window_icon.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, int scale, bool f
   view.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view.windowed_width,
                                  view.windowed_height, flags);
   if (view.window == nullptr || SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
+  ShowWindowIcon(view.window);
   SDL_StartTextInput();
   return WindowOpen::Opened;
 }
