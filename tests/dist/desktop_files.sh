@@ -31,7 +31,7 @@ for metainfo in "$share"/metainfo/*.xml; do
   appstreamcli validate --no-net --pedantic "$metainfo" >"$work/validate" 2>&1 ||
     fail "appstreamcli validate $metainfo: $(cat "$work/validate")"
 done
-for page in "$share"/man/man6/*.6.gz; do
+for page in "$share"/man/man*/*.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "man --warnings $page: $warnings"
 done
