@@ -37,6 +37,13 @@ grep -q '^[0-9]* exit 0$' "$work/user/trace.txt" || fail "the trace is not in th
 (cd "$work/user" && KWADRYNA_VIDEO=headless KWADRYNA_KEYS='' KWADRYNA_SNAPSHOT=disk.png \
   "$prefix/bin/kwadryna-kartolist") || fail "kwadryna-kartolist: exit $?"
 cmp -s "$work/user/disk.png" "$list_screen" || fail "kwadryna-kartolist without a file does not show the disk's list.txt"
+# A file that is not there is named on standard error as the user's, with exit code 2.
+code=0
+(cd "$work/user" && KWADRYNA_VIDEO=headless KWADRYNA_KEYS='Esc Space' "$prefix/bin/kwadryna-kartolist" \
+  nosuch.txt 2>"$work/user/said.txt") || code=$?
+[ "$code" = 2 ] || fail "kwadryna-kartolist nosuch.txt: exit $code, not 2"
+[ "$(cat "$work/user/said.txt")" = "Kartolist: missing $work/user/nosuch.txt" ] ||
+  fail "kwadryna-kartolist nosuch.txt said: $(cat "$work/user/said.txt")"
 [ "$(ls "$prefix/share/kwadryna")" = "$disk_files" ] || fail "the runs wrote into the installed disk"
 
 # The intro runs; --version reaches each program, also through a linked bin.
