@@ -19,7 +19,7 @@ function(kw_program_icon icon program keys x y width height)
   add_custom_command(
     OUTPUT ${screen}
     COMMAND ${CMAKE_COMMAND} -E env --unset=KWADRYNA_TRACE --unset=KWADRYNA_ACCESS_CODE
-            KWADRYNA_VIDEO=headless "KWADRYNA_KEYS=${keys}" KWADRYNA_SNAPSHOT=${screen} $<TARGET_FILE:${program}>
+            XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/no-settings KWADRYNA_VIDEO=headless "KWADRYNA_KEYS=${keys}" KWADRYNA_SNAPSHOT=${screen} $<TARGET_FILE:${program}>
     WORKING_DIRECTORY ${KW_DISK_DIR}
     DEPENDS ${program}
     COMMENT "Taking the screen for the icon ${icon}"

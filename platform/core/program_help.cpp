@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "platform/core/run_state.h"
+#include "platform/program.h"
 
 namespace {
 
-constexpr int kOutputNotWritten = 3;
 constexpr ProgramHelp kNoHelp = {"", "", "", "", ""};
 ProgramHelp g_help = kNoHelp;
 
@@ -56,7 +56,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, const char* const* argv) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "%s: cannot write to standard output\n", ProgramName());
     std::clearerr(stdout);
-    return kOutputNotWritten;
+    return kOutputNotWrittenExitCode;
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/core/text_path.h"
 
 #include "platform/backend.h"
+#include "platform/core/user_lines.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
@@ -34,6 +35,13 @@ void BeginTextPath(const Settings& settings) {
 void EndTextPath() {
   if (g_route == TextScreenRoute::Terminal) TerminalRestore();
   g_route = TextScreenRoute::Backend;
+  SayHeldLines();
+}
+
+void GraphicsModeBegins() {
+  if (g_route != TextScreenRoute::Terminal || !TerminalTaken()) return;
+  TerminalGiveBack();
+  SayHeldLines();
 }
 
 void ShowTextScreen() {
@@ -59,6 +67,7 @@ void WaitAfterEmptyKeyTest(bool idle) {
   if (!TerminalHasTheKeys()) {
     CurrentBackend().AfterEmptyKeyTest(idle);
   } else if (idle) {
+    TerminalBegin();
     TerminalWaitInput(1);
   }
 }
@@ -67,6 +76,7 @@ void WaitForKeys() {
   if (!TerminalHasTheKeys()) {
     CurrentBackend().WaitForKey();
   } else {
+    TerminalBegin();
     TerminalWaitInput(kTerminalWaitMs);
   }
 }

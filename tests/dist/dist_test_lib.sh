@@ -5,7 +5,10 @@ build=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/kw-dist-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# The settings of whoever runs the tests do not reach the programs.
+# The settings of whoever runs the tests do not reach the programs,
+# nor a settings file of theirs.
+XDG_CONFIG_HOME=$work/no-settings
+export XDG_CONFIG_HOME
 unset KWADRYNA_VIDEO KWADRYNA_KEYS KWADRYNA_SNAPDIR KWADRYNA_SNAPSHOT KWADRYNA_TRACE KWADRYNA_SCALE \
   KWADRYNA_FULLSCREEN KWADRYNA_SCREENSHOTS KWADRYNA_SOUND KWADRYNA_VOLUME KWADRYNA_ICON KWADRYNA_ACCESS_CODE
 

@@ -19,7 +19,7 @@ check_program() {
   done
   code=0
   "$disk/$program" --help >/dev/full 2>"$work/error" || code=$?
-  [ "$code" = 3 ] || fail "$program --help >/dev/full: exit $code, not 3"
+  [ "$code" = 101 ] || fail "$program --help >/dev/full: exit $code, not 101"
   grep -q "cannot write" "$work/error" || fail "$program --help >/dev/full said: $(cat "$work/error")"
 }
 

@@ -44,8 +44,12 @@ class WindowIconTest : public testing::Test {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
     if (std::system("command -v xprop >/dev/null") != 0) GTEST_SKIP() << "xprop is not installed";
     setenv("KWADRYNA_SOUND", "0", 1);
+    setenv("XDG_CONFIG_HOME", "/nonexistent/no-settings", 1);  // no settings file of the user's
   }
-  void TearDown() override { unsetenv("KWADRYNA_ICON"); }
+  void TearDown() override {
+    unsetenv("KWADRYNA_ICON");
+    unsetenv("XDG_CONFIG_HOME");
+  }
 };
 
 TEST_F(WindowIconTest, TheSettingNamesTheWindowsIcon) {
