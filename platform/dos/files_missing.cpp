@@ -3,6 +3,7 @@
 #include <climits>
 #include <string>
 
+#include "platform/core/quoted_text.h"
 #include "platform/core/run_state.h"
 #include "platform/dos.h"
 #include "platform/program.h"
@@ -22,13 +23,13 @@ void HaltFilesMissing(std::span<const std::string_view> names) {
   for (std::string_view name : names) {
     if (FindFirst(name, kArchiveAttr) == kDosOk) continue;
     missing += missing.empty() ? "" : ", ";
-    missing += name;
+    missing += Shortened(name);
     here = here || !name.starts_with('/');
   }
   // Found by now (put there while the program waited): the line still says
   // what the program did not find.
   if (missing.empty()) {
-    for (std::string_view name : names) missing += (missing.empty() ? "" : ", ") + std::string(name);
+    for (std::string_view name : names) missing += (missing.empty() ? "" : ", ") + Shortened(name);
     here = true;
   }
   std::string message = std::string(ProgramName()) + ": missing " + missing;

@@ -109,6 +109,7 @@ TEST_F(KartolistRun, AFileThatIsNotThereEndsWith2AfterTheBanner) {
       {"a folder", "notes", "notes" + here},
       {"a pipe", "pipe.txt", "pipe.txt" + here},
       {"a device by its full path", "/dev/null", "/dev/null"},
+      {"a name that would steer the terminal", "\x1b[2J.txt", "\\x1b[2J.txt" + here},
   };
   for (const AbsentCase& c : cases) {
     SCOPED_TRACE(c.what);
