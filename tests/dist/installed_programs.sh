@@ -37,6 +37,13 @@ grep -q '^[0-9]* exit 0$' "$work/user/trace.txt" || fail "the trace is not in th
 (cd "$work/user" && KWADRYNA_VIDEO=headless KWADRYNA_KEYS='' KWADRYNA_SNAPSHOT=disk.png \
   "$prefix/bin/kwadryna-kartolist") || fail "kwadryna-kartolist: exit $?"
 cmp -s "$work/user/disk.png" "$list_screen" || fail "kwadryna-kartolist without a file does not show the disk's list.txt"
+# The settings file's folder for snapshots stands, as the environment's would.
+mkdir -p "$work/config/kwadryna"
+echo "KWADRYNA_SNAPDIR=$work/from-file" >"$work/config/kwadryna/settings"
+(cd "$work/user" && XDG_CONFIG_HOME="$work/config" KWADRYNA_VIDEO=headless KWADRYNA_KEYS='snap:filed' \
+  "$prefix/bin/kwadryna-kartolist") || fail "kwadryna-kartolist with a settings file: exit $?"
+[ -f "$work/from-file/filed.png" ] || fail "the settings file's KWADRYNA_SNAPDIR was not used"
+
 # A file that is not there is named on standard error as the user's, with exit code 2.
 code=0
 (cd "$work/user" && KWADRYNA_VIDEO=headless KWADRYNA_KEYS='Esc Space' "$prefix/bin/kwadryna-kartolist" \
