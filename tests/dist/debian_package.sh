@@ -8,7 +8,7 @@ set -eu
 # shellcheck source=tests/dist/dist_test_lib.sh
 . "$(dirname "$0")/dist_test_lib.sh"
 mode=${2:-check}
-need cpack dpkg-deb
+need cpack dpkg-deb dpkg-shlibdeps file
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$work/cpack.log")"
