@@ -17,7 +17,7 @@ if [ "${1:-}" = "--tests" ]; then
     git clang-format
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev libfuzzer-14-dev
-    xvfb xauth x11-utils tidy
+    xvfb xauth tidy
     # The Debian package (cpack's dependency list), and the checks of the
     # package, the desktop entries, the metainfo and the manual pages.
     dpkg-dev file lintian desktop-file-utils appstream man-db

@@ -1,6 +1,7 @@
 #include "platform/core/text_path.h"
 
 #include "platform/backend.h"
+#include "platform/core/activity.h"
 #include "platform/core/user_lines.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
@@ -16,10 +17,11 @@ enum class TextScreenRoute { Terminal, Backend };
 
 TextScreenRoute g_route = TextScreenRoute::Backend;
 
-// Window runs have the terminal they were started from; headless runs have
-// no screen of their own to show.
+// Window runs show them in the terminal they were started from, or in the
+// window when there is none; headless runs have no screen of their own.
 TextScreenRoute RouteFor(const Settings& settings) {
-  return settings.video == VideoKind::Window ? TextScreenRoute::Terminal : TextScreenRoute::Backend;
+  return settings.video == VideoKind::Window && TerminalOrKeysThere() ? TextScreenRoute::Terminal
+                                                                      : TextScreenRoute::Backend;
 }
 
 bool TerminalHasTheKeys() {
@@ -44,7 +46,12 @@ void GraphicsModeBegins() {
   SayHeldLines();
 }
 
+bool TextScreensGoToBackend() {
+  return g_route == TextScreenRoute::Backend;
+}
+
 void ShowTextScreen() {
+  CountActivity();
   if (InGraphicsMode()) return;
   if (g_route == TextScreenRoute::Terminal) {
     TerminalShow(Text());
@@ -63,12 +70,12 @@ bool TerminalKeyWaiting() {
   return !InGraphicsMode() && TerminalKeyPending();
 }
 
-void WaitAfterEmptyKeyTest(bool idle) {
+void WaitAfterEmptyKeyTest(EmptyKeyTest test) {
   if (!TerminalHasTheKeys()) {
-    CurrentBackend().AfterEmptyKeyTest(idle);
-  } else if (idle) {
+    CurrentBackend().AfterEmptyKeyTest(test.idle, test.waiting);
+  } else if (test.idle) {
     TerminalBegin();
-    TerminalWaitInput(1);
+    TerminalWaitInput(test.waiting ? -1 : 1);
   }
 }
 

@@ -29,9 +29,10 @@ void Screenshot(WindowInput& input) {
   std::string error;
   const std::string folder =
       input.screenshot_dir.empty() ? DefaultScreenshotFolder(error) : input.screenshot_dir;
-  const std::string path =
-      folder.empty() ? std::string()
-                     : SaveScreenshot(folder, ProgramName(), input.screenshot_number, Screen(), error);
+  const std::string path = folder.empty()
+                               ? std::string()
+                               : SaveScreenshot(folder, ProgramName(), input.screenshot_number,
+                                                input.shown != nullptr ? *input.shown : Screen(), error);
   if (path.empty())
     SayToUser(std::string(ProgramName()) + ": screenshot not saved: " + error);
   else
@@ -111,6 +112,8 @@ bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock
 }
 
 void WaitForWindowInput(WindowInput& input, int timeout_ms, const RunClock& clock) {
+  // Events SDL queued itself since they were last taken wake no display.
+  if (timeout_ms != 0 && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) timeout_ms = 0;
   input.pump_due = WaitForDisplay(input.display_connection, timeout_ms) || input.pump_due;
   input.last_look_us = NowUs(clock);
 }

@@ -1,48 +1,23 @@
 // The window's icon: the picture KWADRYNA_ICON names, as the desktop reads it
-// from the window; a file that is no picture is said and the run goes on.
+// from the window; a file that is no picture is said and the drawn icon shown.
 #include <gtest/gtest.h>
+#include <png.h>
 
-// After the test library: X11's headers define None.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_syswm.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/video_mode.h"
+#include "tests/window/window_readback.h"
 #include "tests/window/window_run.h"
 
 namespace {
-
-SDL_Window* ProgramWindow() {
-  for (Uint32 id = 1; id < 256; ++id)
-    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-  return nullptr;
-}
-
-// What xprop says of the window's icon property ("" when it cannot ask).
-std::string IconProperty(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return "";
-  const std::string command =
-      "xprop -id " + std::to_string(info.info.x11.window) + " _NET_WM_ICON 2>/dev/null";
-  std::string said;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) said.append(chunk, n);
-    pclose(pipe);
-  }
-  return said;
-}
 
 class WindowIconTest : public testing::Test {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
-    if (std::system("command -v xprop >/dev/null") != 0) GTEST_SKIP() << "xprop is not installed";
     setenv("KWADRYNA_SOUND", "0", 1);
     setenv("XDG_CONFIG_HOME", "/nonexistent/no-settings", 1);  // no settings file of the user's
   }
@@ -52,31 +27,45 @@ class WindowIconTest : public testing::Test {
   }
 };
 
-TEST_F(WindowIconTest, TheSettingNamesTheWindowsIcon) {
-  setenv("KWADRYNA_ICON", KW_TEST_ICON, 1);
-  std::string property;
-  const int code = RunInWindow("icon", [&property] {
-    EnterGraphicsMode();
-    KeyPressed();
-    property = IconProperty(ProgramWindow());
-  });
-  EXPECT_EQ(code, 0);
-  EXPECT_NE(property.find("Icon (64 x 64)"), std::string::npos) << property;
+WindowPixels IconOfAWindowRun(const char* title) {
+  WindowPixels icon;
+  EXPECT_EQ(RunInWindow(title,
+                        [&icon] {
+                          EnterGraphicsMode();
+                          icon = ReadWindowIcon(ProgramWindow());
+                        }),
+            0);
+  return icon;
 }
 
-TEST_F(WindowIconTest, AFileThatIsNoPictureIsSaidAndTheWindowOpens) {
+TEST_F(WindowIconTest, TheSettingNamesTheWindowsIcon) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, KW_TEST_ICON), 0);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+
+  setenv("KWADRYNA_ICON", KW_TEST_ICON, 1);
+  const WindowPixels icon = IconOfAWindowRun("icon");
+  ASSERT_EQ(icon.width, 64);
+  ASSERT_EQ(icon.height, 64);
+  int differing = 0;
+  for (std::size_t i = 0; i < icon.pixels.size(); ++i) {
+    const ShownRgb& p = icon.pixels[i];
+    differing += p.r != rgb[i * 3] || p.g != rgb[i * 3 + 1] || p.b != rgb[i * 3 + 2];
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(WindowIconTest, AFileThatIsNoPictureIsSaidAndTheDrawnIconShown) {
   setenv("KWADRYNA_ICON", "/dev/null", 1);
-  std::string property;
   testing::internal::CaptureStderr();
-  const int code = RunInWindow("no icon", [&property] {
-    EnterGraphicsMode();
-    KeyPressed();
-    property = IconProperty(ProgramWindow());
-  });
+  const WindowPixels icon = IconOfAWindowRun("no icon");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "no icon: KWADRYNA_ICON: /dev/null is no PNG picture of at most 1024x1024 pixels\n");
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(property.find("Icon ("), std::string::npos) << property;
+  EXPECT_EQ(icon.width, 32);
+  EXPECT_EQ(icon.height, 32);
 }
 
 }  // namespace
