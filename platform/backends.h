@@ -1,4 +1,4 @@
-// The two ways of running, made by RunProgram from the settings.
+// The ways of running, made by RunProgram from the settings.
 #pragma once
 
 #include <memory>
@@ -11,3 +11,5 @@
 std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings, std::vector<ScriptStep> script);
 // Null when there is no display; the window opens when graphics mode begins.
 std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings);
+// The web page, in a build for the web: the window's place.
+std::unique_ptr<Backend> MakeWebBackend(const Settings& settings);

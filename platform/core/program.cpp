@@ -17,6 +17,16 @@
 
 namespace {
 
+// The backend that shows the run to its user: the window, or in a build for
+// the web the page.
+std::unique_ptr<Backend> MakeShowingBackend(const Settings& settings) {
+#ifdef __EMSCRIPTEN__
+  return MakeWebBackend(settings);
+#else
+  return MakeWindowBackend(settings);
+#endif
+}
+
 void ResetMachine() {
   ClearKeyboard();
   ClearTextScreen();
@@ -63,7 +73,7 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
   SetFinalSnapshotPath(settings.finalSnapshot);
   std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
                                          ? MakeHeadlessBackend(settings, std::move(script))
-                                         : MakeWindowBackend(settings);
+                                         : MakeShowingBackend(settings);
   if (backend == nullptr) {
     std::fprintf(stderr, "%s: no display; KWADRYNA_VIDEO=headless runs without one\n", ProgramName());
     CloseTrace();

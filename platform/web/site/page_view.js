@@ -1,0 +1,78 @@
+// The page's picture: the program's 640×480 picture in a canvas, scaled by a
+// whole number of device pixels to fit the page (4:3, sharp, centred on
+// black), shown at the next animation frame after the program hands it over;
+// full screen and screenshots.
+'use strict';
+
+const kwadrynaView = (() => {
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const context = canvas.getContext('2d', {alpha: false});
+  const image = context.createImageData(WIDTH, HEIGHT);
+  let fixedScale = 0;  // 0: the largest that fits
+  let pending = null;  // the picture handed over, not yet shown
+  let frame = 0;
+  let screenshots = 0;
+  const shown = {frames: 0, firstFrameMs: null, onFirstFrame: null};
+
+  // Whole device pixels per picture pixel; a page too small for one gets the
+  // largest 4:3 size that fits.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const room = Math.min(stage.clientWidth * ratio / WIDTH, stage.clientHeight * ratio / HEIGHT);
+    let devicePixels = fixedScale > 0 ? Math.max(1, Math.round(fixedScale * ratio)) : Math.floor(room);
+    if (devicePixels < 1) devicePixels = room;
+    canvas.style.width = WIDTH * devicePixels / ratio + 'px';
+    canvas.style.height = HEIGHT * devicePixels / ratio + 'px';
+  }
+
+  function draw() {
+    frame = 0;
+    image.data.set(pending);
+    pending = null;
+    context.putImageData(image, 0, 0);
+    shown.frames++;
+    if (shown.firstFrameMs === null) {
+      shown.firstFrameMs = performance.now();
+      performance.mark('kwadryna-first-frame');
+    }
+  }
+
+  function show(rgbaBytes) {
+    pending = rgbaBytes;
+    if (frame === 0) frame = requestAnimationFrame(draw);
+  }
+
+  function toggleFullscreen() {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
+  }
+
+  // The canvas holds the picture at 640×480 in the exact palette.
+  function screenshot(name) {
+    canvas.toBlob((blob) => {
+      const link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = `${name}-${String(++screenshots).padStart(4, '0')}.png`;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    }, 'image/png');
+  }
+
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  fit();
+
+  return {
+    show,
+    fit,
+    toggleFullscreen,
+    screenshot,
+    shown,
+    setScale(scale) { fixedScale = scale; fit(); },
+    get framePending() { return pending !== null; },
+    focus() { canvas.focus(); },
+  };
+})();

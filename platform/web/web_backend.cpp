@@ -1,0 +1,155 @@
+// The web backend: the program in a web page. Time is the page's clock, and
+// every wait suspends the program and gives the browser its thread back
+// until a key is typed or the time is due, so a waiting page costs nothing.
+// Pictures are handed to the page, which shows them at its next animation
+// frame; text screens are drawn as the VGA's 80×25 text picture; the speaker
+// is the page's Web Audio square wave.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/backends.h"
+#include "platform/core/text_picture.h"
+#include "platform/framebuffer.h"
+#include "platform/text_screen.h"
+#include "platform/video_mode.h"
+#include "platform/web/page_bridge.h"
+
+namespace {
+
+constexpr double kNever = -1;
+// A program that polls while it draws, sounds or waits in between is not
+// waiting for a key: at its idle points it gives the page a millisecond.
+constexpr double kBusyIdleMs = 1;
+// A program that neither waits nor tests keys still lets the page run now and then.
+constexpr double kLongestRunMs = 100;
+constexpr std::uint64_t kRefreshesPerSecond = 60;
+
+using RgbaPicture = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
+
+constexpr std::array<std::uint32_t, 16> RgbaPalette() {
+  std::array<std::uint32_t, 16> rgba{};
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    const Rgb c = kVgaPalette[i];
+    rgba[i] = 0xFF000000u | std::uint32_t{c.b} << 16 | std::uint32_t{c.g} << 8 | c.r;
+  }
+  return rgba;
+}
+constexpr std::array<std::uint32_t, 16> kRgbaPalette = RgbaPalette();
+
+class WebBackend final : public Backend {
+ public:
+  explicit WebBackend(const Settings& settings) : start_ms_(PageNowMs()), last_yield_ms_(start_ms_) {
+    PageBegin(settings.scale, settings.sound);
+  }
+
+  std::uint64_t NowMs() override { return static_cast<std::uint64_t>(PageNowMs() - start_ms_); }
+
+  void PollInput() override {
+    if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
+    KeyStroke key;
+    while (FreeKeySlots() > 0 && PageTakeKey(key)) {
+      PushKey(key);
+      active_ = true;
+    }
+  }
+
+  // Two empty key tests with nothing but polling between them, and the
+  // picture already shown: nothing can change until a key comes.
+  void AfterEmptyKeyTest(bool idle) override {
+    if (!idle) return;
+    const bool changed = HandOver();
+    PageIdlePoint();
+    const bool waiting = !changed && !active_;
+    active_ = false;
+    Wait(waiting ? kNever : PageNowMs() + kBusyIdleMs, true);
+  }
+
+  void WaitForKey() override {
+    HandOver();
+    PageIdlePoint();
+    Wait(kNever, true);
+  }
+
+  void Delay(std::uint16_t delay_ms) override {
+    active_ = true;
+    const double until_ms = PageNowMs() + delay_ms;
+    HandOverIfDue();
+    while (PageNowMs() < until_ms) Wait(until_ms, false);
+  }
+
+  // Refresh k starts at ceil(k * 1000 / 60) ms of the run, as the retrace
+  // counts them.
+  void WaitForNextRefresh() override {
+    active_ = true;
+    HandOverIfDue();
+    const std::uint64_t next_refresh = NowMs() * kRefreshesPerSecond / 1000 + 1;
+    const double start_ms = static_cast<double>((next_refresh * 1000 + kRefreshesPerSecond - 1) / kRefreshesPerSecond);
+    while (PageNowMs() - start_ms_ < start_ms) Wait(start_ms_ + start_ms, false);
+  }
+
+  void Speaker(std::uint16_t freq_hz) override {
+    active_ = true;
+    PageSpeaker(freq_hz, PageNowMs() - start_ms_);
+  }
+
+  void GraphicsMode(bool, const char*) override {
+    active_ = true;
+    stale_ = true;
+  }
+
+  void TextScreenChanged() override {
+    active_ = true;
+    text_dirty_ = true;
+  }
+
+  // The last screen stays on the page.
+  void Shutdown() override { HandOver(); }
+
+ private:
+  void Wait(double until_ms, bool wake_on_key) {
+    PageWait(until_ms, wake_on_key);
+    last_yield_ms_ = PageNowMs();
+  }
+
+  const Framebuffer& Picture() {
+    if (InGraphicsMode()) return Screen();
+    if (text_dirty_) DrawTextPicture(Text(), *text_picture_);
+    text_dirty_ = false;
+    return *text_picture_;
+  }
+
+  // Hands the picture to the page when it changed; true when it did.
+  bool HandOver() {
+    const Framebuffer& picture = Picture();
+    last_hand_over_refresh_ = NowMs() * kRefreshesPerSecond / 1000;
+    if (!stale_ && *shown_ == picture) return false;
+    *shown_ = picture;
+    for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
+    PageShowPicture(rgba_->data());
+    stale_ = false;
+    return true;
+  }
+
+  // While the program draws between its waits, its picture is looked at
+  // once per refresh at most.
+  void HandOverIfDue() {
+    if (stale_ || NowMs() * kRefreshesPerSecond / 1000 != last_hand_over_refresh_) HandOver();
+  }
+
+  double start_ms_;
+  double last_yield_ms_;
+  std::unique_ptr<Framebuffer> shown_ = std::make_unique<Framebuffer>();  // the picture last handed over
+  std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
+  std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
+  std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
+  bool stale_ = true;       // the page needs the picture, changed or not
+  bool text_dirty_ = true;  // the text picture is behind the text screen
+  bool active_ = false;     // something but polling happened since the last idle point
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWebBackend(const Settings& settings) {
+  return std::make_unique<WebBackend>(settings);
+}
