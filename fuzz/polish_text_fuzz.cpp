@@ -1,6 +1,7 @@
-// Any bytes drawn anywhere: DrawPolishText and OutTextXY under any font,
-// direction, size, character size and justification. Off-screen parts are
-// clipped; nothing is drawn outside the framebuffer.
+// Any bytes drawn anywhere: DrawPolishText in either program's style and
+// OutTextXY under any font, direction, size, character size and
+// justification. Off-screen parts are clipped; nothing is drawn outside the
+// framebuffer.
 #include <string_view>
 
 #include "fuzz/byte_reader.h"
@@ -44,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetUserCharSize(mult_x, div_x, mult_y, div_y);
   }
   SetTextJustify(horizontal, vertical);
+  UsePolishTextStyle((selector & 64) ? kKartolistTextStyle : kReaderTextStyle);
   const ShortString<255> text(in.Rest());
   DrawPolishText(x, y, colour, text);
   OutTextXY(x, y, text.View());

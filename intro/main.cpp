@@ -1,4 +1,4 @@
-#include "intro/run_intro.h"
+#include "issue/disk_programs.h"
 
 int main(int argc, char** argv) {
   return RunIntro(argc, argv);

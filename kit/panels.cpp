@@ -21,6 +21,10 @@ void DrawBevelFrame(std::int16_t x, std::int16_t y, std::int16_t width, std::int
   Line(right, bottom, x, bottom);
 }
 
+void DrawBevelFrames(std::span<const BevelFrame> frames) {
+  for (const BevelFrame& f : frames) DrawBevelFrame(f.x, f.y, f.width, f.height, f.sunken);
+}
+
 void StripedFill(std::int16_t y1, std::int16_t y2, std::int16_t x1, std::int16_t x2) {
   for (int r = y1; r <= y2; ++r) {
     SetColor(r % 2 == 0 ? kBlue : kBlack);

@@ -4,8 +4,16 @@
 
 #include "platform/graph.h"
 
+namespace {
+constinit PolishTextStyle current_style = kReaderTextStyle;
+}  // namespace
+
+void UsePolishTextStyle(const PolishTextStyle& style) {
+  current_style = style;
+}
+
 void DrawPolishText(std::int16_t x, std::int16_t y, std::int16_t colour, ShortString<255> text) {
-  if (kProgramTextStyle.colourBeforeEmptyTest) SetColor(colour);
+  if (current_style.colourBeforeEmptyTest) SetColor(colour);
   if (text.Empty()) return;
   for (std::size_t i = 0; i < text.Size(); ++i) {
     const std::uint8_t glyph = GlyphNumber(text.At(i));
@@ -20,7 +28,7 @@ void DrawPolishText(std::int16_t x, std::int16_t y, std::int16_t colour, ShortSt
 }
 
 void DrawGlyph(std::uint8_t glyph, std::int16_t x, std::int16_t y, std::int16_t colour) {
-  const Glyph& rows = kProgramTextStyle.glyphs[glyph - 1];
+  const Glyph& rows = (*current_style.glyphs)[glyph - 1];
   for (int r = 0; r < 8; ++r) {
     for (int k = 0; k < 8; ++k) {
       if ((rows[r] & (0x80 >> k)) != 0)

@@ -1,5 +1,5 @@
-// Text in the 8×8 font with the Polish letters drawn from the program's own
-// glyph table: one 8-pixel cell a character.
+// Text in the 8×8 font with the Polish letters drawn from a glyph table of
+// the kit: one 8-pixel cell a character.
 #pragma once
 
 #include <cstdint>
@@ -7,13 +7,20 @@
 #include "kit/glyph_tables.h"
 #include "platform/short_string.h"
 
-// What a program supplies at build time: its glyph table, and whether its
-// copy sets the drawing colour before it looks at an empty text.
+// How a program's copy of the text draws: its glyph table, and whether it
+// sets the drawing colour before it looks at an empty text.
 struct PolishTextStyle {
-  const GlyphTable& glyphs;
+  const GlyphTable* glyphs;
   bool colourBeforeEmptyTest;
 };
-extern const PolishTextStyle kProgramTextStyle;  // defined by each program
+
+inline constexpr PolishTextStyle kReaderTextStyle{&kReaderGlyphs, false};
+// Kartolist's copy sets the colour even for an empty text.
+inline constexpr PolishTextStyle kKartolistTextStyle{&kKartolistGlyphs, true};
+
+// The style every later DrawPolishText draws in: each program chooses its own
+// once, at its start. Until one is chosen, the reader's.
+void UsePolishTextStyle(const PolishTextStyle& style);
 
 void DrawPolishText(std::int16_t x, std::int16_t y, std::int16_t colour, ShortString<255> text);
 void DrawGlyph(std::uint8_t glyph, std::int16_t x, std::int16_t y, std::int16_t colour);

@@ -1,11 +1,12 @@
 #include <string_view>
 
+#include "kit/text_lines.h"
 #include "pager/pager.h"
 #include "platform/codepage.h"
 #include "platform/dos.h"
 
 ShortString<255> PagerFileName;
-ShortString<64> PagerLines[kPagerLineCount];
+TextLine PagerLines[kPagerLineCount];
 std::int16_t PagerPageCount = 1;
 
 namespace {
@@ -22,7 +23,7 @@ std::int16_t PageCountFor(int line_count) {
 }  // namespace
 
 void LoadPagerFile(ShortString<255> name) {
-  for (ShortString<64>& line : PagerLines) line.Clear();
+  for (TextLine& line : PagerLines) line.Clear();
   if (FindFirst(name.View(), kArchiveAttr) != kDosOk) {
     PagerLines[0] = kNotFoundLine1.View();
     ShortString<255> line1 = kNotFoundBeforeName;
@@ -33,14 +34,5 @@ void LoadPagerFile(ShortString<255> name) {
     PagerPageCount = 1;
     return;
   }
-  TextFile file;
-  Reset(file, name.View());
-  int held = 0;
-  ShortString<255> line;
-  while (!Eof(file) && held < kPagerLineCount) {
-    ReadLn(file, line);
-    PagerLines[held++] = line;
-  }
-  Close(file);
-  PagerPageCount = PageCountFor(held);
+  PagerPageCount = PageCountFor(LoadTextLines(name.View(), PagerLines));
 }

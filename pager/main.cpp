@@ -1,4 +1,4 @@
-#include "pager/run_kartolist.h"
+#include "issue/disk_programs.h"
 
 int main(int argc, char** argv) {
   return RunKartolist(argc, argv);

@@ -5,11 +5,11 @@ bool IsPagerKey(char key) {
     case kEscKey:
     case '+':
     case '=':
-    case kRightKey:
+    case kScanRight:
     case '-':
-    case kLeftKey:
-    case kHomeKey:
-    case kEndKey:
+    case kScanLeft:
+    case kScanHome:
+    case kScanEnd:
       return true;
     default:
       return false;
@@ -22,14 +22,14 @@ std::int16_t PageAsked(char key, std::int16_t page, std::int16_t page_count) {
   switch (key) {
     case '+':
     case '=':
-    case kRightKey:
+    case kScanRight:
       return static_cast<std::int16_t>(page + 1);
     case '-':
-    case kLeftKey:
+    case kScanLeft:
       return static_cast<std::int16_t>(page - 1);
-    case kHomeKey:
+    case kScanHome:
       return 1;
-    default:  // kEndKey
+    default:  // kScanEnd
       return page_count;
   }
 }
@@ -38,8 +38,8 @@ std::int16_t PageAsked(char key, std::int16_t page, std::int16_t page_count) {
 
 PageTurn TurnPage(char key, std::int16_t page, std::int16_t page_count) {
   std::int16_t asked = PageAsked(key, page, page_count);
-  const bool past_first = key == kLeftKey && asked == 0;
-  const bool past_last = key == kRightKey && asked == page_count + 1;
+  const bool past_first = key == kScanLeft && asked == 0;
+  const bool past_last = key == kScanRight && asked == page_count + 1;
   if (asked > page_count) asked = page_count;
   if (asked < 1) asked = 1;
   return {asked, !(past_first || past_last)};

@@ -3,12 +3,9 @@
 
 #include <cstdint>
 
-inline constexpr char kEscKey = 27;
-inline constexpr char kRightKey = 'M';  // the scan codes, also typed as capitals
-inline constexpr char kLeftKey = 'K';
-inline constexpr char kHomeKey = 'G';
-inline constexpr char kEndKey = 'O';
+#include "platform/dos_keys.h"
 
+// Esc, "+", "=", "-" and the scan codes of the arrows, Home and End.
 bool IsPagerKey(char key);
 
 struct PageTurn {

@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "issue/disk_files.h"
+#include "kit/text_lines.h"
 #include "platform/short_string.h"
 
-inline constexpr int kPagerLineCount = 900;
+inline constexpr int kPagerLineCount = issue::kPagerFileLines;
 inline constexpr int kLinesPerPage = 16;
 
 extern ShortString<255> PagerFileName;
-extern ShortString<64> PagerLines[kPagerLineCount];
+extern TextLine PagerLines[kPagerLineCount];
 extern std::int16_t PagerPageCount;
 
 void LoadPagerFile(ShortString<255> name);

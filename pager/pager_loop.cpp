@@ -7,6 +7,7 @@
 #include "pager/page_turn.h"
 #include "pager/pager.h"
 #include "platform/console.h"
+#include "platform/dos_keys.h"
 #include "platform/graph.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "pager/run_kartolist.h"
-
 #include <cstdint>
 
+#include "issue/disk_files.h"
+#include "issue/disk_programs.h"
 #include "kit/polish_text.h"
+#include "kit/resource_check.h"
 #include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/program.h"
-#include "reader/resource_check.h"
 
 namespace {
 
@@ -20,12 +20,13 @@ void DrawBackground() {
 }
 
 void StartKartolist() {
+  UsePolishTextStyle(kKartolistTextStyle);
   ClrScr();
   if (!CheckResources()) ShowFileTrouble();
   std::int16_t driver = kVgaDriver;
   std::int16_t mode = kVgaHiMode;
   InitGraph(driver, mode, "c:\\bp\\bgi");
-  PagerFileName = ParamCount() >= 1 ? ParamStr(1) : ShortString<255>("list.txt");
+  PagerFileName = ParamCount() >= 1 ? ParamStr(1) : ShortString<255>(issue::kDefaultPagerFile);
   DrawBackground();
   ShowPager();
   ShowExitBanner();

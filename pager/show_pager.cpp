@@ -3,26 +3,12 @@
 #include "issue/issue_settings.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "kit/screen_frames.h"
 #include "pager/pager.h"
 #include "platform/codepage.h"
 #include "platform/graph.h"
 
 namespace {
-
-struct Frame {
-  std::int16_t x, y, width, height;
-  bool sunken;
-};
-
-constexpr Frame kFrames[] = {
-    {20, 10, 190, 60, true},    // the magazine's name
-    {215, 10, 405, 22, false},  // the title line
-    {215, 36, 405, 34, true},   // the key help
-    {20, 76, 600, 20, false},   // the editorial address
-    {10, 450, 30, 20, false},   // the page number
-    {600, 450, 30, 20, false},  // the page count
-    {42, 450, 556, 20, false},  // the credit line
-};
 
 constexpr std::int16_t kHeadingColour = 10;
 constexpr std::int16_t kInfoColour = 15;
@@ -49,7 +35,7 @@ ShortString<255> KeyHelp(std::string_view arrow, std::string_view help) {
 }  // namespace
 
 void ShowPager() {
-  for (const Frame& f : kFrames) DrawBevelFrame(f.x, f.y, f.width, f.height, f.sunken);
+  DrawBevelFrames(kScreenFrames);
 
   SetColor(kHeadingColour);
   SetTextJustify(kCenterText, kCenterText);

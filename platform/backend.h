@@ -1,26 +1,33 @@
 // What the platform needs from a way of running: time, keys, presentation and
-// sound. Two implementations: the window (SDL2 window and audio, terminal for
-// text screens) and headless (key script, virtual clock, snapshots).
+// sound. Two implementations: the window (SDL2 window and audio) and headless
+// (key script, virtual clock, snapshots). Text screens and their keys go
+// through the text path in core, which hands them to the backend or, in
+// window runs, to the terminal.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/text_screen.h"
 
 class Backend {
  public:
   virtual ~Backend() = default;
 
-  // Milliseconds since the run began; virtual in headless runs.
+  // Called by the trace and the intro's retrace whenever they need the time:
+  // milliseconds since the run began; virtual in headless runs.
   virtual std::uint64_t NowMs() = 0;
 
   // Called by every key test and key read before it looks at the keyboard:
   // moves keys that arrived meanwhile into the keyboard buffer.
   virtual void PollInput() = 0;
 
-  // Called when a key-waiting test found no key. `idle` is set when the test
+  // Called when a key-waiting test found no key, in graphics mode, and in
+  // text mode unless the terminal has the keys. `idle` is set when the test
   // before it found none either: the program is waiting.
   virtual void AfterEmptyKeyTest(bool idle) = 0;
 
-  // Called when a key read finds no key; returns when one may have arrived.
+  // Called, on the same terms, when a key read finds no key; returns when one
+  // may have arrived.
   virtual void WaitForKey() = 0;
 
   // Called by Delay: lets the time pass.
@@ -36,10 +43,13 @@ class Backend {
   // Called when graphics mode begins (title names the program) or ends.
   virtual void GraphicsMode(bool on, const char* title) = 0;
 
-  // Called after the text screen changed.
-  virtual void TextScreenChanged() = 0;
+  // Called in text mode whenever the text screen changed (and once when
+  // graphics mode ends), unless the run shows its text screens in the
+  // terminal: `screen` is what to show now.
+  virtual void ShowTextScreen(const TextScreen& screen) = 0;
 
-  // Called once when the run ends, whichever way, before the exit code is returned.
+  // Called once when the run ends, whichever way, after graphics mode has
+  // ended and before the terminal is given back and the exit code returned.
   virtual void Shutdown() = 0;
 };
 

@@ -9,7 +9,8 @@
 #include "platform/settings.h"
 
 std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings, std::vector<ScriptStep> script);
-// Null when there is no display; the window opens when graphics mode begins.
+// The window opens when graphics mode begins; with no display to open it on,
+// the run ends there with a message and exit code 1.
 std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings);
 // The web page, in a build for the web: the window's place.
 std::unique_ptr<Backend> MakeWebBackend(const Settings& settings);

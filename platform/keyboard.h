@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/dos_keys.h"  // the scan codes of the keys pushed
+
 struct KeyStroke {
   char ascii = 0;         // 0 for an extended key
   std::uint8_t scan = 0;  // the scan code, read after the 0 of an extended key
@@ -17,18 +19,3 @@ bool KeyWaiting();       // a key, or the second half of an extended one
 char PopKeyCharacter();  // the next character as DOS delivers it; KeyWaiting() first
 void ClearKeyboard();
 int FreeKeySlots();
-
-// Scan codes of the extended keys the programs know.
-enum : std::uint8_t {
-  kScanHome = 'G',
-  kScanUp = 'H',
-  kScanPgUp = 'I',
-  kScanLeft = 'K',
-  kScanRight = 'M',
-  kScanEnd = 'O',
-  kScanDown = 'P',
-  kScanPgDn = 'Q',
-  kScanIns = 'R',
-  kScanDel = 'S',
-  kScanF1 = ';',  // F1 to F10 are ';' to 'D'
-};

@@ -1,5 +1,6 @@
 // The 80×25 text screen as cells of Mazovia bytes with a cursor; the console
-// writes into it and the window backend mirrors it to the terminal.
+// writes into it, and whoever shows text screens (the terminal, a backend) is
+// given it as a value.
 #pragma once
 
 #include <array>

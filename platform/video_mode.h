@@ -6,7 +6,7 @@
 // and traces "graphics on".
 void EnterGraphicsMode();
 // Tells the backend (the window closes), clears the text screen with the
-// cursor at the top left, and traces "graphics off".
+// cursor at the top left, traces "graphics off" and shows the text screen.
 void LeaveGraphicsMode();
 bool InGraphicsMode();
 

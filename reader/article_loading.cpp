@@ -2,11 +2,14 @@
 
 #include <string_view>
 
+#include "issue/catalogue.h"
+#include "issue/disk_files.h"
 #include "issue/issue_settings.h"
 #include "issue/scramble.h"
+#include "kit/text_lines.h"
 #include "platform/codepage.h"
 #include "platform/dos.h"
-#include "reader/decimal_text.h"
+#include "reader/reader_state.h"
 
 namespace {
 
@@ -30,37 +33,15 @@ void FillMissingFilePage(const ShortString<12>& name) {
 
 }  // namespace
 
-ShortString<12> ArticleFileName(std::int16_t section, std::int16_t article) {
-  ShortString<12> name = DecimalText(section);
-  name.Append(DecimalText(article).View());
-  name.Append(".txt");
-  return name;
-}
-
 void LoadArticle(std::int16_t section, std::int16_t article) {
   LineBuffer = {};
-  const ShortString<12> name = ArticleFileName(section, article);
+  const ShortString<12> name = issue::ArticleFileName(section, article);
   if (FindFirst(name.View(), kArchiveAttr) != kDosOk) {
     FillMissingFilePage(name);
     LastPageIndex = 0;
     return;
   }
-  const bool scrambled = HiddenUnlocked && section == 6;
-  TextFile file;
-  Reset(file, name.View());
-  int held = 0;
-  ShortString<255> line;
-  while (!Eof(file) && held < kBufferLines) {
-    ReadLn(file, line);
-    LineBuffer[static_cast<std::size_t>(held++)] = scrambled ? UnscrambleLine(line) : ArticleLine(line);
-  }
-  Close(file);
+  const bool scrambled = HiddenUnlocked && section == issue::kHiddenSectionNumber;
+  const int held = LoadTextLines(name.View(), LineBuffer, scrambled ? issue::UnscrambleLine : nullptr);
   LastPageIndex = static_cast<std::int16_t>((held - 1) / 20);
-}
-
-ArticleLine UnscrambleLine(const ShortString<255>& line) {
-  ArticleLine result;
-  for (std::size_t i = 0; i < line.Size() && result.Size() < result.kMax; ++i)
-    result.Append(static_cast<char>(issue::UnscrambledByte(line.At(i))));
-  return result;
 }

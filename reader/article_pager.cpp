@@ -4,6 +4,7 @@
 
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "platform/dos_keys.h"
 #include "platform/graph.h"
 #include "reader/article_loading.h"
 #include "reader/decimal_text.h"
@@ -76,8 +77,8 @@ void StepWithTone(std::int16_t& value, char back_key, std::uint16_t back_hz, std
 }
 
 void MoveArticle(std::int16_t& article, std::int16_t& page, std::int16_t count) {
-  if (LastKey != 'H' && LastKey != 'P') return;
-  StepWithTone(article, 'H', 570, 650);
+  if (LastKey != kScanUp && LastKey != kScanDown) return;
+  StepWithTone(article, kScanUp, 570, 650);
   if (article >= 0 && article <= count - 1) {
     ClearContentArea();
     ClearHeaderBar();
@@ -90,8 +91,8 @@ void MoveArticle(std::int16_t& article, std::int16_t& page, std::int16_t count) 
 }
 
 void TurnPage(std::int16_t& page, std::int16_t page_count) {
-  if (LastKey != 'K' && LastKey != 'M') return;
-  StepWithTone(page, 'K', 350, 450);
+  if (LastKey != kScanLeft && LastKey != kScanRight) return;
+  StepWithTone(page, kScanLeft, 350, 450);
   if (page >= 1 && page <= page_count) {
     ClearContentArea();
     ClearHeaderBar();

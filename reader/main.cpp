@@ -1,4 +1,4 @@
-#include "reader/run_reader.h"
+#include "issue/disk_programs.h"
 
 int main(int argc, char** argv) {
   return RunReader(argc, argv);

@@ -5,6 +5,8 @@
 #include "issue/issue_settings.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "kit/screen_frames.h"
+#include "platform/dos_keys.h"
 #include "platform/graph.h"
 #include "reader/placed_text.h"
 #include "reader/reader_keys.h"
@@ -41,22 +43,8 @@ constexpr PlacedText kIssueTexts[] = {
     Placed(240, 54, 15, "ENTER   : wybór działu"),
 };
 
-struct Frame {
-  std::int16_t x, y, width, height;
-  bool sunken;
-};
-
-constexpr Frame kFixedFrames[] = {
-    {20, 10, 190, 60, true},    // title box
-    {215, 10, 405, 22, false},  // issue box
-    {215, 36, 405, 34, true},   // key help box
-    {20, 76, 600, 20, false},   // header bar
-    {10, 450, 30, 20, false},   // left corner box: the pager's page number
-    {600, 450, 30, 20, false},  // right corner box: the pager's page count
-    {42, 450, 556, 20, false},  // bottom bar
-};
-
-constexpr Frame kLabelFrames[] = {
+// Under each tile, the frame of its label.
+constexpr BevelFrame kLabelFrames[] = {
     {50, 240, 170, 20, true}, {240, 240, 170, 20, true}, {430, 240, 170, 20, true},
     {50, 396, 170, 20, true}, {240, 396, 170, 20, true}, {430, 396, 170, 20, true},
 };
@@ -67,10 +55,6 @@ constexpr std::string_view kMenuKeys =
 constexpr std::string_view kSectionKeys =
     "\r\x1b"
     "0123456R";
-
-void DrawFrames(std::span<const Frame> frames) {
-  for (const Frame& f : frames) DrawBevelFrame(f.x, f.y, f.width, f.height, f.sunken);
-}
 
 // The blue rows run down the screen with a light blue band ten rows ahead;
 // what stays is the striped background.
@@ -85,7 +69,7 @@ void SweepBackground() {
 
 void DrawMenuOnce() {
   SweepBackground();
-  DrawFrames(kFixedFrames);
+  DrawBevelFrames(kScreenFrames);
   SetColor(15);
   SetTextJustify(kCenterText, 1);
   SetTextStyle(kTriplexFont, 0, 1);
@@ -105,7 +89,7 @@ void DrawTiles(std::int16_t selection) {
   SetColor(15);
   SetTextJustify(kLeftText, kTopText);
   DrawPlacedTexts(kLabels);
-  DrawFrames(kLabelFrames);
+  DrawBevelFrames(kLabelFrames);
   for (const SectionRecord& s : SectionTable)
     DrawBevelFrame(s.tileX, s.tileY, s.tileWidth, s.tileHeight, s.tileBevel);
   SetTextJustify(kCenterText, 1);
@@ -124,13 +108,13 @@ void DrawTiles(std::int16_t selection) {
 
 // Up and down move by a row, left and right through 1 to 6; never off the grid.
 std::int16_t MovedSelection(std::int16_t selection) {
-  if (LastKey == 'H' && selection > 3)
+  if (LastKey == kScanUp && selection > 3)
     selection -= 3;
-  else if (LastKey == 'P' && selection < 4)
+  else if (LastKey == kScanDown && selection < 4)
     selection += 3;
-  else if (LastKey == 'K')
+  else if (LastKey == kScanLeft)
     selection -= 1;
-  else if (LastKey == 'M')
+  else if (LastKey == kScanRight)
     selection += 1;
   if (selection < 1) selection = 1;
   if (selection > kSectionCount) selection = kSectionCount;

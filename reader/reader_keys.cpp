@@ -1,6 +1,7 @@
 #include "reader/reader_keys.h"
 
 #include "platform/console.h"
+#include "platform/dos_keys.h"
 #include "reader/reader_state.h"
 
 bool LastKeyIsOneOf(std::string_view keys) {

@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr char kEnterKey = 13;
-inline constexpr char kEscKey = 27;
-
 bool LastKeyIsOneOf(std::string_view keys);
 
 // Reads every waiting key into LastKey without waiting: of several keys only

@@ -6,12 +6,13 @@
 #include <array>
 #include <cstdint>
 
+#include "issue/disk_files.h"
+#include "kit/text_lines.h"
 #include "platform/short_string.h"
 
 inline constexpr int kSectionCount = 6;
 inline constexpr int kArticleSlots = 21;
-inline constexpr int kBufferLines = 260;
-inline constexpr int kArticleLineWidth = 64;
+inline constexpr int kBufferLines = issue::kArticleFileLines;
 
 struct SectionRecord {
   ShortString<15> name;
@@ -31,7 +32,7 @@ struct ArticleSlot {
   ShortString<14> author;
 };
 
-using ArticleLine = ShortString<kArticleLineWidth>;
+using ArticleLine = TextLine;
 
 // Sections are numbered 1 to 6; use Section() and Slot() to reach them.
 extern std::array<SectionRecord, kSectionCount> SectionTable;

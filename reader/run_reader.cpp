@@ -1,5 +1,4 @@
-#include "reader/run_reader.h"
-
+#include "issue/disk_programs.h"
 #include "platform/program.h"
 #include "reader/start_up.h"
 

@@ -5,6 +5,7 @@
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "platform/console.h"
+#include "platform/dos_keys.h"
 #include "platform/graph.h"
 #include "reader/article_pager.h"
 #include "reader/reader_keys.h"
@@ -53,20 +54,20 @@ void DrawEntries(std::int16_t section, IndexPage bounds, std::int16_t current) {
 // Page Down and left go back a page, Page Up and right forward; a move off
 // the first or last page only sounds its tone.
 void ActOnKey(std::int16_t& page, std::int16_t& row, std::int16_t last_page) {
-  if (LastKey == 'P') {
+  if (LastKey == kScanDown) {
     ++row;
     Sound(350);
-  } else if (LastKey == 'H') {
+  } else if (LastKey == kScanUp) {
     --row;
     Sound(450);
-  } else if (LastKey == 'Q' || LastKey == 'K') {
+  } else if (LastKey == kScanPgDn || LastKey == kScanLeft) {
     if (page != 0) {
       StripedFill(100, 430, 0, 600);
       row = 0;
     }
     Sound(250);
     --page;
-  } else if (LastKey == 'I' || LastKey == 'M') {
+  } else if (LastKey == kScanPgUp || LastKey == kScanRight) {
     ++page;
     if (page <= last_page) {
       StripedFill(100, 430, 0, 600);

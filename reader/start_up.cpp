@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "issue/access_code.h"
+#include "kit/polish_text.h"
+#include "kit/resource_check.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
@@ -10,10 +12,10 @@
 #include "reader/main_menu.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_state.h"
-#include "reader/resource_check.h"
 
 void ReaderStartUp() {
   ResetReaderState();
+  UsePolishTextStyle(kReaderTextStyle);
   if (!CheckResources()) ShowFileTrouble();
   HiddenUnlocked = false;
   ClrScr();

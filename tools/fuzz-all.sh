@@ -3,8 +3,8 @@
 # 60), a few at a time. Each works on a copy of its seed corpus in a temporary
 # folder, so the repository is never written; findings are kept there and
 # named at the end (a clean run removes the folder). Exits non-zero when any
-# target found something. Besides the targets of fuzz/, the graphics
-# library's own resource_file_fuzz runs, seeded with the disk's resource files.
+# target found something. The resource file readers' target gets the disk's
+# own resource files as seeds too.
 #
 #   tools/fuzz-all.sh [SECONDS] [PARALLEL]
 #   KWADRYNA_FUZZ_BUILD=dir   build folder (default build-fuzz)
@@ -16,7 +16,7 @@ build=${KWADRYNA_FUZZ_BUILD:-build-fuzz}
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKWADRYNA_FUZZ=ON -DKWADRYNA_BENCH=OFF -DKWADRYNA_SANITIZE=ON -DKWADRYNA_WERROR=ON >/dev/null
-cmake --build "$build" --target fuzz_targets resource_file_fuzz
+cmake --build "$build" --target fuzz_targets
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kw-fuzz-XXXXXX")
 echo "fuzzing for ${seconds}s a target in $work"
@@ -25,12 +25,9 @@ run_target() {
   local target=$1 dir="$work/$1"
   mkdir -p "$dir/findings"
   local binary="$PWD/$build/fuzz/$target"
-  if [ "$target" = resource_file_fuzz ]; then
-    binary="$PWD/$build/tests/graph/$target"
-    mkdir -p "$dir/corpus"
+  cp -r "fuzz/corpus/$target" "$dir/corpus"
+  if [ "$target" = graph_resource_reader_fuzz ]; then
     cp "$build"/disk/{egavga.bgi,trip.chr,litt.chr} "$dir/corpus"
-  else
-    cp -r "fuzz/corpus/$target" "$dir/corpus"
   fi
   # The targets' own scratch folders go under the target's folder too.
   (cd "$dir" && TMPDIR="$dir" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -38,7 +35,7 @@ run_target() {
     -print_final_stats=1 -artifact_prefix="$dir/findings/" "$dir/corpus" >"$dir/log" 2>&1)
 }
 
-targets="$(ls fuzz/corpus) resource_file_fuzz"
+targets="$(ls fuzz/corpus)"
 pids=()
 for target in $targets; do
   run_target "$target" &

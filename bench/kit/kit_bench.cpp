@@ -26,6 +26,7 @@ void BenchRun() {
   }
   SetTextStyle(kDefaultFont, 0, 0);
   SetTextJustify(kLeftText, kTopText);
+  UsePolishTextStyle(kReaderTextStyle);
   current_body(*current_state);
 }
 

@@ -6,11 +6,12 @@
 #include <fstream>
 #include <string>
 
+#include "issue/disk_programs.h"
 #include "kit/panels.h"
 #include "platform/graph.h"
 #include "platform/program.h"
-#include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/test_disks.h"
 
 namespace {
 
@@ -21,17 +22,14 @@ constexpr int kPasses = 200;
 // A disk with the resource files and a full-length first article of section 1,
 // removed when the benchmarks end.
 struct BenchFolder {
-  std::string path = MakeTempFolder("kw-reader-bench");
+  std::string path = MakeResourceDisk("kw-reader-bench");
   ~BenchFolder() { fs::remove_all(path); }
 };
 
 const std::string& BenchDisk() {
   static const BenchFolder disk;
   static const bool filled = [] {
-    const std::string& folder = disk.path;
-    for (const char* name : {"egavga.bgi", "trip.chr", "litt.chr"})
-      fs::copy_file(fs::path(KW_DISK_DIR) / name, fs::path(folder) / name);
-    std::ofstream article(fs::path(folder) / "10.txt", std::ios::binary);
+    std::ofstream article(fs::path(disk.path) / "10.txt", std::ios::binary);
     for (int i = 0; i < 260; ++i) article << std::string(64, static_cast<char>('a' + i % 26)) << "\r\n";
     return true;
   }();

@@ -4,11 +4,10 @@
 
 #include "platform/backend.h"
 #include "platform/core/run_state.h"
+#include "platform/core/text_path.h"
 #include "platform/keyboard.h"
-#include "platform/terminal.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
-#include "platform/video_mode.h"
 
 namespace {
 
@@ -27,19 +26,6 @@ void NextRow(TextScreen& screen) {
   screen.cells[kTextRows - 1].fill(' ');
 }
 
-// Keys typed in the terminal count as waiting on text screens; they stay
-// there until a key read takes them.
-bool TerminalKeyCounts() {
-  return !InGraphicsMode() && TerminalKeyPending();
-}
-
-struct TerminalKeyRead {
-  TerminalKeyRead() { TerminalKeyReadWaiting(true); }
-  ~TerminalKeyRead() { TerminalKeyReadWaiting(false); }
-  TerminalKeyRead(const TerminalKeyRead&) = delete;
-  TerminalKeyRead& operator=(const TerminalKeyRead&) = delete;
-};
-
 }  // namespace
 
 void ResetConsole() {
@@ -49,14 +35,14 @@ void ResetConsole() {
 
 void ClrScr() {
   ClearTextScreen();
-  CurrentBackend().TextScreenChanged();
+  ShowTextScreen();
 }
 
 void GotoXY(std::int16_t column, std::int16_t row) {
   if (column < 1 || column > kTextColumns || row < 1 || row > kTextRows) return;
   Text().cursorColumn = column - 1;
   Text().cursorRow = row - 1;
-  CurrentBackend().TextScreenChanged();
+  ShowTextScreen();
 }
 
 void WriteText(std::string_view text) {
@@ -65,27 +51,27 @@ void WriteText(std::string_view text) {
     screen.cells[screen.cursorRow][screen.cursorColumn] = static_cast<std::uint8_t>(c);
     if (++screen.cursorColumn == kTextColumns) NextRow(screen);
   }
-  CurrentBackend().TextScreenChanged();
+  ShowTextScreen();
 }
 
 bool KeyPressed() {
-  CurrentBackend().PollInput();
-  if (KeyWaiting() || TerminalKeyCounts()) {
+  PollKeys();
+  if (KeyWaiting() || TerminalKeyWaiting()) {
     g_last_test_found_key = true;
     return true;
   }
   const bool idle = !g_last_test_found_key;
   g_last_test_found_key = false;
-  CurrentBackend().AfterEmptyKeyTest(idle);
+  WaitAfterEmptyKeyTest(idle);
   return false;
 }
 
 char ReadKey() {
-  const TerminalKeyRead reading;
-  CurrentBackend().PollInput();
+  const KeyReadUnderWay reading;
+  PollKeys();
   while (!KeyWaiting()) {
-    CurrentBackend().WaitForKey();
-    CurrentBackend().PollInput();
+    WaitForKeys();
+    PollKeys();
   }
   return PopKeyCharacter();
 }

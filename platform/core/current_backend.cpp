@@ -21,7 +21,7 @@ class NoRunBackend final : public Backend {
   void WaitForNextRefresh() override {}
   void Speaker(std::uint16_t) override {}
   void GraphicsMode(bool, const char*) override {}
-  void TextScreenChanged() override {}
+  void ShowTextScreen(const TextScreen&) override {}
   void Shutdown() override {}
 };
 

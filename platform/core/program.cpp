@@ -8,6 +8,7 @@
 #include "platform/backends.h"
 #include "platform/console.h"
 #include "platform/core/run_state.h"
+#include "platform/core/text_path.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
@@ -37,13 +38,14 @@ void ResetMachine() {
 }
 
 // Whatever way the program ended: the speaker silent, text mode back, the
-// last screen kept, the backend (and with it the terminal) given back.
+// last screen kept, the backend and then the terminal given back.
 int EndRun(Backend& backend, std::int16_t code) {
   NoSound();
   LeaveGraphicsMode();
   WriteFinalSnapshotOnce();
   TraceEvent("exit", std::to_string(code));
   backend.Shutdown();
+  EndTextPath();
   SetCurrentBackend(nullptr);
   CloseTrace();
   const std::string message = TakeEndMessage();
@@ -74,12 +76,8 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
   std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
                                          ? MakeHeadlessBackend(settings, std::move(script))
                                          : MakeShowingBackend(settings);
-  if (backend == nullptr) {
-    std::fprintf(stderr, "%s: no display; KWADRYNA_VIDEO=headless runs without one\n", ProgramName());
-    CloseTrace();
-    return 1;
-  }
   SetCurrentBackend(backend.get());
+  BeginTextPath(settings);
   try {
     body();
   } catch (const ProgramEnd& end) {

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/run_state.h"
+#include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
@@ -32,7 +33,7 @@ void LeaveGraphicsMode() {
   g_graphics = false;
   ClearTextScreen();
   TraceEvent("graphics", "off");
-  CurrentBackend().TextScreenChanged();
+  ShowTextScreen();
 }
 
 bool InGraphicsMode() {

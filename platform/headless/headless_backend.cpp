@@ -41,7 +41,8 @@ class HeadlessBackend final : public Backend {
 
   void Speaker(std::uint16_t) override {}
   void GraphicsMode(bool, const char*) override {}
-  void TextScreenChanged() override {}
+  // Snapshots read the text screen's cells themselves.
+  void ShowTextScreen(const TextScreen&) override {}
   void Shutdown() override {}
 
  private:

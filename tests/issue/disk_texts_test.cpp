@@ -9,15 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "issue/catalogue.h"
+#include "issue/disk_files.h"
 #include "issue/issue_settings.h"
-#include "reader/article_loading.h"
-#include "reader/catalogue.h"
-#include "reader/reader_state.h"
 #include "tools/article/article_convert.h"
 
 namespace {
-
-constexpr std::size_t kPagerLines = 900;
 
 // Checks one disk text the way its program will read it: lines ended by
 // CR LF, as many as the program keeps, each at most 64 printable bytes once
@@ -47,23 +44,23 @@ void ExpectReadableText(std::string_view name, std::size_t max_lines, std::optio
 }
 
 TEST(DiskTexts, EveryArticleOfTheCatalogueIsOnTheDisk) {
-  ResetReaderState();
-  FillCatalogue();
-  for (std::int16_t section = 1; section <= 4; ++section)
-    for (std::int16_t article = 0; article < Section(section).articleCount; ++article)
-      ExpectReadableText(ArticleFileName(section, article).View(), kBufferLines, {});
+  for (std::int16_t section = 1; section <= 4; ++section) {
+    const std::size_t count = issue::CatalogueSectionNumber(section).articles.size();
+    for (std::size_t article = 0; article < count; ++article)
+      ExpectReadableText(issue::ArticleFileName(section, static_cast<std::int16_t>(article)).View(),
+                         issue::kArticleFileLines, {});
+  }
 }
 
 TEST(DiskTexts, HiddenSectionIsStoredScrambled) {
-  ResetReaderState();
-  FillCatalogue();
-  ApplyHiddenSection();
-  for (std::int16_t article = 0; article < Section(6).articleCount; ++article)
-    ExpectReadableText(ArticleFileName(6, article).View(), kBufferLines, issue::kScrambleConstant);
+  for (std::size_t article = 0; article < issue::HiddenSection().articles.size(); ++article)
+    ExpectReadableText(
+        issue::ArticleFileName(issue::kHiddenSectionNumber, static_cast<std::int16_t>(article)).View(),
+        issue::kArticleFileLines, issue::kScrambleConstant);
 }
 
 TEST(DiskTexts, PagerSampleFitsThePager) {
-  ExpectReadableText("list.txt", kPagerLines, {});
+  ExpectReadableText(issue::kDefaultPagerFile, issue::kPagerFileLines, {});
 }
 
 }  // namespace

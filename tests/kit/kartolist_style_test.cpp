@@ -18,4 +18,4 @@ constexpr GlyphRowCase kKartolistRows[] = {
 }  // namespace
 
 // The colour is set before the empty text is noticed.
-const StyleExpectations kStyleExpectations{kKartolistRows, 12};
+const StyleExpectations kKartolistStyleExpectations{"kartolist", &kKartolistTextStyle, kKartolistRows, 12};

@@ -1,9 +1,11 @@
-// Polish text as both programs draw it (built into both style executables).
+// Polish text as both programs draw it, each test once in each program's style.
 #include "kit/polish_text.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "platform/graph.h"
 #include "tests/kit/kit_screen.h"
@@ -13,8 +15,23 @@ namespace {
 
 constexpr char kSmallAOgonek = '\x86';
 
-TEST(PolishText, LetterAndGlyphShareTheRowOfCells) {
-  const KitScreen text = DrawOnScreen([] { DrawPolishText(100, 50, 14, std::string_view("A\x86")); });
+const StyleExpectations* const kStyles[] = {&kReaderStyleExpectations, &kKartolistStyleExpectations};
+
+// A drawing made in `style`.
+KitScreen DrawInStyle(const StyleExpectations& style, const std::function<void()>& draw) {
+  return DrawOnScreen([&] {
+    UsePolishTextStyle(*style.style);
+    draw();
+  });
+}
+
+class PolishText : public ::testing::TestWithParam<const StyleExpectations*> {
+ protected:
+  KitScreen Draw(const std::function<void()>& draw) const { return DrawInStyle(*GetParam(), draw); }
+};
+
+TEST_P(PolishText, LetterAndGlyphShareTheRowOfCells) {
+  const KitScreen text = Draw([] { DrawPolishText(100, 50, 14, std::string_view("A\x86")); });
   const KitScreen library_a = DrawOnScreen([] {
     SetColor(14);
     OutTextXY(100, 50, "A");
@@ -28,9 +45,9 @@ TEST(PolishText, LetterAndGlyphShareTheRowOfCells) {
   EXPECT_EQ(text.colourAfter, 14);
 }
 
-TEST(PolishText, GlyphCoversOnlyItsOwnCell) {
-  const KitScreen screen = DrawOnScreen([] { DrawPolishText(300, 200, 2, std::string_view("\x86")); });
-  const Glyph& glyph = kProgramTextStyle.glyphs[9];
+TEST_P(PolishText, GlyphCoversOnlyItsOwnCell) {
+  const KitScreen screen = Draw([] { DrawPolishText(300, 200, 2, std::string_view("\x86")); });
+  const Glyph& glyph = (*GetParam()->style->glyphs)[9];
   int set = 0;
   for (int y = 190; y < 220; ++y) {
     for (int x = 290; x < 320; ++x) {
@@ -43,44 +60,49 @@ TEST(PolishText, GlyphCoversOnlyItsOwnCell) {
   EXPECT_GT(set, 0);
 }
 
-TEST(PolishText, FortiethCharacterStartsAt312) {
+TEST_P(PolishText, FortiethCharacterStartsAt312) {
   std::string text(39, ' ');
   text += kSmallAOgonek;
-  const KitScreen screen = DrawOnScreen([&] { DrawPolishText(0, 0, 15, std::string_view(text)); });
+  const KitScreen screen = Draw([&] { DrawPolishText(0, 0, 15, std::string_view(text)); });
   ExpectRow(screen, 312, 7, ".....##.", 15);
 }
 
-TEST(PolishText, ColourZeroPaintsTheGlyphBlack) {
-  const KitScreen screen = DrawOnScreen([] { DrawPolishText(40, 40, 0, std::string_view("\x86")); });
+TEST_P(PolishText, ColourZeroPaintsTheGlyphBlack) {
+  const KitScreen screen = Draw([] { DrawPolishText(40, 40, 0, std::string_view("\x86")); });
   ExpectRow(screen, 40, 47, ".....##.", 0);
   EXPECT_EQ(screen.colourAfter, 0);
 }
 
-TEST(PolishText, ProgramsOwnGlyphRows) {
-  for (const GlyphRowCase& c : kStyleExpectations.rows) {
+TEST_P(PolishText, ProgramsOwnGlyphRows) {
+  for (const GlyphRowCase& c : GetParam()->rows) {
     SCOPED_TRACE(testing::Message() << "byte " << static_cast<int>(static_cast<unsigned char>(c.letter))
                                     << " row " << c.row);
-    const KitScreen screen =
-        DrawOnScreen([&] { DrawPolishText(64, 120, 10, std::string_view(&c.letter, 1)); });
+    const KitScreen screen = Draw([&] { DrawPolishText(64, 120, 10, std::string_view(&c.letter, 1)); });
     ExpectRow(screen, 64, 120 + c.row - 1, c.pixels, 10);
   }
 }
 
-TEST(PolishText, EmptyTextDrawsNothing) {
-  const KitScreen screen = DrawOnScreen([] {
+TEST_P(PolishText, EmptyTextDrawsNothing) {
+  const KitScreen screen = Draw([] {
     SetColor(3);
     DrawPolishText(0, 0, 12, std::string_view());
   });
-  EXPECT_EQ(screen.colourAfter, kStyleExpectations.colourAfterEmptyText);
+  EXPECT_EQ(screen.colourAfter, GetParam()->colourAfterEmptyText);
   EXPECT_EQ(DifferingPixels(screen, DrawOnScreen([] {}), 0, 0, kScreenWidth - 1, kScreenHeight - 1), 0);
 }
 
+INSTANTIATE_TEST_SUITE_P(Styles, PolishText, ::testing::ValuesIn(kStyles),
+                         [](const auto& info) { return std::string(info.param->name); });
+
 // Every byte outside the eighteen letters is the library's own character.
-class LibraryCharacter : public ::testing::TestWithParam<unsigned char> {};
+class LibraryCharacter
+    : public ::testing::TestWithParam<std::tuple<const StyleExpectations*, unsigned char>> {};
 
 TEST_P(LibraryCharacter, DrawnByTheLibraryInItsCell) {
-  const std::string one(1, static_cast<char>(GetParam()));
-  const KitScreen text = DrawOnScreen([&] { DrawPolishText(200, 100, 11, std::string_view("xy" + one)); });
+  const auto [style, byte] = GetParam();
+  const std::string one(1, static_cast<char>(byte));
+  const KitScreen text =
+      DrawInStyle(*style, [&] { DrawPolishText(200, 100, 11, std::string_view("xy" + one)); });
   const KitScreen library = DrawOnScreen([&] {
     SetColor(11);
     OutTextXY(216, 100, one);
@@ -89,6 +111,12 @@ TEST_P(LibraryCharacter, DrawnByTheLibraryInItsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bytes, LibraryCharacter,
-                         ::testing::Values(' ', '7', '!', 26, 27, 0x80, 0x8E, 0x93, 0xA8, 0xCD, 0xFF));
+                         ::testing::Combine(::testing::ValuesIn(kStyles),
+                                            ::testing::Values(' ', '7', '!', 26, 27, 0x80, 0x8E, 0x93, 0xA8,
+                                                              0xCD, 0xFF)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)->name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -18,4 +18,4 @@ constexpr GlyphRowCase kReaderRows[] = {
 }  // namespace
 
 // An empty text leaves the colour as it was.
-const StyleExpectations kStyleExpectations{kReaderRows, 3};
+const StyleExpectations kReaderStyleExpectations{"reader", &kReaderTextStyle, kReaderRows, 3};

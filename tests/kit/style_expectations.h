@@ -1,9 +1,10 @@
-// What a program's own copy of the Polish text must draw; each style
-// executable defines kStyleExpectations for the style it links.
+// What each program's own copy of the Polish text must draw.
 #pragma once
 
 #include <cstdint>
 #include <span>
+
+#include "kit/polish_text.h"
 
 struct GlyphRowCase {
   char letter;         // Mazovia byte
@@ -12,9 +13,12 @@ struct GlyphRowCase {
 };
 
 struct StyleExpectations {
+  const char* name;
+  const PolishTextStyle* style;
   std::span<const GlyphRowCase> rows;
   // The drawing colour after SetColor(3) and an empty text in colour 12.
   std::int16_t colourAfterEmptyText;
 };
 
-extern const StyleExpectations kStyleExpectations;
+extern const StyleExpectations kReaderStyleExpectations;
+extern const StyleExpectations kKartolistStyleExpectations;

@@ -13,12 +13,12 @@ struct TurnCase {
 };
 
 constexpr TurnCase kTurns[] = {
-    {kRightKey, 1, 1, 1, false},  // one page: the arrow is silent
-    {'+', 1, 1, 1, true},         // ... while "+" and "=" wipe and redraw it
-    {'=', 1, 1, 1, true},        {kLeftKey, 1, 3, 1, false},  {'-', 1, 3, 1, true},
-    {kRightKey, 2, 3, 3, true},  {kRightKey, 3, 3, 3, false}, {'+', 3, 3, 3, true},
-    {kLeftKey, 3, 3, 2, true},   {kHomeKey, 1, 3, 1, true},   {kHomeKey, 57, 57, 1, true},
-    {kEndKey, 3, 3, 3, true},    {kEndKey, 1, 57, 57, true},  {'-', 10, 57, 9, true},
+    {kScanRight, 1, 1, 1, false},  // one page: the arrow is silent
+    {'+', 1, 1, 1, true},          // ... while "+" and "=" wipe and redraw it
+    {'=', 1, 1, 1, true},         {kScanLeft, 1, 3, 1, false},  {'-', 1, 3, 1, true},
+    {kScanRight, 2, 3, 3, true},  {kScanRight, 3, 3, 3, false}, {'+', 3, 3, 3, true},
+    {kScanLeft, 3, 3, 2, true},   {kScanHome, 1, 3, 1, true},   {kScanHome, 57, 57, 1, true},
+    {kScanEnd, 3, 3, 3, true},    {kScanEnd, 1, 57, 57, true},  {'-', 10, 57, 9, true},
 };
 
 TEST(TurnPage, PageAndWipe) {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tests/pager/kartolist_run.h"
+#include "tests/pager/kartolist_test.h"
 
 namespace {
 
@@ -29,20 +29,20 @@ std::vector<std::string> ExpectedBanner() {
 
 TEST_F(KartolistRun, EscShowsTheBannerAndWaits) {
   WriteFile("list.txt", NumberedLines(0, 40));
-  const RunOutcome run = Run({}, "Right Esc");
+  const HeadlessRun run = Run("Right Esc");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Speaker().size(), 2u) << "the right arrow's tone only, none for Esc";
   EXPECT_TRUE(run.Has("script-spent")) << "the banner waits for a key";
-  EXPECT_EQ(FinalText(run), ExpectedBanner());
+  EXPECT_EQ(FinalText(), ExpectedBanner());
 }
 
 TEST_F(KartolistRun, AKeyEndsTheBannerWithAnEmptyScreen) {
   WriteFile("list.txt", "");
-  const RunOutcome run = Run({}, "Esc snap:banner Space");
+  const HeadlessRun run = Run("Esc snap:banner Space");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_FALSE(run.Has("script-spent"));
-  EXPECT_EQ(SnapshotText("banner"), ExpectedBanner());
-  EXPECT_EQ(FinalText(run), std::vector<std::string>(25));
+  EXPECT_EQ(TextSnap("banner"), ExpectedBanner());
+  EXPECT_EQ(FinalText(), std::vector<std::string>(25));
 }
 
 std::vector<std::string> ExpectedFileTrouble() {
@@ -60,15 +60,15 @@ std::vector<std::string> ExpectedFileTrouble() {
 TEST_F(KartolistRun, MissingResourceShowsFileTrouble) {
   for (const char* missing : {"egavga.bgi", "trip.chr", "litt.chr"}) {
     SCOPED_TRACE(missing);
-    const std::filesystem::path kept = folder / "kept";
-    std::filesystem::rename(folder / missing, kept);
-    const RunOutcome run = Run({"list.txt"}, "Esc a Left Down snap:waiting Enter");
-    std::filesystem::rename(kept, folder / missing);
+    const std::filesystem::path kept = disk_ / "kept";
+    std::filesystem::rename(disk_ / missing, kept);
+    const HeadlessRun run = Run("Esc a Left Down snap:waiting Enter", {"list.txt"});
+    std::filesystem::rename(kept, disk_ / missing);
 
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_FALSE(run.Has("graphics on"));
     EXPECT_FALSE(run.Has("script-spent")) << "Enter ended it";
-    EXPECT_EQ(SnapshotText("waiting"), ExpectedFileTrouble());
+    EXPECT_EQ(TextSnap("waiting"), ExpectedFileTrouble());
     const std::vector<SpeakerEvent> speaker = run.Speaker();
     ASSERT_EQ(speaker.size(), 2u);
     EXPECT_EQ(speaker[0].event, "tone 3000");
@@ -78,12 +78,12 @@ TEST_F(KartolistRun, MissingResourceShowsFileTrouble) {
 }
 
 TEST_F(KartolistRun, FileTroubleWaitsForEnterOnly) {
-  std::filesystem::remove(folder / "trip.chr");
-  std::filesystem::create_directory(folder / "trip.chr");  // a folder is not the font
-  const RunOutcome run = Run({}, "Esc Space x Right F1");
+  std::filesystem::remove(disk_ / "trip.chr");
+  std::filesystem::create_directory(disk_ / "trip.chr");  // a folder is not the font
+  const HeadlessRun run = Run("Esc Space x Right F1");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.Has("script-spent")) << "still waiting for Enter";
-  EXPECT_EQ(FinalText(run), ExpectedFileTrouble());
+  EXPECT_EQ(FinalText(), ExpectedFileTrouble());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/codepage.h"
-#include "tests/pager/kartolist_run.h"
+#include "tests/pager/kartolist_test.h"
 
 namespace {
 
@@ -20,20 +20,20 @@ TEST_F(KartolistRun, ListTxtByDefault) {
   WriteFile("list.txt", DosText({"Lista", "za\x86\xA2\x92\x8D"}));
   WriteFile("same.txt", DosText({"Lista", "za\x86\xA2\x92\x8D"}));
   WriteFile("other.txt", DosText({"Inna"}));
-  Run({}, "snap:default");
-  Run({"same.txt", "other.txt"}, "snap:same");
-  Run({"other.txt"}, "snap:other");
-  EXPECT_EQ(DifferingInTextArea(SnapshotPicture("default"), SnapshotPicture("same")), 0);
-  EXPECT_GT(DifferingInTextArea(SnapshotPicture("default"), SnapshotPicture("other")), 0);
+  Run("snap:default");
+  Run("snap:same", {"same.txt", "other.txt"});
+  Run("snap:other", {"other.txt"});
+  EXPECT_EQ(DifferingInTextArea(Snap("default"), Snap("same")), 0);
+  EXPECT_GT(DifferingInTextArea(Snap("default"), Snap("other")), 0);
 }
 
 TEST_F(KartolistRun, PathIntoAnotherFolder) {
-  std::filesystem::create_directory(folder / "teksty");
+  std::filesystem::create_directory(disk_ / "teksty");
   WriteFile("teksty/notatki.txt", NumberedLines(0, 3));
   WriteFile("ref.txt", NumberedLines(0, 3));
-  Run({"teksty/notatki.txt"}, "snap:path");
-  Run({"ref.txt"}, "snap:ref");
-  EXPECT_EQ(DifferingInTextArea(SnapshotPicture("path"), SnapshotPicture("ref")), 0);
+  Run("snap:path", {"teksty/notatki.txt"});
+  Run("snap:ref", {"ref.txt"});
+  EXPECT_EQ(DifferingInTextArea(Snap("path"), Snap("ref")), 0);
 }
 
 struct MissingCase {
@@ -52,40 +52,41 @@ TEST_F(KartolistRun, NotFoundMessage) {
   for (const MissingCase& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile("ref.txt", NotFoundText(c.line1));
-    Run({"ref.txt"}, std::string("snap:ref_") + c.what);
-    const RunOutcome run = Run(c.name.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.name},
-                               std::string("snap:") + c.what);
+    Run(std::string("snap:ref_") + c.what, {"ref.txt"});
+    const HeadlessRun run =
+        Run(std::string("snap:") + c.what,
+            c.name.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.name});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(DifferingInTextArea(SnapshotPicture(c.what), SnapshotPicture(std::string("ref_") + c.what)), 0);
+    EXPECT_EQ(DifferingInTextArea(Snap(c.what), Snap(std::string("ref_") + c.what)), 0);
   }
 }
 
 TEST_F(KartolistRun, DirectoryCountsAsMissing) {
-  Run({"notes.doc"}, "snap:missing");
-  std::filesystem::create_directory(folder / "notes.doc");
-  Run({"notes.doc"}, "snap:directory End snap:still");
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("directory"), SnapshotPicture("missing")), 0);
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("still"), SnapshotPicture("missing")), 0) << "one page";
+  Run("snap:missing", {"notes.doc"});
+  std::filesystem::create_directory(disk_ / "notes.doc");
+  Run("snap:directory End snap:still", {"notes.doc"});
+  EXPECT_EQ(DifferingOnScreen(Snap("directory"), Snap("missing")), 0);
+  EXPECT_EQ(DifferingOnScreen(Snap("still"), Snap("missing")), 0) << "one page";
 }
 
 TEST_F(KartolistRun, FirstNineHundredLinesOnly) {
   WriteFile("nine.txt", NumberedLines(0, 900));
   WriteFile("thousand.txt", NumberedLines(0, 1000));
   WriteFile("tail.txt", NumberedLines(896, 4));
-  Run({"nine.txt"}, "End snap:nine");
-  Run({"thousand.txt"}, "End snap:thousand");
-  Run({"tail.txt"}, "snap:tail");
-  EXPECT_EQ(DifferingInTextArea(SnapshotPicture("nine"), SnapshotPicture("tail")), 0)
+  Run("End snap:nine", {"nine.txt"});
+  Run("End snap:thousand", {"thousand.txt"});
+  Run("snap:tail", {"tail.txt"});
+  EXPECT_EQ(DifferingInTextArea(Snap("nine"), Snap("tail")), 0)
       << "page 57 shows lines 896 to 899, then twelve empty rows";
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("thousand"), SnapshotPicture("nine")), 0);
+  EXPECT_EQ(DifferingOnScreen(Snap("thousand"), Snap("nine")), 0);
 }
 
 TEST_F(KartolistRun, LinesCutTo64Characters) {
   WriteFile("wide.txt", DosText({std::string(100, 'x') + "\x86\x86"}));
   WriteFile("cut.txt", DosText({std::string(64, 'x')}));
-  Run({"wide.txt"}, "snap:wide");
-  Run({"cut.txt"}, "snap:cut");
-  EXPECT_EQ(DifferingInTextArea(SnapshotPicture("wide"), SnapshotPicture("cut")), 0);
+  Run("snap:wide", {"wide.txt"});
+  Run("snap:cut", {"cut.txt"});
+  EXPECT_EQ(DifferingInTextArea(Snap("wide"), Snap("cut")), 0);
 }
 
 TEST_F(KartolistRun, UnixLineEndsAndAnEmptyFile) {
@@ -93,21 +94,21 @@ TEST_F(KartolistRun, UnixLineEndsAndAnEmptyFile) {
   WriteFile("dos.txt", NumberedLines(0, 2));
   WriteFile("empty.txt", "");
   WriteFile("blank.txt", DosText({""}));
-  Run({"unix.txt"}, "snap:unix");
-  Run({"dos.txt"}, "snap:dos");
-  Run({"empty.txt"}, "snap:empty");
-  Run({"blank.txt"}, "snap:blank");
-  EXPECT_EQ(DifferingInTextArea(SnapshotPicture("unix"), SnapshotPicture("dos")), 0);
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("empty"), SnapshotPicture("blank")), 0);
+  Run("snap:unix", {"unix.txt"});
+  Run("snap:dos", {"dos.txt"});
+  Run("snap:empty", {"empty.txt"});
+  Run("snap:blank", {"blank.txt"});
+  EXPECT_EQ(DifferingInTextArea(Snap("unix"), Snap("dos")), 0);
+  EXPECT_EQ(DifferingOnScreen(Snap("empty"), Snap("blank")), 0);
 }
 
 TEST_F(KartolistRun, FoundButUnreadableEndsWithAnIoError) {
   WriteFile("a.txt", NumberedLines(0, 3));
-  const RunOutcome run = Run({"*.txt"}, "Esc");  // found by the search, not a name to open
+  const HeadlessRun run = Run("Esc", {"*.txt"});  // found by the search, not a name to open
   EXPECT_NE(run.exitCode, 0);
-  EXPECT_TRUE(run.Has("ioerror " + std::to_string(run.exitCode) + " "))
+  EXPECT_TRUE(run.HasEventStartingWith("ioerror " + std::to_string(run.exitCode) + " "))
       << "the exit code is the error's number";
-  for (const std::string& line : FinalText(run)) EXPECT_EQ(line.find("Kartolister"), std::string::npos);
+  for (const std::string& line : FinalText()) EXPECT_EQ(line.find("Kartolister"), std::string::npos);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The page screen: what is drawn, and what the keys turn.
 #include <gtest/gtest.h>
 
-#include "tests/pager/kartolist_run.h"
+#include "tests/pager/kartolist_test.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool BoxesAlike(const PngPicture& p) {
   return CountColour(p, kTextColour, 11, 451, 39, 468) > 0;
 }
 
-void ExpectSilentTones(const RunOutcome& run, std::size_t tones) {
+void ExpectSilentTones(const HeadlessRun& run, std::size_t tones) {
   const std::vector<SpeakerEvent> speaker = run.Speaker();
   ASSERT_EQ(speaker.size(), 2 * tones);
   for (std::size_t i = 0; i < speaker.size(); i += 2) {
@@ -34,10 +34,10 @@ void ExpectSilentTones(const RunOutcome& run, std::size_t tones) {
 
 TEST_F(KartolistRun, FirstPageOnTheStripes) {
   WriteFile("list.txt", NumberedLines(0, 20));
-  const RunOutcome run = Run({}, "snap:first");
+  const HeadlessRun run = Run("snap:first");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.Speaker().empty()) << "no tone before the first page";
-  const PngPicture p = SnapshotPicture("first");
+  const PngPicture p = Snap("first");
   ASSERT_TRUE(p.ok);
 
   // The text area holds the stripes and the sixteen lines, nothing else.
@@ -56,6 +56,20 @@ TEST_F(KartolistRun, FirstPageOnTheStripes) {
   EXPECT_FALSE(BoxesAlike(p)) << "page 1 of 2";
 }
 
+// Kartolist's own copy of the glyphs: its "ć" has no accent in the top row
+// and its bowl is closed on the right in the fourth.
+TEST_F(KartolistRun, PolishLettersFromItsOwnGlyphTable) {
+  WriteFile("list.txt", DosText({"\x8D"}));
+  Run("snap:letter");
+  const PngPicture p = Snap("letter");
+  ASSERT_TRUE(p.ok);
+  const char* const rows[] = {"........", "....##..", ".#####..", "##...##."};
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < 8; ++k)
+      EXPECT_EQ(p.At(64 + k, 120 + r) == kTextColour, rows[r][k] == '#')
+          << "row " << r + 1 << ", column " << k + 1;
+}
+
 struct FrameCorner {
   int x, y, right, bottom;
   std::uint8_t first, second;
@@ -63,8 +77,8 @@ struct FrameCorner {
 
 TEST_F(KartolistRun, FramesAndTitles) {
   WriteFile("list.txt", "");
-  Run({}, "snap:screen");
-  const PngPicture p = SnapshotPicture("screen");
+  Run("snap:screen");
+  const PngPicture p = Snap("screen");
   ASSERT_TRUE(p.ok);
   constexpr FrameCorner kFrames[] = {
       {20, 10, 210, 70, 0, 9},   {215, 10, 620, 32, 9, 0}, {215, 36, 620, 70, 0, 9},
@@ -89,50 +103,50 @@ TEST_F(KartolistRun, FramesAndTitles) {
 
 TEST_F(KartolistRun, ArrowsHomeAndEnd) {
   WriteFile("list.txt", NumberedLines(0, 40));
-  const RunOutcome run = Run({}, "snap:p1 Right snap:p2 Right snap:p3 Home snap:home End snap:end");
+  const HeadlessRun run = Run("snap:p1 Right snap:p2 Right snap:p3 Home snap:home End snap:end");
   ExpectSilentTones(run, 4);
-  const PngPicture p1 = SnapshotPicture("p1"), p2 = SnapshotPicture("p2"), p3 = SnapshotPicture("p3");
+  const PngPicture p1 = Snap("p1"), p2 = Snap("p2"), p3 = Snap("p3");
   EXPECT_FALSE(BoxesAlike(p1));
   EXPECT_TRUE(BoxesAlike(p3)) << "page 3 of 3";
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("home"), p1), 0);
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("end"), p3), 0);
+  EXPECT_EQ(DifferingOnScreen(Snap("home"), p1), 0);
+  EXPECT_EQ(DifferingOnScreen(Snap("end"), p3), 0);
 
   WriteFile("page2.txt", NumberedLines(16, 16));
   WriteFile("page3.txt", NumberedLines(32, 8));
-  Run({"page2.txt"}, "snap:ref2");
-  Run({"page3.txt"}, "snap:ref3");
-  EXPECT_EQ(DifferingInTextArea(p2, SnapshotPicture("ref2")), 0);
-  EXPECT_EQ(DifferingInTextArea(p3, SnapshotPicture("ref3")), 0);
+  Run("snap:ref2", {"page2.txt"});
+  Run("snap:ref3", {"page3.txt"});
+  EXPECT_EQ(DifferingInTextArea(p2, Snap("ref2")), 0);
+  EXPECT_EQ(DifferingInTextArea(p3, Snap("ref3")), 0);
 }
 
 TEST_F(KartolistRun, KeysOnAOnePageText) {
   WriteFile("list.txt", NumberedLines(0, 5));
-  const RunOutcome run = Run({}, "snap:before Right snap:right + snap:plus = snap:equals - snap:minus");
+  const HeadlessRun run = Run("snap:before Right snap:right + snap:plus = snap:equals - snap:minus");
   ExpectSilentTones(run, 4);
-  const PngPicture before = SnapshotPicture("before");
+  const PngPicture before = Snap("before");
   for (const char* after : {"right", "plus", "equals", "minus"})
-    EXPECT_EQ(DifferingOnScreen(SnapshotPicture(after), before), 0) << after;
+    EXPECT_EQ(DifferingOnScreen(Snap(after), before), 0) << after;
 }
 
 TEST_F(KartolistRun, OnlyTheLastOfTheWaitingKeysCounts) {
   WriteFile("list.txt", NumberedLines(0, 40));
-  const RunOutcome run = Run({}, "snap:p1 {Right Up} snap:after m k g o");
+  const HeadlessRun run = Run("snap:p1 {Right Up} snap:after m k g o");
   EXPECT_TRUE(run.Speaker().empty()) << "the right arrow was lost, the up arrow and small letters ignored";
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("after"), SnapshotPicture("p1")), 0);
+  EXPECT_EQ(DifferingOnScreen(Snap("after"), Snap("p1")), 0);
 }
 
 TEST_F(KartolistRun, CapitalLettersActAsTheKeys) {
   WriteFile("list.txt", NumberedLines(0, 40));
-  Run({}, "End snap:end Home snap:home");
-  Run({}, "O snap:capital_o G snap:capital_g");
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("capital_o"), SnapshotPicture("end")), 0);
-  EXPECT_EQ(DifferingOnScreen(SnapshotPicture("capital_g"), SnapshotPicture("home")), 0);
+  Run("End snap:end Home snap:home");
+  Run("O snap:capital_o G snap:capital_g");
+  EXPECT_EQ(DifferingOnScreen(Snap("capital_o"), Snap("end")), 0);
+  EXPECT_EQ(DifferingOnScreen(Snap("capital_g"), Snap("home")), 0);
 }
 
 TEST_F(KartolistRun, TwoDigitPageNumberStaysCentred) {
   WriteFile("list.txt", NumberedLines(0, 900));
-  Run({}, "End snap:last");
-  const PngPicture p = SnapshotPicture("last");
+  Run("End snap:last");
+  const PngPicture p = Snap("last");
   EXPECT_TRUE(BoxesAlike(p)) << "57 of 57";
   int left = 639, right = 0;
   for (int y = 451; y <= 468; ++y)

@@ -7,7 +7,7 @@
 
 #include "issue/issue_settings.h"
 #include "platform/codepage.h"
-#include "tests/reader/reader_harness.h"
+#include "tests/reader/reader_test.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class ArticleFileTest : public ReaderTest, public ::testing::WithParamInterface<
 TEST_P(ArticleFileTest, ShowsWhatTheFileHolds) {
   const FileCase& c = GetParam();
   WriteFile("10.txt", c.bytes);
-  const ReaderRun run = Run("1 Enter snap:page Esc Esc Esc");
+  const HeadlessRun run = Run("1 Enter snap:page Esc Esc Esc");
   EXPECT_EQ(run.exitCode, 0);
   const Picture page = Snap("page");
   EXPECT_EQ(PageBoxesDiff(page, 1, c.pageCount), 0);
@@ -89,8 +89,8 @@ TEST_F(ReaderTest, LongFileShowsItsFirst260LinesOnThirteenPages) {
 }
 
 TEST_F(ReaderTest, MissingFileShowsTheEditorsPage) {
-  std::filesystem::create_directory(disk_ + "/11.txt");  // a folder is no article
-  const ReaderRun run = Run("1 Enter snap:missing Down snap:folder Esc Esc Esc");
+  std::filesystem::create_directory(disk_ / "11.txt");  // a folder is no article
+  const HeadlessRun run = Run("1 Enter snap:missing Down snap:folder Esc Esc Esc");
   EXPECT_EQ(run.exitCode, 0);
   for (const char* snap : {"missing", "folder"}) {
     const Picture page = Snap(snap);
@@ -116,16 +116,16 @@ TEST_F(ReaderTest, MissingFileShowsTheEditorsPage) {
 
 // Found but not readable: the run ends with the run-time I/O error.
 TEST_F(ReaderTest, UnreadableArticleEndsWithTheIoError) {
-  std::filesystem::create_symlink("/proc/self/mem", disk_ + "/10.txt");  // a file whose reads fail
-  const ReaderRun unreadable = Run("1 Enter Esc Esc Esc");
+  std::filesystem::create_symlink("/proc/self/mem", disk_ / "10.txt");  // a file whose reads fail
+  const HeadlessRun unreadable = Run("1 Enter Esc Esc Esc");
   EXPECT_EQ(unreadable.exitCode, 100);
   EXPECT_TRUE(unreadable.Has("ioerror 100 10.txt"));
   EXPECT_TRUE(unreadable.Has("graphics off"));
 
   if (geteuid() == 0) return;  // root may open every file
   WriteArticle("11.txt", {"tajne"});
-  chmod((disk_ + "/11.txt").c_str(), 0);
-  const ReaderRun denied = Run("1 Down Enter Esc Esc Esc");
+  chmod((disk_ / "11.txt").c_str(), 0);
+  const HeadlessRun denied = Run("1 Down Enter Esc Esc Esc");
   EXPECT_EQ(denied.exitCode, 5);
   EXPECT_TRUE(denied.Has("ioerror 5 11.txt"));
 }
@@ -142,7 +142,7 @@ TEST_F(ReaderTest, HiddenSectionIsReadUnscrambled) {
   const std::string long_text = std::string(70, 'q');
   WriteArticle("60.txt", {Scrambled(kHiddenText.View()), "", Scrambled(long_text)});
   WriteArticle("10.txt", {Scrambled("jawne")});
-  const ReaderRun run =
+  const HeadlessRun run =
       Run("6 snap:index Enter snap:hidden Esc Esc 1 Enter snap:plain Esc Esc Esc", {"6971400"});
   EXPECT_EQ(run.exitCode, 0);
   const Picture index = Snap("index");

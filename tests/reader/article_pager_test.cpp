@@ -1,7 +1,7 @@
 // The article pager: page turns, digit jumps, moves between articles, edges.
 #include "issue/issue_settings.h"
 #include "platform/codepage.h"
-#include "tests/reader/reader_harness.h"
+#include "tests/reader/reader_test.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ class PagerKeysTest : public ReaderTest, public ::testing::WithParamInterface<Pa
 TEST_P(PagerKeysTest, ShowsTheExpectedPage) {
   WriteArticle("10.txt", NumberedLines("linia", 45));
   const PagerCase& c = GetParam();
-  const ReaderRun run = Run(std::string("1 Enter ") + c.keys + " snap:page Esc Esc Esc");
+  const HeadlessRun run = Run(std::string("1 Enter ") + c.keys + " snap:page Esc Esc Esc");
   EXPECT_EQ(run.exitCode, 0);
   const Picture page = Snap("page");
   EXPECT_EQ(PageBoxesDiff(page, c.page, c.pageCount), 0);
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReaderTest, MovesBetweenArticlesOpenOnTheirFirstPage) {
   WriteArticle("10.txt", NumberedLines("pierwszy", 45));
   WriteArticle("11.txt", NumberedLines("drugi", 30));
-  const ReaderRun run =
+  const HeadlessRun run =
       Run("1 Enter Right Right Down snap:second Right Up snap:first Esc snap:index Esc Esc");
   const Picture second = Snap("second");
   EXPECT_EQ(ArticleHeaderDiff(second, "SHAREWARE - drugie spojrzenie", issue::kPenName2), 0);
@@ -62,7 +62,7 @@ TEST_F(ReaderTest, MovesBetweenArticlesOpenOnTheirFirstPage) {
 
 TEST_F(ReaderTest, LastArticleStaysOnDown) {
   WriteArticle("15.txt", NumberedLines("ostatni", 30));
-  const ReaderRun run = Run("1 Up Enter Right Down snap:last Esc snap:index Esc Esc");
+  const HeadlessRun run = Run("1 Up Enter Right Down snap:last Esc snap:index Esc Esc");
   const Picture last = Snap("last");
   EXPECT_EQ(ArticleHeaderDiff(last, MAZOVIA("Zawsze do przodu  - co nowego na pirackim rynku"), "Readkcja"),
             0);

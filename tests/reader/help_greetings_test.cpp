@@ -3,11 +3,9 @@
 #include "kit/polish_text.h"
 #include "platform/codepage.h"
 #include "platform/graph.h"
-#include "tests/reader/reader_harness.h"
+#include "tests/reader/reader_test.h"
 
 namespace {
-
-constexpr Area kWholeScreen = {0, 0, 639, 479};
 
 class ScreensTest : public ReaderTest {
  protected:
@@ -22,7 +20,7 @@ class ScreensTest : public ReaderTest {
 };
 
 TEST_F(ScreensTest, HelpScreenWaitsForEsc) {
-  const ReaderRun run = Run("6 snap:help Enter Up 1 Left snap:still Esc snap:menu Esc");
+  const HeadlessRun run = Run("6 snap:help Enter Up 1 Left snap:still Esc snap:menu Esc");
   EXPECT_EQ(run.exitCode, 0);
   const Picture help = Snap("help");
   EXPECT_EQ(DifferencesFromRedrawn(help, {22, 78, 610, 94},
@@ -47,7 +45,7 @@ TEST_F(ScreensTest, HelpScreenWaitsForEsc) {
 }
 
 TEST_F(ScreensTest, GreetingsScreenWaitsForEsc) {
-  const ReaderRun run = Run("5 snap:greetings Enter Down 5 snap:still Esc snap:menu Esc");
+  const HeadlessRun run = Run("5 snap:greetings Enter Down 5 snap:still Esc snap:menu Esc");
   EXPECT_EQ(run.exitCode, 0);
   const Picture greetings = Snap("greetings");
   EXPECT_EQ(IndexHeaderDiff(greetings, "POZDROWIENIA"), 0);

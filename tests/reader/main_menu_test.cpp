@@ -1,6 +1,6 @@
 // The main menu: moving the selection, opening sections, coming back.
 #include "platform/codepage.h"
-#include "tests/reader/reader_harness.h"
+#include "tests/reader/reader_test.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ struct MoveCase {
 class MenuMoveTest : public ReaderTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MenuMoveTest, SelectsTheExpectedTile) {
-  const ReaderRun run = Run(std::string(GetParam().keys) + " snap:menu Esc");
+  const HeadlessRun run = Run(std::string(GetParam().keys) + " snap:menu Esc");
   EXPECT_EQ(run.exitCode, 0);
   const Picture menu = Snap("menu");
   const int selected = GetParam().selected;
@@ -42,7 +42,7 @@ struct OpenCase {
 class MenuOpenTest : public ReaderTest, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(MenuOpenTest, OpensTheSectionAndComesBackToItsTile) {
-  const ReaderRun run = Run(std::string(GetParam().keys) + " snap:open Esc snap:menu Esc");
+  const HeadlessRun run = Run(std::string(GetParam().keys) + " snap:open Esc snap:menu Esc");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(IndexHeaderDiff(Snap("open"), GetParam().header), 0);
   const Picture menu = Snap("menu");

@@ -52,11 +52,3 @@ Picture Redrawn(const Picture& shot, Area area, const std::string& disk, const s
   current_job = nullptr;
   return result;
 }
-
-int DifferingPixels(const Picture& a, const Picture& b, Area area) {
-  if (!a.ok || !b.ok) return -1;
-  int differing = 0;
-  for (int y = area.y0; y <= area.y1; ++y)
-    for (int x = area.x0; x <= area.x1; ++x) differing += a.At(x, y) != b.At(x, y) ? 1 : 0;
-  return differing;
-}

@@ -2,7 +2,7 @@
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "platform/graph.h"
-#include "tests/reader/reader_harness.h"
+#include "tests/reader/reader_test.h"
 
 namespace {
 
@@ -20,6 +20,23 @@ void DrawText8x8(int x, int y, int colour, std::string_view text) {
 }
 
 }  // namespace
+
+int ReaderTest::DifferencesFromRedrawn(const Picture& shot, Area area,
+                                       const std::function<void()>& draw) const {
+  return DifferingPixels(shot,
+                         Redrawn(shot, area, disk_.string(),
+                                 [&] {
+                                   UsePolishTextStyle(kReaderTextStyle);
+                                   draw();
+                                 }),
+                         area);
+}
+
+std::vector<std::string> NumberedLines(std::string_view prefix, int count) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= count; ++i) lines.push_back(std::string(prefix) + " " + std::to_string(i));
+  return lines;
+}
 
 int SelectedTile(const Picture& shot) {
   int selected = 0;

@@ -1,7 +1,7 @@
 // The section index: the highlight's moves and wraps, digits, page keys.
 #include "issue/issue_settings.h"
 #include "platform/codepage.h"
-#include "tests/reader/reader_harness.h"
+#include "tests/reader/reader_test.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ struct IndexCase {
 class IndexKeysTest : public ReaderTest, public ::testing::WithParamInterface<IndexCase> {};
 
 TEST_P(IndexKeysTest, MovesTheHighlight) {
-  const ReaderRun run = Run(std::string("1 ") + GetParam().keys + " snap:index Esc Esc");
+  const HeadlessRun run = Run(std::string("1 ") + GetParam().keys + " snap:index Esc Esc");
   EXPECT_EQ(run.exitCode, 0);
   const Picture index = Snap("index");
   EXPECT_EQ(HighlightedIndexRow(index), GetParam().row);

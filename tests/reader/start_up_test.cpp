@@ -1,19 +1,10 @@
 // Start-up: the resource check's text screen, the access code, the end.
 #include <filesystem>
-#include <sstream>
 
 #include "platform/codepage.h"
-#include "tests/reader/reader_harness.h"
+#include "tests/reader/reader_test.h"
 
 namespace {
-
-std::vector<std::string> ScreenLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  lines.resize(25);
-  return lines;
-}
 
 std::string Repeated(std::string_view piece, int times) {
   std::string out;
@@ -25,13 +16,13 @@ class FileTroubleTest : public ReaderTest, public ::testing::WithParamInterface<
 
 TEST_P(FileTroubleTest, AsksForTheEditorsAndEndsOnEnterOnly) {
   for (const char* name : GetParam()) RemoveFile(name);
-  const ReaderRun run = Run("snap:trouble Esc a Up Left 1 snap:still Enter");
+  const HeadlessRun run = Run("snap:trouble Esc a Up Left 1 snap:still Enter");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_FALSE(run.Has("graphics on"));
   EXPECT_FALSE(run.Has("script-spent"));  // Enter ended it, nothing before did
   EXPECT_EQ(run.Tones(), (std::vector<Tone>{{3000, 250}}));
 
-  const std::vector<std::string> lines = ScreenLines(TextSnap("trouble"));
+  const std::vector<std::string> lines = TextSnap("trouble");
   const std::vector<std::string> expected = {
       "",
       "",
@@ -61,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(MissingFiles, FileTroubleTest,
 
 TEST_F(ReaderTest, FontFileThatIsAFolderCountsAsMissing) {
   RemoveFile("trip.chr");
-  std::filesystem::create_directory(disk_ + "/trip.chr");
-  const ReaderRun run = Run("Enter");
+  std::filesystem::create_directory(disk_ / "trip.chr");
+  const HeadlessRun run = Run("Enter");
   EXPECT_FALSE(run.Has("graphics on"));
   EXPECT_EQ(run.Tones(), (std::vector<Tone>{{3000, 250}}));
 }
@@ -78,7 +69,7 @@ class AccessCodeTest : public ReaderTest, public ::testing::WithParamInterface<A
 TEST_P(AccessCodeTest, UnlocksOnlyOnAnExactFirstParameter) {
   const AccessCase& c = GetParam();
   if (c.setting != nullptr) setenv("KWADRYNA_ACCESS_CODE", c.setting, 1);
-  const ReaderRun run = Run("snap:menu Esc", c.args);
+  const HeadlessRun run = Run("snap:menu Esc", c.args);
   unsetenv("KWADRYNA_ACCESS_CODE");
   EXPECT_EQ(run.exitCode, 0);
   const Picture menu = Snap("menu");
@@ -104,13 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
                       AccessCase{{"6971400"}, "", true}, AccessCase{{""}, "", false}));
 
 TEST_F(ReaderTest, EscInTheMenuLeavesAnEmptyTextScreen) {
-  const ReaderRun run = Run("Esc");
+  const HeadlessRun run = Run("Esc");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.Has("graphics on"));
   EXPECT_TRUE(run.Has("graphics off"));
   EXPECT_TRUE(run.Has("exit 0"));
   EXPECT_FALSE(run.Has("script-spent"));
-  EXPECT_EQ(FinalTextSnapshot().find_first_not_of('\n'), std::string::npos);
+  EXPECT_EQ(FinalText(), std::vector<std::string>(25));  // an empty screen
 }
 
 }  // namespace

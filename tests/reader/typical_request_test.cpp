@@ -2,7 +2,7 @@
 // next article, back to the index and the menu, and out.
 #include "issue/issue_settings.h"
 #include "platform/codepage.h"
-#include "tests/reader/reader_harness.h"
+#include "tests/reader/reader_test.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ constexpr auto kSecondLine = MAZOVIA("Drugi artykuł, linia");
 TEST_F(ReaderTest, TypicalRequest) {
   WriteArticle("10.txt", NumberedLines(kFirstLine.View(), 45));
   WriteArticle("11.txt", NumberedLines(kSecondLine.View(), 5));
-  const ReaderRun run = Run(
+  const HeadlessRun run = Run(
       "snap:menu Up Left Left snap:tile1 Enter snap:index Enter snap:page1 Right snap:page2 Down snap:next "
       "Esc snap:back Esc snap:menu_again Esc");
   EXPECT_EQ(run.exitCode, 0);
@@ -62,7 +62,7 @@ TEST_F(ReaderTest, TypicalRequest) {
   EXPECT_TRUE(run.Has("graphics off"));
   EXPECT_TRUE(run.Has("exit 0"));
   EXPECT_FALSE(run.Has("script-spent"));
-  EXPECT_EQ(FinalTextSnapshot().find_first_not_of("\n"), std::string::npos);
+  EXPECT_EQ(FinalText(), std::vector<std::string>(25));  // an empty screen
 }
 
 }  // namespace

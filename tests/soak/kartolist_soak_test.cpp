@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "pager/run_kartolist.h"
+#include "issue/disk_programs.h"
 #include "tests/soak/random_keys.h"
 #include "tests/soak/soak_disks.h"
 #include "tests/soak/soak_run.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/soak/soak_run.h"
+#include "tests/support/test_disks.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +39,7 @@ std::string ManyLines(int count) {
 namespace {
 
 std::string MakeDamagedDisk(std::mt19937& rng, std::vector<std::string>& damaged) {
-  const fs::path disk = CopyOfDisk();
+  const fs::path disk = CopyOfBuiltDisk("kw-soak-disk");
   const std::string article = Bytes(disk / "10.txt");
   const std::string huge_line(300000, 'x');
   Write(disk / "10.txt", article.substr(0, article.size() / 2 + 1));  // cut inside a line
@@ -74,9 +74,9 @@ std::string MakeDamagedDisk(std::mt19937& rng, std::vector<std::string>& damaged
 
 SoakDisks MakeSoakDisks(std::mt19937& rng) {
   SoakDisks disks;
-  disks.built = CopyOfDisk();
+  disks.built = CopyOfBuiltDisk("kw-soak-disk");
   disks.damaged = MakeDamagedDisk(rng, disks.damagedFiles);
-  disks.withoutFont = CopyOfDisk();
+  disks.withoutFont = CopyOfBuiltDisk("kw-soak-disk");
   fs::remove(fs::path(disks.withoutFont) / "litt.chr");
   return disks;
 }

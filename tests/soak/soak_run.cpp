@@ -62,9 +62,3 @@ void ReportMemory(const char* when) {
   std::printf("memory at %s: peak %ld kB, resident %ld kB\n", when, peak_kb, resident_kb);
   ::testing::Test::RecordProperty(std::string("peak_kb_") + when, static_cast<int>(peak_kb));
 }
-
-std::string CopyOfDisk() {
-  const std::string folder = MakeTempFolder("kw-soak-disk");
-  fs::copy(KW_DISK_DIR, folder, fs::copy_options::recursive);
-  return folder;
-}

@@ -36,6 +36,3 @@ void ExpectAnsweredAndEnded(const SoakOutcome& outcome, int exit_code);
 // Prints the memory at a soak's start or end into the test's output and its
 // XML record.
 void ReportMemory(const char* when);
-
-// A copy of the built disk in a fresh temporary folder.
-std::string CopyOfDisk();

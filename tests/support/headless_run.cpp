@@ -80,6 +80,39 @@ HeadlessRun RunHeadless(ProgramFunction program, const std::string& name, const 
   return run;
 }
 
+bool HeadlessRun::Has(std::string_view event) const {
+  for (const std::string& e : TraceEvents(*this))
+    if (e == event) return true;
+  return false;
+}
+
+bool HeadlessRun::HasEventStartingWith(std::string_view prefix) const {
+  for (const std::string& e : TraceEvents(*this))
+    if (e.starts_with(prefix)) return true;
+  return false;
+}
+
+std::vector<SpeakerEvent> HeadlessRun::Speaker() const {
+  const std::vector<std::string> events = TraceEvents(*this);
+  const std::vector<unsigned long> times = TraceTimesMs(*this);
+  std::vector<SpeakerEvent> speaker;
+  for (std::size_t i = 0; i < events.size(); ++i)
+    if (events[i].starts_with("tone ") || events[i] == "silence") speaker.push_back({times[i], events[i]});
+  return speaker;
+}
+
+std::vector<Tone> HeadlessRun::Tones() const {
+  std::vector<Tone> tones;
+  const SpeakerEvent* started = nullptr;
+  const std::vector<SpeakerEvent> speaker = Speaker();
+  for (const SpeakerEvent& e : speaker) {
+    if (started != nullptr)
+      tones.push_back({std::stoi(started->event.substr(5)), static_cast<long>(e.ms - started->ms)});
+    started = e.event == "silence" ? nullptr : &e;
+  }
+  return tones;
+}
+
 std::vector<std::string> TraceEvents(const HeadlessRun& run) {
   std::vector<std::string> events;
   for (const std::string& line : run.trace) events.push_back(line.substr(line.find(' ') + 1));

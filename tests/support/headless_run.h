@@ -6,7 +6,7 @@
 //   options.workDir = disk_copy;            // the current folder while it runs
 //   const HeadlessRun run = RunHeadless(RunKartolist, "Kartolist", options);
 //   EXPECT_EQ(run.exitCode, 0);
-//   EXPECT_THAT(TraceEvents(run), Contains("tone 450"));
+//   EXPECT_TRUE(run.Has("tone 450"));
 //   const PngPicture page = ReadPngPicture(run.SnapPath("page2.png"));
 //
 // Snapshots, the trace and the final snapshot go into `outDir` (a fresh
@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using ProgramFunction = int (*)(int argc, const char* const* argv);
@@ -26,6 +27,19 @@ struct HeadlessOptions {
   std::string outDir;   // empty: a fresh temporary folder
 };
 
+// A tone of the PC speaker, held until the next tone or silence.
+struct Tone {
+  int freq_hz;
+  long duration_ms;
+  bool operator==(const Tone&) const = default;
+};
+
+// A "tone <hz>" or "silence" event of the trace, at its time.
+struct SpeakerEvent {
+  unsigned long ms;
+  std::string event;
+};
+
 struct HeadlessRun {
   int exitCode = -1;
   std::string outDir;
@@ -33,6 +47,11 @@ struct HeadlessRun {
   std::string finalSnapshot;       // the last screen: PNG in graphics mode, text otherwise
   std::vector<std::string> trace;  // "<ms> <event> <args>"
   std::string SnapPath(const std::string& file) const { return outDir + "/" + file; }
+
+  bool Has(std::string_view event) const;  // an event, args included: "exit 0"
+  bool HasEventStartingWith(std::string_view prefix) const;
+  std::vector<Tone> Tones() const;  // each tone with the time until it stopped
+  std::vector<SpeakerEvent> Speaker() const;
 };
 
 HeadlessRun RunHeadless(ProgramFunction program, const std::string& name, const HeadlessOptions& options);

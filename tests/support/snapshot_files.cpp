@@ -51,6 +51,14 @@ PngPicture ReadPngPicture(const std::string& path) {
   return picture;
 }
 
+int DifferingPixels(const PngPicture& a, const PngPicture& b, Area area) {
+  if (!a.ok || !b.ok) return -1;
+  int differing = 0;
+  for (int y = area.y0; y <= area.y1; ++y)
+    for (int x = area.x0; x <= area.x1; ++x) differing += a.At(x, y) != b.At(x, y) ? 1 : 0;
+  return differing;
+}
+
 std::vector<std::string> ReadTextLines(const std::string& path) {
   std::vector<std::string> lines;
   std::ifstream in(path, std::ios::binary);

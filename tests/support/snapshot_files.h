@@ -16,5 +16,14 @@ struct PngPicture {
 
 PngPicture ReadPngPicture(const std::string& path);
 
+// A rectangle of the screen, both ends included.
+struct Area {
+  int x0, y0, x1, y1;
+};
+inline constexpr Area kWholeScreen = {0, 0, 639, 479};
+
+// Pixels that differ between two pictures inside `area`; -1 when one is missing.
+int DifferingPixels(const PngPicture& a, const PngPicture& b, Area area);
+
 // A text snapshot's lines (without their line ends); empty when missing.
 std::vector<std::string> ReadTextLines(const std::string& path);

@@ -235,23 +235,4 @@ TEST(WindowWithoutDisplay, SaysWhatToDoAndEndsWithOne) {
   EXPECT_EQ(error, "nodisplay: no display; KWADRYNA_VIDEO=headless runs without one\n");
 }
 
-TEST(WindowTextScreen, KeysComeFromStandardInputAndItsEndEndsTheWait) {
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  ASSERT_EQ(write(pipe_fds[1], "x\r", 2), 2);
-  close(pipe_fds[1]);
-  const int saved_stdin = dup(STDIN_FILENO);
-  dup2(pipe_fds[0], STDIN_FILENO);
-  close(pipe_fds[0]);
-  std::string keys;
-  const int code = RunInWindow("textscreen", [&] {
-    WriteText("Press Enter");
-    for (;;) keys += ReadKey();
-  });
-  dup2(saved_stdin, STDIN_FILENO);
-  close(saved_stdin);
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(keys, "x\r");
-}
-
 }  // namespace

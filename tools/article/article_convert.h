@@ -11,10 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "issue/disk_files.h"
+
 namespace article {
 
 // Longest line the reader's and the pager's screens show whole.
-inline constexpr std::size_t kMaxLineChars = 64;
+inline constexpr std::size_t kMaxLineChars = issue::kTextLineChars;
 
 struct Refusal {
   std::size_t line = 0;  // 1-based line of the source

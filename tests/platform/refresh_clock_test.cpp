@@ -1,4 +1,4 @@
-#include "platform/window/refresh_clock.h"
+#include "platform/core/refresh_clock.h"
 
 #include <gtest/gtest.h>
 

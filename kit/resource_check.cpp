@@ -1,20 +1,19 @@
-#include "reader/resource_check.h"
+#include "kit/resource_check.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "issue/disk_files.h"
 #include "issue/issue_settings.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/dos_keys.h"
 
 namespace {
 
-constexpr std::string_view kResourceFiles[] = {"egavga.bgi", "trip.chr", "litt.chr"};
-
 constexpr std::uint16_t kTroubleToneHz = 3000;
 constexpr std::uint16_t kToneAfterTextMs = 250;
-constexpr char kEnter = 13;
 
 constexpr std::array<char, 64> DoubleRule() {
   std::array<char, 64> rule{};
@@ -34,7 +33,7 @@ void WriteCentred(std::int16_t row, std::string_view text) {
 
 bool CheckResources() {
   bool present = true;
-  for (std::string_view name : kResourceFiles) {
+  for (std::string_view name : issue::kResourceFiles) {
     if (FindFirst(name, kArchiveAttr) != kDosOk) present = false;
   }
   return present;
@@ -52,7 +51,7 @@ void ShowFileTrouble() {
   WriteCentred(14, "Nacisnij ENTER...");
   Delay(kToneAfterTextMs);
   NoSound();
-  while (ReadKey() != kEnter) {
+  while (ReadKey() != kEnterKey) {
   }
   Halt(0);
 }

@@ -1,0 +1,21 @@
+// A text file read the DOS way into a table of screen lines, as the reader
+// holds an article and Kartolist its file.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/short_string.h"
+
+// As much of a line as the screens show.
+using TextLine = ShortString<64>;
+
+// What becomes of a line (its first 255 characters) on its way into the table.
+using LineTransform = TextLine (*)(const ShortString<255>& line);
+
+// Opens `name` and reads it line by line while it has not ended and fewer than
+// lines.size() are held: each line goes into the next entry, cut to 64
+// characters, or as `transform` gives it. Entries after the last line held are
+// left as they were. Returns the number of lines held. A file that cannot be
+// opened or read ends the program with the run-time I/O error.
+int LoadTextLines(std::string_view name, std::span<TextLine> lines, LineTransform transform = nullptr);

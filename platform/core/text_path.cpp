@@ -1,0 +1,80 @@
+#include "platform/core/text_path.h"
+
+#include "platform/backend.h"
+#include "platform/program.h"
+#include "platform/terminal.h"
+#include "platform/text_screen.h"
+#include "platform/video_mode.h"
+
+namespace {
+
+// How long a key read on a text screen waits for the terminal at a time.
+constexpr int kTerminalWaitMs = 100;
+
+enum class TextScreenRoute { Terminal, Backend };
+
+TextScreenRoute g_route = TextScreenRoute::Backend;
+
+// Window runs have the terminal they were started from; headless runs have
+// no screen of their own to show.
+TextScreenRoute RouteFor(const Settings& settings) {
+  return settings.video == VideoKind::Window ? TextScreenRoute::Terminal : TextScreenRoute::Backend;
+}
+
+bool TerminalHasTheKeys() {
+  return g_route == TextScreenRoute::Terminal && !InGraphicsMode();
+}
+
+}  // namespace
+
+void BeginTextPath(const Settings& settings) {
+  g_route = RouteFor(settings);
+}
+
+void EndTextPath() {
+  if (g_route == TextScreenRoute::Terminal) TerminalRestore();
+  g_route = TextScreenRoute::Backend;
+}
+
+void ShowTextScreen() {
+  if (InGraphicsMode()) return;
+  if (g_route == TextScreenRoute::Terminal) {
+    TerminalShow(Text());
+  } else {
+    CurrentBackend().ShowTextScreen(Text());
+  }
+}
+
+void PollKeys() {
+  CurrentBackend().PollInput();
+  if (TerminalHasTheKeys() && !TerminalPollKeys()) EndRunByUser();
+}
+
+bool TerminalKeyWaiting() {
+  // Only a run that took the terminal has any there.
+  return !InGraphicsMode() && TerminalKeyPending();
+}
+
+void WaitAfterEmptyKeyTest(bool idle) {
+  if (!TerminalHasTheKeys()) {
+    CurrentBackend().AfterEmptyKeyTest(idle);
+  } else if (idle) {
+    TerminalWaitInput(1);
+  }
+}
+
+void WaitForKeys() {
+  if (!TerminalHasTheKeys()) {
+    CurrentBackend().WaitForKey();
+  } else {
+    TerminalWaitInput(kTerminalWaitMs);
+  }
+}
+
+KeyReadUnderWay::KeyReadUnderWay() {
+  TerminalKeyReadWaiting(true);
+}
+
+KeyReadUnderWay::~KeyReadUnderWay() {
+  TerminalKeyReadWaiting(false);
+}

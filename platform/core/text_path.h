@@ -1,0 +1,37 @@
+// The one path of text screens and of the keys typed while one is shown. A run
+// shows its text screens either in the terminal it was started from (window
+// runs) or through its backend (headless runs, which show them nowhere:
+// snapshots read the cells); the choice is made here when the run begins.
+// In graphics mode keys and waits are always the backend's.
+#pragma once
+
+#include "platform/settings.h"
+
+void BeginTextPath(const Settings& settings);
+// Gives the terminal back if the run took it (the last screen is printed
+// plainly then when standard output is no terminal). Between runs text
+// screens go to the backend.
+void EndTextPath();
+
+// Shows the text screen as it is now; nothing in graphics mode.
+void ShowTextScreen();
+
+// Called by every key test and key read before it looks at the keyboard: the
+// backend's input, then on the terminal's text screens a key typed there. A
+// closed standard input ends the run as a closed window does.
+void PollKeys();
+// A key typed in the terminal that is not in the keyboard buffer yet: on text
+// screens it counts as waiting, and stays for whoever reads next.
+bool TerminalKeyWaiting();
+// What a key-waiting test that found no key waits for.
+void WaitAfterEmptyKeyTest(bool idle);
+// What a key read waits for while the keyboard buffer is empty.
+void WaitForKeys();
+
+// Marks a key read under way: the terminal hands keys over only then.
+struct KeyReadUnderWay {
+  KeyReadUnderWay();
+  ~KeyReadUnderWay();
+  KeyReadUnderWay(const KeyReadUnderWay&) = delete;
+  KeyReadUnderWay& operator=(const KeyReadUnderWay&) = delete;
+};

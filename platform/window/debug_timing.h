@@ -1,0 +1,9 @@
+// Time stamps for measuring window runs from outside: with
+// KWADRYNA_DEBUG_TIMING=1 the backend says on standard error when a key came
+// and when a frame was shown, on the wall clock.
+#pragma once
+
+// Whether the setting asks for them.
+bool DebugTimingWanted();
+// Writes "kwadryna-timing <event> <microseconds since the epoch>".
+void StampTiming(const char* event);

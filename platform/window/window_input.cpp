@@ -1,0 +1,114 @@
+#include "platform/window/window_input.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+#include "platform/core/run_state.h"
+#include "platform/framebuffer.h"
+#include "platform/program.h"
+#include "platform/window/debug_timing.h"
+#include "platform/window/display_wait.h"
+#include "platform/window/key_events.h"
+#include "platform/window/screenshot_file.h"
+
+namespace {
+
+// Keys typed ahead of the program wait in the queue while the keyboard buffer is full.
+constexpr std::size_t kMaxPendingKeys = 4096;
+// SDL pumps the display's events when input came, and now and then anyway.
+constexpr std::uint64_t kPumpIntervalUs = 16'000;
+// Right after a wait for input there is no need to look again.
+constexpr std::uint64_t kLookIntervalUs = 500;
+
+void Queue(WindowInput& input, KeyStroke stroke) {
+  if (input.debug_timing) StampTiming("key");
+  if (input.pending.size() < kMaxPendingKeys) input.pending.push_back(stroke);
+}
+
+void Screenshot(WindowInput& input) {
+  std::string error;
+  const std::string path =
+      SaveScreenshot(input.screenshot_dir, ProgramName(), input.screenshot_number, Screen(), error);
+  if (path.empty())
+    std::fprintf(stderr, "%s: screenshot not saved: %s\n", ProgramName(), error.c_str());
+  else
+    std::fprintf(stderr, "%s: screenshot saved as %s\n", ProgramName(), path.c_str());
+}
+
+// True when the key asks for the picture again.
+bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent& key) {
+  const WindowKey window_key = WindowKeyFor(key.keysym.sym, key.keysym.mod);
+  if (window_key == WindowKey::ToggleFullscreen) {
+    if (key.repeat == 0) ToggleFullscreen(view);
+    return true;
+  }
+  if (window_key == WindowKey::Screenshot) {
+    if (key.repeat == 0) Screenshot(input);
+    return false;
+  }
+  KeyStroke stroke;
+  if (DosKeyForPress(key.keysym.sym, key.keysym.mod, stroke)) Queue(input, stroke);
+  return false;
+}
+
+void PumpIfDue(WindowInput& input, std::uint64_t now_us) {
+  const bool looked_just_now = now_us < input.last_look_us + kLookIntervalUs;
+  if (input.pump_due || now_us >= input.last_pump_us + kPumpIntervalUs ||
+      (!looked_just_now && WaitForDisplay(input.display_connection, 0))) {
+    SDL_PumpEvents();
+    input.last_pump_us = now_us;
+    input.pump_due = false;
+  }
+}
+
+bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
+  bool stale = false;
+  if (view.window == nullptr) return stale;
+  PumpIfDue(input, now_us);
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    switch (event.type) {
+      case SDL_QUIT:
+        EndRunByUser();
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) EndRunByUser();
+        stale = true;  // exposed, resized, restored
+        break;
+      case SDL_KEYDOWN:
+        stale = TakeKeyPress(input, view, event.key) || stale;
+        break;
+      case SDL_TEXTINPUT: {
+        KeyStroke strokes[kMaxTextKeys];
+        const int count = DosKeysForText(event.text.text, strokes);
+        for (int i = 0; i < count; ++i) Queue(input, strokes[i]);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return stale;
+}
+
+void MovePendingKeys(WindowInput& input, const RunClock& clock) {
+  bool moved = false;
+  while (!input.pending.empty() && FreeKeySlots() > 0 && PushKey(input.pending.front())) {
+    input.pending.pop_front();
+    moved = true;
+  }
+  if (moved) input.last_key_us = NowUs(clock);
+}
+
+}  // namespace
+
+bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock) {
+  const bool stale = TakeEvents(input, view, NowUs(clock));
+  MovePendingKeys(input, clock);
+  return stale;
+}
+
+void WaitForWindowInput(WindowInput& input, int timeout_ms, const RunClock& clock) {
+  input.pump_due = WaitForDisplay(input.display_connection, timeout_ms) || input.pump_due;
+  input.last_look_us = NowUs(clock);
+}

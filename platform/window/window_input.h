@@ -1,0 +1,33 @@
+// The window's input: SDL's events taken without pumping them more often than
+// needed, keys queued while the keyboard buffer is full, the window's own
+// keys (fullscreen, screenshot) kept from the program.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/window/run_clock.h"
+#include "platform/window/window_view.h"
+
+struct WindowInput {
+  int display_connection = -1;  // watched for input; -1: SDL waits itself
+  bool pump_due = true;         // input may have come: SDL should pump its events
+  std::uint64_t last_pump_us = 0;
+  std::uint64_t last_look_us = 0;  // when the last wait for input ended
+  std::uint64_t last_key_us = 0;   // when the last key reached the keyboard buffer
+  std::deque<KeyStroke> pending;   // typed ahead of the program
+  std::string screenshot_dir;      // where F12 saves the screen
+  int screenshot_number = 1;       // the first number to try for the next one
+  bool debug_timing = false;       // stamp every key
+};
+
+// Takes the events that came (none while no window is open): keys into the
+// queue, then as many as fit into the keyboard buffer. Closing the window ends
+// the run. True when the window needs the picture again (exposed, resized,
+// fullscreen toggled).
+bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock);
+
+// Waits up to timeout_ms (0: just looks) for input from the display.
+void WaitForWindowInput(WindowInput& input, int timeout_ms, const RunClock& clock);

@@ -1,0 +1,29 @@
+// Showing the framebuffer in the window when frame pacing asks for it: the
+// picture is compared with the one last shown and shown only when it changed
+// or the window needs it again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/frame_pacing.h"
+#include "platform/framebuffer.h"
+#include "platform/window/window_view.h"
+
+struct WindowPresenter {
+  std::unique_ptr<Framebuffer> shown = std::make_unique<Framebuffer>();  // the picture last shown
+  bool stale = true;  // the window needs the picture again, changed or not
+  std::uint64_t last_shown_refresh = kNoRefresh;
+  std::uint64_t last_looked_refresh = kNoRefresh;
+  bool debug_timing = false;  // stamp every frame shown
+  bool first_frame_shown = false;
+};
+
+// For a window just opened: the next chance shows the picture.
+void ShowAfresh(WindowPresenter& presenter);
+
+// Shows the screen in `view` if it is due: `return_by_us` is when the
+// caller's wait must end, `last_key_us` when the last key came. Returns the
+// policy's answer, whose untilUs says when to come again.
+PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, std::uint64_t now_us,
+                          std::uint64_t return_by_us, std::uint64_t last_key_us);

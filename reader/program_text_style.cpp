@@ -1,3 +1,0 @@
-#include "kit/polish_text.h"
-
-const PolishTextStyle kProgramTextStyle{kReaderGlyphs, false};

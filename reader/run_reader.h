@@ -1,4 +1,0 @@
-#pragma once
-
-// The magazine as a program: returns its exit code.
-int RunReader(int argc, const char* const* argv);
