@@ -45,4 +45,3 @@ bool WritePng(const std::string& path, const Framebuffer& picture) {
   const bool written = WritePngRows(file, picture);
   return std::fclose(file) == 0 && written;
 }
-

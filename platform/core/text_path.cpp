@@ -16,9 +16,14 @@ enum class TextScreenRoute { Terminal, Backend };
 TextScreenRoute g_route = TextScreenRoute::Backend;
 
 // Window runs have the terminal they were started from; headless runs have
-// no screen of their own to show.
+// no screen of their own to show; a web page has no terminal and draws them.
 TextScreenRoute RouteFor(const Settings& settings) {
+#ifdef __EMSCRIPTEN__
+  (void)settings;
+  return TextScreenRoute::Backend;
+#else
   return settings.video == VideoKind::Window ? TextScreenRoute::Terminal : TextScreenRoute::Backend;
+#endif
 }
 
 bool TerminalHasTheKeys() {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/backends.h"
+#include "platform/core/refresh_clock.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
@@ -23,7 +24,6 @@ constexpr double kNever = -1;
 constexpr double kBusyIdleMs = 1;
 // A program that neither waits nor tests keys still lets the page run now and then.
 constexpr double kLongestRunMs = 100;
-constexpr std::uint64_t kRefreshesPerSecond = 60;
 
 using RgbaPicture = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
 
@@ -43,7 +43,7 @@ class WebBackend final : public Backend {
     PageBegin(settings.scale, settings.sound);
   }
 
-  std::uint64_t NowMs() override { return static_cast<std::uint64_t>(PageNowMs() - start_ms_); }
+  std::uint64_t NowMs() override { return RunUs() / 1000; }
 
   void PollInput() override {
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
@@ -78,14 +78,11 @@ class WebBackend final : public Backend {
     while (PageNowMs() < until_ms) Wait(until_ms, false);
   }
 
-  // Refresh k starts at ceil(k * 1000 / 60) ms of the run, as the retrace
-  // counts them.
   void WaitForNextRefresh() override {
     active_ = true;
     HandOverIfDue();
-    const std::uint64_t next_refresh = NowMs() * kRefreshesPerSecond / 1000 + 1;
-    const double start_ms = static_cast<double>((next_refresh * 1000 + kRefreshesPerSecond - 1) / kRefreshesPerSecond);
-    while (PageNowMs() - start_ms_ < start_ms) Wait(start_ms_ + start_ms, false);
+    const double start_ms = start_ms_ + static_cast<double>(RefreshStartUs(RefreshIndex(RunUs()) + 1)) / 1000;
+    while (PageNowMs() < start_ms) Wait(start_ms, false);
   }
 
   void Speaker(std::uint16_t freq_hz) override {
@@ -98,31 +95,28 @@ class WebBackend final : public Backend {
     stale_ = true;
   }
 
-  void TextScreenChanged() override {
+  void ShowTextScreen(const TextScreen& screen) override {
     active_ = true;
-    text_dirty_ = true;
+    DrawTextPicture(screen, *text_picture_);
   }
 
   // The last screen stays on the page.
   void Shutdown() override { HandOver(); }
 
  private:
+  std::uint64_t RunUs() const { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
+
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
   }
 
-  const Framebuffer& Picture() {
-    if (InGraphicsMode()) return Screen();
-    if (text_dirty_) DrawTextPicture(Text(), *text_picture_);
-    text_dirty_ = false;
-    return *text_picture_;
-  }
+  const Framebuffer& Picture() const { return InGraphicsMode() ? Screen() : *text_picture_; }
 
   // Hands the picture to the page when it changed; true when it did.
   bool HandOver() {
     const Framebuffer& picture = Picture();
-    last_hand_over_refresh_ = NowMs() * kRefreshesPerSecond / 1000;
+    last_hand_over_refresh_ = RefreshIndex(RunUs());
     if (!stale_ && *shown_ == picture) return false;
     *shown_ = picture;
     for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
@@ -134,7 +128,7 @@ class WebBackend final : public Backend {
   // While the program draws between its waits, its picture is looked at
   // once per refresh at most.
   void HandOverIfDue() {
-    if (stale_ || NowMs() * kRefreshesPerSecond / 1000 != last_hand_over_refresh_) HandOver();
+    if (stale_ || RefreshIndex(RunUs()) != last_hand_over_refresh_) HandOver();
   }
 
   double start_ms_;
@@ -143,9 +137,8 @@ class WebBackend final : public Backend {
   std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
   std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
-  bool stale_ = true;       // the page needs the picture, changed or not
-  bool text_dirty_ = true;  // the text picture is behind the text screen
-  bool active_ = false;     // something but polling happened since the last idle point
+  bool stale_ = true;    // the page needs the picture, changed or not
+  bool active_ = false;  // something but polling happened since the last idle point
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 """The site in a real browser, for the web tests and the web benchmark: a
 local static server on 127.0.0.1, headless Chromium through chromedriver,
 and what a page shows (its canvas as palette indices) and records (the
-speaker's changes, kept by page.js in window.kwadryna)."""
+speaker's changes, kept by page.js in its `kwadryna` object)."""
 
 import contextlib
 import functools
@@ -70,7 +70,7 @@ def find_chromium():
 
 
 @contextlib.contextmanager
-def chromium(window=(1400, 1100)):
+def chromium(window=(1400, 1200)):
     """A fresh headless Chromium; yields the driver and the browser's pid."""
     profile = tempfile.mkdtemp(prefix='kwadryna-chromium-')
     options = webdriver.ChromeOptions()
@@ -104,10 +104,12 @@ def wait_for(driver, script, timeout_s=20, what='the page'):
     raise TimeoutError(f'{what}: still not true after {timeout_s} s: {script}')
 
 
-SETTLED = 'return window.kwadryna && kwadryna.settled && !kwadryna.framePending && kwadryna.frames > 0'
+SETTLED = 'return typeof kwadryna === "object" && kwadryna.settled && !kwadryna.framePending && kwadryna.frames > 0'
 
 
 def open_page(driver, url):
+    # From the same page, an address that differs only after "#" would not load it again.
+    driver.get('about:blank')
     driver.get(url)
     wait_for(driver, SETTLED, what=url)
 
@@ -139,5 +141,5 @@ def canvas_indices(driver):
 
 def speaker_tones(driver):
     """The speaker's changes the page recorded, as the trace writes them."""
-    changes = driver.execute_script('return kwadryna.speaker')
+    changes = driver.execute_script('return kwadryna.speakerChanges')
     return [('tone', c['hz']) if c['hz'] else ('silence',) for c in changes]

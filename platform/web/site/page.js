@@ -25,7 +25,7 @@ const kwadryna = (() => {
     idlePoints: 0,
     keysTaken: 0,
     typed: [],          // every key put into the queue, as page_keys.js codes
-    speaker: [],        // every speaker change: {ms, hz}, ms on the run's clock
+    speakerChanges: [], // this run's speaker changes: {ms, hz}, ms on the run's clock
     errors: [],
   };
 
@@ -41,12 +41,13 @@ const kwadryna = (() => {
     // not kept in the history either. A code in the query is not used.
     const fragment = new URLSearchParams(location.hash.slice(1));
     const code = fragment.get('code');
-    if (query.has('code')) {
+    const codeInQuery = query.has('code');
+    if (codeInQuery) {
       query.delete('code');
       console.warn('kwadryna: the access code goes after "#", as #code=…; a code in the query is not used');
     }
     const rest = query.toString();
-    if (code !== null || location.hash !== '' || query.has('code'))
+    if (code !== null || location.hash !== '' || codeInQuery)
       history.replaceState(null, '', location.pathname + (rest ? '?' + rest : ''));
     return {env, args: code !== null ? [code] : []};
   }
@@ -109,7 +110,7 @@ const kwadryna = (() => {
   }
 
   function speaker(hz, atMs) {
-    state.speaker.push({ms: atMs, hz});
+    state.speakerChanges.push({ms: atMs, hz});
     kwadrynaSpeaker.set(hz, atMs);
   }
 
@@ -134,6 +135,7 @@ const kwadryna = (() => {
     for (;;) {
       queue.length = 0;
       state.errors = [];
+      state.speakerChanges = [];
       state.running = true;
       state.ended = false;
       state.runs++;
