@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs from Debian's archive whatever the build and the tests need and the
 # machine lacks. Safe to run again: it installs nothing that is already there.
+#   tools/setup.sh          the native build
+#   tools/setup.sh --web    and the web build: the compiler to WebAssembly and
+#                           the browser its tests drive
 set -euo pipefail
 
 packages=(
@@ -11,6 +14,9 @@ packages=(
   clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-format
   xvfb xauth
 )
+if [ "${1:-}" = "--web" ]; then
+  packages+=(emscripten chromium chromium-driver python3-selenium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
