@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the static site: the three programs compiled to WebAssembly, a page
 # for each, and the disk's files, in build-web/site/. The disk is made by a
-# native build beside it (build-web/native), with the same disk builder.
+# native build beside it (build-web/native, or the build folder named by
+# KWADRYNA_NATIVE_BUILD), with the same disk builder.
 #   tools/build-web.sh          build the site
-#   tools/build-web.sh --test   and run its tests in headless Chromium
+#   tools/build-web.sh --test   and run its tests and benchmark in headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --web
@@ -18,17 +19,21 @@ if [ -z "$emscripten_cache" ] || [ ! -w "$emscripten_cache" ]; then
 fi
 
 echo "== the disk (native build)"
-cmake -S . -B build-web/native -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWADRYNA_WERROR=ON -DKWADRYNA_BENCH=OFF >/dev/null
-cmake --build build-web/native -j "$jobs" --target disk
+native=$(realpath -m "${KWADRYNA_NATIVE_BUILD:-build-web/native}")
+if [ ! -f "$native/CMakeCache.txt" ]; then
+  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRYNA_WERROR=ON -DKWADRYNA_BENCH=OFF >/dev/null
+fi
+cmake --build "$native" -j "$jobs" --target disk
 
 echo "== the site (WebAssembly)"
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWADRYNA_WERROR=ON \
-  -DKWADRYNA_NATIVE_BUILD="$PWD/build-web/native" >/dev/null
+  -DKWADRYNA_NATIVE_BUILD="$native" >/dev/null
 cmake --build build-web -j "$jobs"
 
 if [ "${1:-}" = "--test" ]; then
   echo "== the site in headless Chromium"
   ctest --test-dir build-web --output-on-failure
+  cat build-web/web_page_bench.txt
 fi
 
 cat <<TEXT

@@ -174,6 +174,7 @@ const kwadryna = (() => {
   Object.defineProperties(state, {
     frames: {get: () => kwadrynaView.shown.frames},
     firstFrameMs: {get: () => kwadrynaView.shown.firstFrameMs},
+    lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
   return Object.assign(state, {begin, takeKey, wait, showPicture, speaker, idlePoint, run, env: settings.env});

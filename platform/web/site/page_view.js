@@ -15,7 +15,7 @@ const kwadrynaView = (() => {
   let pending = null;  // the picture handed over, not yet shown
   let frame = 0;
   let screenshots = 0;
-  const shown = {frames: 0, firstFrameMs: null, onFirstFrame: null};
+  const shown = {frames: 0, firstFrameMs: null, lastFrameMs: null};
 
   // Whole device pixels per picture pixel; a page too small for one gets the
   // largest 4:3 size that fits.
@@ -34,8 +34,9 @@ const kwadrynaView = (() => {
     pending = null;
     context.putImageData(image, 0, 0);
     shown.frames++;
+    shown.lastFrameMs = performance.now();
     if (shown.firstFrameMs === null) {
-      shown.firstFrameMs = performance.now();
+      shown.firstFrameMs = shown.lastFrameMs;
       performance.mark('kwadryna-first-frame');
     }
   }
