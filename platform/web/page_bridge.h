@@ -23,7 +23,7 @@ bool PageTakeKey(KeyStroke& key);
 void PageWait(double until_ms, bool wake_on_key);
 
 // Hands the page a 640×480 RGBA picture to show at its next animation frame.
-// The page reads it then, so it must stay as it is while the program waits.
+// The page copies it before it returns.
 void PageShowPicture(const std::uint32_t* rgba);
 
 // A change of the speaker at page time at_ms: a tone of freq_hz, 0 silence.

@@ -63,6 +63,10 @@ class HeadlessRun:
         with open(os.path.join(self.folder, name + '.txt'), encoding='utf-8') as f:
             return f.read()
 
+    def final_text(self):
+        """The last screen, a text screen."""
+        return self.text('final')
+
     def tones(self):
         """The speaker's changes, as the page records them."""
         out = []
@@ -76,13 +80,13 @@ class HeadlessRun:
 
 
 def run_headless(disk, program, keys, args=(), scratch=None):
-    """Runs a native program of the disk headless with the key script `keys`."""
+    """Runs a native program of the disk headless with the key script `keys`;
+    the last screen is kept too (final_text)."""
     folder = tempfile.mkdtemp(prefix=f'kwadryna-{program}-', dir=scratch)
     trace = os.path.join(folder, 'trace')
     env = dict(os.environ, KWADRYNA_VIDEO='headless', KWADRYNA_KEYS=keys, KWADRYNA_SNAPDIR=folder,
-               KWADRYNA_TRACE=trace)
-    for name in ('KWADRYNA_SNAPSHOT', 'KWADRYNA_ACCESS_CODE'):
-        env.pop(name, None)
+               KWADRYNA_TRACE=trace, KWADRYNA_SNAPSHOT=os.path.join(folder, 'final.txt'))
+    env.pop('KWADRYNA_ACCESS_CODE', None)
     done = subprocess.run([os.path.join(disk, program), *args], cwd=disk, env=env,
                           stdin=subprocess.DEVNULL, capture_output=True, timeout=120)
     with open(trace, encoding='utf-8') as f:

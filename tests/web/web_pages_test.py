@@ -102,28 +102,40 @@ class WebPagesTest(unittest.TestCase):
             seen.add(picture)
         self.assertGreater(len(seen), 1, 'the intro does not turn')
 
-    def test_text_screen_end_and_restart(self):
-        font = text_picture.read_font(FONT)
-        run = reference.run_headless(DISK, 'Kartolist', 'snap:first Esc snap:banner', (), self.scratch)
-        self.open('Kartolist.html')
-        browser.type_keys(self.driver, 'Esc')
-        expected = text_picture.draw_text_screen(run.text('banner'), font)
+    def assertTextPicture(self, text, what):
+        expected = text_picture.draw_text_screen(text, text_picture.read_font(FONT))
         actual = browser.canvas_indices(self.driver)
         diff = [i for i in range(len(expected)) if expected[i] != actual[i]]
         # Only the cursor, a steady underline in one cell, is not in the text.
         cells = {((i // 640 - 40) // 16, (i % 640) // 8) for i in diff}
         lines = {(i // 640 - 40) % 16 for i in diff}
-        self.assertLessEqual(len(cells), 1, f'{len(diff)} pixels of the banner differ')
-        self.assertLessEqual(lines, {13, 14})
+        self.assertLessEqual(len(cells), 1, f'{what}: {len(diff)} pixels differ')
+        self.assertLessEqual(lines, {13, 14}, what)
+
+    def test_text_screen_end_and_restart(self):
+        run = reference.run_headless(DISK, 'Kartolist', 'snap:first Esc snap:banner x', (), self.scratch)
+        self.open('Kartolist.html')
+        browser.type_keys(self.driver, 'Esc')
+        self.assertTextPicture(run.text('banner'), 'the banner')
 
         browser.type_keys(self.driver, 'x')
         state = self.driver.execute_script('return {ended: kwadryna.ended, code: kwadryna.exitCode, '
                                            'line: document.getElementById("ended").textContent}')
-        self.assertEqual(state, {'ended': True, 'code': 0,
+        self.assertEqual(state, {'ended': True, 'code': run.exit_code,
                                  'line': 'program ended — press a key to start it again'})
+        # The last screen stays, drawn from the program's memory before it was given back.
+        browser.wait_for(self.driver, 'return !kwadryna.framePending')
+        self.assertTextPicture(run.final_text(), 'the screen left at the end')
         self.driver.find_element('css selector', 'body').send_keys('y')
         browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
         self.assertPicture(run.picture('first'), 'Kartolist started again')
+
+    def test_a_waiting_menu_sleeps_and_draws_nothing(self):
+        self.open('reader.html')
+        frames = self.driver.execute_script('return kwadryna.frames')
+        self.driver.execute_script('return new Promise(r => setTimeout(r, 500))')
+        state = self.driver.execute_script('return {frames: kwadryna.frames, waiting: kwadryna.waiting}')
+        self.assertEqual(state, {'frames': frames, 'waiting': True})
 
     def test_keys_reach_the_program_as_dos_keys(self):
         self.open('reader.html')

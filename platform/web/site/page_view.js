@@ -12,7 +12,7 @@ const kwadrynaView = (() => {
   const context = canvas.getContext('2d', {alpha: false});
   const image = context.createImageData(WIDTH, HEIGHT);
   let fixedScale = 0;  // 0: the largest that fits
-  let pending = null;  // the picture handed over, not yet shown
+  let pending = false;  // a picture was handed over and not shown yet
   let frame = 0;
   let screenshots = 0;
   const shown = {frames: 0, firstFrameMs: null, lastFrameMs: null};
@@ -30,8 +30,7 @@ const kwadrynaView = (() => {
 
   function draw() {
     frame = 0;
-    image.data.set(pending);
-    pending = null;
+    pending = false;
     context.putImageData(image, 0, 0);
     shown.frames++;
     shown.lastFrameMs = performance.now();
@@ -41,8 +40,11 @@ const kwadrynaView = (() => {
     }
   }
 
+  // Copied at once: the program's memory may be reused (or freed, when it
+  // ends) before the next animation frame.
   function show(rgbaBytes) {
-    pending = rgbaBytes;
+    image.data.set(rgbaBytes);
+    pending = true;
     if (frame === 0) frame = requestAnimationFrame(draw);
   }
 
@@ -73,7 +75,7 @@ const kwadrynaView = (() => {
     screenshot,
     shown,
     setScale(scale) { fixedScale = scale; fit(); },
-    get framePending() { return pending !== null; },
+    get framePending() { return pending; },
     focus() { canvas.focus(); },
   };
 })();
