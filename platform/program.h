@@ -8,9 +8,16 @@ struct ProgramEnd {
   std::int16_t code;
 };
 
+// The exit code of a run whose program ended well but one of whose output
+// files (trace, snapshot) could not be written: the DOS run-time "disk write
+// error", beside the read error (100) of files that could not be read.
+inline constexpr int kOutputNotWrittenExitCode = 101;
+
 // Runs `body` as a program titled `title` with the given command line (argv[0]
 // the program's name). Returns the exit code: the program's own, 2 for a bad
-// key script or setting, 1 when no display can be had.
+// key script, 1 when no display can be had, kOutputNotWrittenExitCode when
+// the program ended well but a file the run writes (trace, snapshot) could
+// not be written.
 int RunProgram(const char* title, int argc, const char* const* argv, void (*body)());
 
 // Ends the run as if the window had been closed (exit code 0).

@@ -1,24 +1,37 @@
-// The run's settings, read from the environment (all optional).
+// The run's settings, all optional: from the environment, else from the
+// settings file, else the defaults.
+//
+// The settings file is $XDG_CONFIG_HOME/kwadryna/settings (else
+// ~/.config/kwadryna/settings): one NAME=value a line with the environment's
+// names (KWADRYNA_SCALE=2), blanks around name and value ignored, blank lines
+// and lines starting with "#" skipped.
 #pragma once
 
 #include <string>
+#include <vector>
 
 enum class VideoKind { Window, Headless };
 
 struct Settings {
   VideoKind video = VideoKind::Window;  // KWADRYNA_VIDEO=window|headless
   std::string keys;                     // KWADRYNA_KEYS: the key script
-  std::string snapDir = ".";            // KWADRYNA_SNAPDIR
+  std::string snapDir = "snapshots";    // KWADRYNA_SNAPDIR, made with the first snapshot
   std::string finalSnapshot;            // KWADRYNA_SNAPSHOT
   std::string tracePath;                // KWADRYNA_TRACE
   int scale = 0;                        // KWADRYNA_SCALE: 0 = largest that fits, at most 3
   bool fullscreen = false;              // KWADRYNA_FULLSCREEN=1
-  std::string screenshotDir = ".";      // KWADRYNA_SCREENSHOTS
+  std::string screenshotDir;            // KWADRYNA_SCREENSHOTS; empty: the default folder
   bool sound = true;                    // KWADRYNA_SOUND=0 mutes
 };
 
-// Reads the settings; an unknown KWADRYNA_VIDEO value is reported in `error`.
-Settings SettingsFromEnvironment(std::string& error);
+// The largest window scale a setting may ask for.
+inline constexpr int kMostScale = 8;
 
-// A setting for a program's own use (for instance the access code); null when unset.
+// Reads the settings. A value that is wrong is named in `warnings` (one line
+// each, the value quoted) and the default used; only a KWADRYNA_VIDEO that
+// names no way of running is an `error`, since no default can stand in for it.
+Settings ReadSettings(std::vector<std::string>& warnings, std::string& error);
+
+// A setting for a program's own use (for instance the access code), from the
+// environment or the settings file; null when unset.
 const char* ProgramSetting(const char* name);

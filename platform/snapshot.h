@@ -1,5 +1,6 @@
 // Snapshots: a graphics screen as a 640×480 PNG in the VGA palette, a text
-// screen as 25 UTF-8 lines of 80 characters, trailing blanks trimmed.
+// screen as 25 UTF-8 lines of 80 characters, trailing blanks trimmed. Written
+// as output files (platform/core/output_file.h): complete or not at all.
 #pragma once
 
 #include <string>
@@ -7,8 +8,14 @@
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
 
-bool WritePng(const std::string& path, const Framebuffer& picture);
-bool WriteTextSnapshot(const std::string& path, const TextScreen& screen);
-// Writes the screen now shown (graphics or text); `base` gets ".png" or ".txt"
-// unless `exact` names the whole file. Returns the file written.
-std::string WriteScreenSnapshot(const std::string& base, bool exact);
+struct OutputFile;
+
+// Writes the picture into a file begun with BeginOutputFile; false when a
+// write failed (recorded in the file).
+bool WritePngInto(OutputFile& file, const Framebuffer& picture);
+// The file of a snapshot of the screen now shown: `base` with ".png" in
+// graphics mode, ".txt" in text mode.
+std::string SnapshotPath(const std::string& base);
+// Writes the screen now shown (graphics or text) to `path`; false with
+// `reason` saying why it could not be.
+bool WriteScreenSnapshot(const std::string& path, std::string& reason);

@@ -1,22 +1,30 @@
 // The terminal the program was started from, as a service of its own: text
 // screens on its alternate screen with PC characters as Unicode, keys from raw
 // input (or whatever bytes a pipe brings), and the user's own terminal
-// restored on every way out (end, error, signals). Only the text path in core
-// uses it; all of its state stays in platform/terminal/.
+// restored on every way out (end, error, signals). The terminal is taken only
+// while a text screen waits for the user, and only in the foreground; Ctrl-Z
+// gives it back until the program is resumed, a resize redraws, and a
+// terminal smaller than 80×25 shows the screen clipped with a line saying so.
+// Only the text path in core uses it; all of its state stays in
+// platform/terminal/.
 #pragma once
 
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
-// Takes the terminal (TerminalShow does so itself when needed); idempotent.
+// Takes the terminal and shows the text screen there; idempotent. A program
+// in the background is stopped here until it is brought to the foreground,
+// as other full-screen programs of the terminal are.
 void TerminalBegin();
-// Mirrors the text screen and its cursor.
+// Whether the terminal is taken.
+bool TerminalTaken();
+// Keeps the text screen and its cursor, shown while the terminal is taken.
 void TerminalShow(const TextScreen& screen);
 // Moves bytes typed in the terminal into the keyboard buffer (escape
 // sequences of the arrow and function keys become extended keys). Returns
 // false when standard input has ended.
 bool TerminalPollKeys();
-// Waits up to timeout_ms for input.
+// Waits up to timeout_ms for input (less when the screen must be redrawn).
 void TerminalWaitInput(int timeout_ms);
 // Whether a key waits unread in the terminal. Keys stay there until a key
 // read waits for one, so a key-waiting test leaves them for whoever reads
@@ -25,5 +33,11 @@ bool TerminalKeyPending();
 // Set while a key read waits: TerminalPollKeys takes keys only then, one at a
 // time.
 void TerminalKeyReadWaiting(bool waiting);
-// Gives the terminal back as it was; a key typed but not read stays for the shell.
+// Gives the terminal back for now (graphics mode has the window and its keys);
+// TerminalBegin takes it again.
+void TerminalGiveBack();
+// Gives the terminal back as it was at the end of a run; a key typed but not
+// read stays for the shell. A last screen that was not on the alternate
+// screen (standard output no terminal, or never waited on) is printed
+// plainly then, as DOS would leave it.
 void TerminalRestore();

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/core/quoted_text.h"
+
 namespace {
 
 struct NamedKey {
@@ -187,7 +189,7 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
     const bool parsed = token.starts_with("{") ? ParseGroup(token, steps, bad, keys_left)
                                                : ParseStep(token, steps, keys_left);
     if (!parsed) {
-      error = "bad token \"" + bad + "\"";
+      error = "bad token " + Quoted(bad);
       return false;
     }
   }

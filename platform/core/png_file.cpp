@@ -1,9 +1,11 @@
 // Graphics snapshots and screenshots as PNG files in the VGA palette, through
-// libpng (native builds; a web page saves its canvas instead).
+// libpng.
 #include <png.h>
 
 #include <cstdio>
 
+#include "platform/codepage.h"
+#include "platform/core/output_file.h"
 #include "platform/snapshot.h"
 
 namespace {
@@ -39,9 +41,8 @@ bool WritePngRows(std::FILE* file, const Framebuffer& picture) {
 
 }  // namespace
 
-bool WritePng(const std::string& path, const Framebuffer& picture) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = WritePngRows(file, picture);
-  return std::fclose(file) == 0 && written;
+bool WritePngInto(OutputFile& file, const Framebuffer& picture) {
+  if (WritePngRows(file.stream, picture)) return true;
+  NoteWriteFailure(file);
+  return false;
 }

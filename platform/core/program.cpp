@@ -1,5 +1,6 @@
 #include "platform/program.h"
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -38,11 +39,13 @@ void ResetMachine() {
 }
 
 // Whatever way the program ended: the speaker silent, text mode back, the
-// last screen kept, the backend and then the terminal given back.
-int EndRun(Backend& backend, std::int16_t code) {
+// last screen kept, the backend and then the terminal given back, and what
+// the user must be told said where it can be seen.
+int EndRun(Backend& backend, std::int16_t program_code) {
   NoSound();
   LeaveGraphicsMode();
   WriteFinalSnapshotOnce();
+  const int code = ExitCodeAfterOutputs(program_code);
   TraceEvent("exit", std::to_string(code));
   backend.Shutdown();
   EndTextPath();
@@ -50,7 +53,13 @@ int EndRun(Backend& backend, std::int16_t code) {
   CloseTrace();
   const std::string message = TakeEndMessage();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
-  return code;
+  return ExitCodeAfterOutputs(code);
+}
+
+// A file grown past the size limit fails its write instead of ending the
+// process, so the run can say so and clean up.
+void FailWritesPastTheSizeLimit() {
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace
@@ -59,7 +68,10 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
   SetProgramTitle(title);
   SetCommandLine(argc, argv);
   std::string error;
-  const Settings settings = SettingsFromEnvironment(error);
+  std::vector<std::string> warnings;
+  const Settings settings = ReadSettings(warnings, error);
+  for (const std::string& warning : warnings)
+    std::fprintf(stderr, "%s: %s\n", ProgramName(), warning.c_str());
   if (!error.empty()) {
     std::fprintf(stderr, "%s: %s\n", ProgramName(), error.c_str());
     return 2;
@@ -69,6 +81,8 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
     std::fprintf(stderr, "%s: KWADRYNA_KEYS: %s\n", ProgramName(), error.c_str());
     return 2;
   }
+  FailWritesPastTheSizeLimit();
+  ForgetOutputFailures();
   OpenTrace(settings.tracePath.c_str());
   ResetMachine();
   TakeEndMessage();

@@ -1,12 +1,15 @@
-#include <cstdio>
 #include <utility>
 
+#include "platform/core/quoted_text.h"
 #include "platform/core/run_state.h"
+#include "platform/core/user_lines.h"
+#include "platform/program.h"
 #include "platform/snapshot.h"
 
 namespace {
 std::string g_final_snapshot;
 bool g_final_written = false;
+bool g_output_failed = false;
 std::string g_end_message;
 }  // namespace
 
@@ -18,9 +21,22 @@ void SetFinalSnapshotPath(const std::string& path) {
 void WriteFinalSnapshotOnce() {
   if (g_final_snapshot.empty() || g_final_written) return;
   g_final_written = true;
-  if (WriteScreenSnapshot(g_final_snapshot, true).empty()) {
-    std::fprintf(stderr, "%s: cannot write the snapshot %s\n", ProgramName(), g_final_snapshot.c_str());
-  }
+  std::string reason;
+  if (!WriteScreenSnapshot(g_final_snapshot, reason))
+    ReportOutputFailure("the snapshot", g_final_snapshot, reason);
+}
+
+void ForgetOutputFailures() {
+  g_output_failed = false;
+}
+
+void ReportOutputFailure(const std::string& what, const std::string& path, const std::string& reason) {
+  g_output_failed = true;
+  SayToUser(std::string(ProgramName()) + ": cannot write " + what + " " + Quoted(path) + ": " + reason);
+}
+
+int ExitCodeAfterOutputs(int code) {
+  return code == 0 && g_output_failed ? kOutputNotWrittenExitCode : code;
 }
 
 void SetEndMessage(const std::string& message) {

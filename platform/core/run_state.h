@@ -24,6 +24,12 @@ void SetFinalSnapshotPath(const std::string& path);
 // Writes it unless it has been written in this run already.
 void WriteFinalSnapshotOnce();
 
+// A file the run writes could not be written: said to the user, and a run
+// that would end with 0 ends with kOutputNotWrittenExitCode instead.
+void ReportOutputFailure(const std::string& what, const std::string& path, const std::string& reason);
+void ForgetOutputFailures();
+int ExitCodeAfterOutputs(int code);
+
 // A line for standard error, printed once the terminal is given back.
 void SetEndMessage(const std::string& message);
 std::string TakeEndMessage();

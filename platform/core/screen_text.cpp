@@ -20,8 +20,8 @@ void AppendCells(const TextScreen& screen, int row, int end_column, std::string&
 
 }  // namespace
 
-void AppendRowAsUtf8(const TextScreen& screen, int row, std::string& out) {
-  AppendCells(screen, row, kTextColumns, out);
+void AppendRowAsUtf8(const TextScreen& screen, int row, std::string& out, int columns) {
+  AppendCells(screen, row, columns, out);
 }
 
 std::string TextScreenAsUtf8(const TextScreen& screen) {

@@ -7,5 +7,5 @@
 
 // One line per row, each ending in "\n", trailing blanks trimmed.
 std::string TextScreenAsUtf8(const TextScreen& screen);
-// One row's cells, PC characters as UTF-8, untrimmed.
-void AppendRowAsUtf8(const TextScreen& screen, int row, std::string& out);
+// One row's first `columns` cells, PC characters as UTF-8, untrimmed.
+void AppendRowAsUtf8(const TextScreen& screen, int row, std::string& out, int columns = kTextColumns);

@@ -1,52 +1,166 @@
 #include "platform/settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string_view>
+#include <utility>
+
+#include "platform/core/quoted_text.h"
 
 namespace {
 
-std::string_view Env(const char* name) {
+// A settings file is a few lines; anything longer is not one.
+constexpr std::size_t kMostFileBytes = 64 * 1024;
+
+std::vector<std::pair<std::string, std::string>> g_file_settings;
+
+std::string SettingsFilePath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && config[0] == '/') return std::string(config) + "/kwadryna/settings";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] != '/') return {};
+  return std::string(home) + "/.config/kwadryna/settings";
+}
+
+// The whole file, read without blocking on anything but a regular file.
+bool ReadSmallFile(const std::string& path, std::string& text, std::vector<std::string>& warnings) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  if (!regular || static_cast<std::size_t>(info.st_size) > kMostFileBytes) {
+    warnings.push_back("settings file " + Quoted(path) + " skipped: " +
+                       (regular ? "larger than a settings file can be" : "not a regular file"));
+    close(fd);
+    return false;
+  }
+  char chunk[4096];
+  for (ssize_t got = 0; (got = read(fd, chunk, sizeof chunk)) > 0 && text.size() < kMostFileBytes;)
+    text.append(chunk, static_cast<std::size_t>(got));
+  close(fd);
+  return true;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+    text.remove_suffix(1);
+  return text;
+}
+
+bool IsSettingName(std::string_view name) {
+  if (!name.starts_with("KWADRYNA_")) return false;
+  for (char c : name)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
+}
+
+void LoadSettingsFile(std::vector<std::string>& warnings) {
+  g_file_settings.clear();
+  const std::string path = SettingsFilePath();
+  std::string text;
+  if (path.empty() || !ReadSmallFile(path, text, warnings)) return;
+  std::size_t line_number = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line = Trimmed(std::string_view(text).substr(start, end - start));
+    start = end + 1;
+    ++line_number;
+    if (line.empty() || line.front() == '#') continue;
+    const std::size_t equals = line.find('=');
+    const std::string_view name = Trimmed(line.substr(0, equals));
+    if (equals == std::string_view::npos || !IsSettingName(name)) {
+      warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
+                         Quoted(line) + " is not KWADRYNA_NAME=value");
+      continue;
+    }
+    g_file_settings.emplace_back(std::string(name), std::string(Trimmed(line.substr(equals + 1))));
+  }
+}
+
+const char* FileSetting(std::string_view name) {
+  for (const auto& [file_name, value] : g_file_settings)
+    if (file_name == name) return value.c_str();
+  return nullptr;
+}
+
+// The environment wins over the file.
+const char* Setting(const char* name) {
   const char* value = std::getenv(name);
+  return value != nullptr ? value : FileSetting(name);
+}
+
+std::string_view Value(const char* name) {
+  const char* value = Setting(name);
   return value != nullptr ? value : "";
 }
 
-// A positive whole number, or 0 for anything else.
-int PositiveNumber(std::string_view text) {
-  if (text.empty() || text.size() > 4) return 0;
-  int value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10 + (c - '0');
-  }
-  return value;
+void SayWrong(std::vector<std::string>& warnings, const char* name, std::string_view value,
+              const char* expected) {
+  warnings.push_back(std::string(name) + "=" + Quoted(value) + " is not " + expected +
+                     "; the default is used");
 }
 
-std::string FolderOrCurrent(std::string_view folder) {
-  return folder.empty() ? std::string(".") : std::string(folder);
+// A whole number from 1 to `most`, or 0 (with a warning) for anything else.
+int WholeNumberSetting(const char* name, int most, std::vector<std::string>& warnings) {
+  const std::string_view text = Value(name);
+  if (text.empty()) return 0;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || value > most) {
+      value = 0;
+      break;
+    }
+    value = value * 10 + (c - '0');
+  }
+  if (value >= 1 && value <= most) return value;
+  const std::string expected = "a whole number from 1 to " + std::to_string(most);
+  SayWrong(warnings, name, text, expected.c_str());
+  return 0;
+}
+
+// "0" or "1"; unset keeps `fallback`.
+bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& warnings) {
+  const std::string_view text = Value(name);
+  if (text == "0") return false;
+  if (text == "1") return true;
+  if (!text.empty()) SayWrong(warnings, name, text, "0 or 1");
+  return fallback;
+}
+
+std::string FolderSetting(const char* name, std::string fallback) {
+  const std::string_view text = Value(name);
+  return text.empty() ? std::move(fallback) : std::string(text);
 }
 
 }  // namespace
 
-Settings SettingsFromEnvironment(std::string& error) {
+Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   Settings settings;
+  warnings.clear();
   error.clear();
-  const std::string_view video = Env("KWADRYNA_VIDEO");
+  LoadSettingsFile(warnings);
+  const std::string_view video = Value("KWADRYNA_VIDEO");
   if (video == "headless") {
     settings.video = VideoKind::Headless;
   } else if (!video.empty() && video != "window") {
-    error = "KWADRYNA_VIDEO must be \"window\" or \"headless\", not \"" + std::string(video) + "\"";
+    error = "KWADRYNA_VIDEO must be \"window\" or \"headless\", not " + Quoted(video);
   }
-  settings.keys = Env("KWADRYNA_KEYS");
-  settings.snapDir = FolderOrCurrent(Env("KWADRYNA_SNAPDIR"));
-  settings.finalSnapshot = Env("KWADRYNA_SNAPSHOT");
-  settings.tracePath = Env("KWADRYNA_TRACE");
-  settings.scale = PositiveNumber(Env("KWADRYNA_SCALE"));
-  settings.fullscreen = Env("KWADRYNA_FULLSCREEN") == "1";
-  settings.screenshotDir = FolderOrCurrent(Env("KWADRYNA_SCREENSHOTS"));
-  settings.sound = Env("KWADRYNA_SOUND") != "0";
+  settings.keys = Value("KWADRYNA_KEYS");
+  settings.snapDir = FolderSetting("KWADRYNA_SNAPDIR", settings.snapDir);
+  settings.finalSnapshot = Value("KWADRYNA_SNAPSHOT");
+  settings.tracePath = Value("KWADRYNA_TRACE");
+  settings.scale = WholeNumberSetting("KWADRYNA_SCALE", kMostScale, warnings);
+  settings.fullscreen = SwitchSetting("KWADRYNA_FULLSCREEN", settings.fullscreen, warnings);
+  settings.screenshotDir = FolderSetting("KWADRYNA_SCREENSHOTS", settings.screenshotDir);
+  settings.sound = SwitchSetting("KWADRYNA_SOUND", settings.sound, warnings);
   return settings;
 }
 
 const char* ProgramSetting(const char* name) {
-  return std::getenv(name);
+  return Setting(name);
 }

@@ -2,27 +2,31 @@
 
 #include <cstdio>
 
+#include "platform/core/output_file.h"
 #include "platform/core/screen_text.h"
 #include "platform/video_mode.h"
 
 namespace {
 
-bool WriteWhole(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
+bool WriteTextInto(OutputFile& file, const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), file.stream) == text.size()) return true;
+  NoteWriteFailure(file);
+  return false;
 }
 
 }  // namespace
 
-bool WriteTextSnapshot(const std::string& path, const TextScreen& screen) {
-  return WriteWhole(path, TextScreenAsUtf8(screen));
+std::string SnapshotPath(const std::string& base) {
+  return base + (InGraphicsMode() ? ".png" : ".txt");
 }
 
-std::string WriteScreenSnapshot(const std::string& base, bool exact) {
-  const bool graphics = InGraphicsMode();
-  const std::string path = exact ? base : base + (graphics ? ".png" : ".txt");
-  const bool written = graphics ? WritePng(path, Screen()) : WriteTextSnapshot(path, Text());
-  return written ? path : std::string();
+bool WriteScreenSnapshot(const std::string& path, std::string& reason) {
+  OutputFile file;
+  if (!BeginOutputFile(path, file, reason)) return false;
+  if (InGraphicsMode()) {
+    WritePngInto(file, Screen());
+  } else {
+    WriteTextInto(file, TextScreenAsUtf8(Text()));
+  }
+  return FinishOutputFile(file, true, reason);
 }

@@ -1,6 +1,7 @@
 #include "platform/core/text_path.h"
 
 #include "platform/backend.h"
+#include "platform/core/user_lines.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
@@ -39,6 +40,13 @@ void BeginTextPath(const Settings& settings) {
 void EndTextPath() {
   if (g_route == TextScreenRoute::Terminal) TerminalRestore();
   g_route = TextScreenRoute::Backend;
+  SayHeldLines();
+}
+
+void GraphicsModeBegins() {
+  if (g_route != TextScreenRoute::Terminal || !TerminalTaken()) return;
+  TerminalGiveBack();
+  SayHeldLines();
 }
 
 void ShowTextScreen() {
@@ -64,6 +72,7 @@ void WaitAfterEmptyKeyTest(bool idle) {
   if (!TerminalHasTheKeys()) {
     CurrentBackend().AfterEmptyKeyTest(idle);
   } else if (idle) {
+    TerminalBegin();
     TerminalWaitInput(1);
   }
 }
@@ -72,6 +81,7 @@ void WaitForKeys() {
   if (!TerminalHasTheKeys()) {
     CurrentBackend().WaitForKey();
   } else {
+    TerminalBegin();
     TerminalWaitInput(kTerminalWaitMs);
   }
 }

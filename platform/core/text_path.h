@@ -2,7 +2,9 @@
 // shows its text screens either in the terminal it was started from (window
 // runs) or through its backend (headless runs, which show them nowhere:
 // snapshots read the cells); the choice is made here when the run begins.
-// In graphics mode keys and waits are always the backend's.
+// The terminal is taken only when a text screen waits for the user (a key
+// read, or key tests with nothing else to do), and given back when graphics
+// mode begins. In graphics mode keys and waits are always the backend's.
 #pragma once
 
 #include "platform/settings.h"
@@ -12,6 +14,10 @@ void BeginTextPath(const Settings& settings);
 // plainly then when standard output is no terminal). Between runs text
 // screens go to the backend.
 void EndTextPath();
+
+// Graphics mode begins: the window has the keys, the terminal goes back to
+// the user, and the lines held for the user are said.
+void GraphicsModeBegins();
 
 // Shows the text screen as it is now; nothing in graphics mode.
 void ShowTextScreen();

@@ -1,35 +1,38 @@
 #include "platform/trace.h"
 
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "platform/backend.h"
+#include "platform/core/output_file.h"
+#include "platform/core/run_state.h"
 
 namespace {
-std::FILE* g_trace = nullptr;
+OutputFile g_trace;
 }
 
 void OpenTrace(const char* path) {
   CloseTrace();
   if (path == nullptr || *path == '\0') return;
-  g_trace = std::fopen(path, "w");
-  if (g_trace == nullptr) std::fprintf(stderr, "cannot write the trace %s: %s\n", path, std::strerror(errno));
+  std::string reason;
+  if (!BeginOutputFile(path, g_trace, reason)) ReportOutputFailure("the trace", path, reason);
 }
 
 void TraceEvent(std::string_view event, std::string_view args) {
-  if (g_trace == nullptr) return;
-  std::fprintf(g_trace, "%" PRIu64 " %.*s", CurrentBackend().NowMs(), static_cast<int>(event.size()),
+  if (g_trace.stream == nullptr || g_trace.failure != 0) return;
+  std::fprintf(g_trace.stream, "%" PRIu64 " %.*s", CurrentBackend().NowMs(), static_cast<int>(event.size()),
                event.data());
-  if (!args.empty()) std::fprintf(g_trace, " %.*s", static_cast<int>(args.size()), args.data());
-  std::fputc('\n', g_trace);
-  // Flushed line by line, so a run that crashes still leaves its trace.
-  std::fflush(g_trace);
+  if (!args.empty()) std::fprintf(g_trace.stream, " %.*s", static_cast<int>(args.size()), args.data());
+  std::fputc('\n', g_trace.stream);
+  // Flushed line by line, so a run that crashes still leaves its trace (under
+  // the temporary name).
+  if (std::fflush(g_trace.stream) != 0) NoteWriteFailure(g_trace);
 }
 
 void CloseTrace() {
-  if (g_trace == nullptr) return;
-  std::fclose(g_trace);
-  g_trace = nullptr;
+  if (g_trace.stream == nullptr) return;
+  std::string reason;
+  if (!FinishOutputFile(g_trace, true, reason)) ReportOutputFailure("the trace", g_trace.path, reason);
+  g_trace = OutputFile{};
 }

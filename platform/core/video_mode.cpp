@@ -21,6 +21,7 @@ void ResetVideoMode() {
 }
 
 void EnterGraphicsMode() {
+  GraphicsModeBegins();
   Screen().fill(0);
   CurrentBackend().GraphicsMode(true, g_title);
   g_graphics = true;

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/quoted_text.h"
 #include "platform/core/run_state.h"
 #include "platform/dos.h"
 #include "platform/program.h"
@@ -55,7 +56,7 @@ void Halt(std::int16_t code) {
 void RunTimeIoError(std::int16_t code, std::string_view file) {
   const std::string name(file);
   TraceEvent("ioerror", std::to_string(code) + " " + name);
-  SetEndMessage(std::string(ProgramName()) + ": " + name + ": " + CauseOf(code) + " (run-time error " +
-                std::to_string(code) + ")");
+  SetEndMessage(std::string(ProgramName()) + ": " + Shortened(name) + ": " + CauseOf(code) +
+                " (run-time error " + std::to_string(code) + ")");
   throw ProgramEnd{code};
 }

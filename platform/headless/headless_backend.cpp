@@ -1,8 +1,7 @@
 // The headless backend: keys from the script at the program's idle points, a
 // virtual clock, snapshots instead of a window, no sound.
-#include <cstdio>
-
 #include "platform/backends.h"
+#include "platform/core/output_file.h"
 #include "platform/core/run_state.h"
 #include "platform/program.h"
 #include "platform/snapshot.h"
@@ -82,11 +81,13 @@ class HeadlessBackend final : public Backend {
     return true;
   }
 
+  // The folder is made with the first snapshot, so a run that takes none
+  // leaves no trace of it.
   void Snap(const std::string& name) {
-    const std::string file = WriteScreenSnapshot(snap_dir_ + "/" + name, false);
-    if (file.empty()) {
-      std::fprintf(stderr, "%s: cannot write the snapshot %s in %s\n", ProgramName(), name.c_str(),
-                   snap_dir_.c_str());
+    std::string reason;
+    const std::string file = SnapshotPath(snap_dir_ + "/" + name);
+    if (!MakeFolders(snap_dir_, reason) || !WriteScreenSnapshot(file, reason)) {
+      ReportOutputFailure("the snapshot", file, reason);
       return;
     }
     TraceEvent("snap", file.substr(file.find_last_of('/') + 1));

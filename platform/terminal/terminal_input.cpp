@@ -21,12 +21,11 @@ bool g_input_ended = false;
 std::uint8_t g_pending[kLongestTerminalKey] = {};
 std::size_t g_pending_size = 0;
 
+// A signal (resize, resume) ends the wait early, so the screen is redrawn
+// before the caller waits again.
 bool InputReady(int timeout_ms) {
   pollfd fd{STDIN_FILENO, POLLIN, 0};
-  int ready = 0;
-  do {
-    ready = poll(&fd, 1, timeout_ms);
-  } while (ready < 0 && errno == EINTR);
+  const int ready = poll(&fd, 1, timeout_ms);
   return ready > 0 && (fd.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
@@ -70,11 +69,13 @@ bool TerminalKeyPending() {
 }
 
 void TerminalWaitInput(int timeout_ms) {
+  RedrawIfAsked();
   if (g_pending_size > 0 || g_input_ended) return;
   InputReady(timeout_ms);
 }
 
 bool TerminalPollKeys() {
+  RedrawIfAsked();
   if (!g_read_waiting || KeyWaiting() || FreeKeySlots() == 0) return !g_input_ended || g_pending_size > 0;
   for (;;) {
     if (g_pending_size > 0) {

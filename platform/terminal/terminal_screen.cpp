@@ -1,9 +1,13 @@
 // The text screen in the terminal: the alternate screen and raw input while a
-// program runs, the user's own terminal back on every way out.
+// text screen waits, the user's own terminal back on every way out, while
+// the program is stopped, and while graphics mode has the window.
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 
@@ -14,79 +18,209 @@
 namespace {
 
 constexpr char kEnterScreen[] = "\x1b[?1049h\x1b[2J";
-constexpr char kLeaveScreen[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr char kLeaveScreen[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
-// Read by the signal handler, so plain flags only.
-volatile sig_atomic_t g_taken = 0;
-volatile sig_atomic_t g_screen_entered = 0;
-volatile sig_atomic_t g_raw_input = 0;
+// Read and written by the signal handlers, so plain flags only.
+volatile sig_atomic_t g_taken = 0;           // the run holds the terminal (kept while stopped)
+volatile sig_atomic_t g_screen_entered = 0;  // the alternate screen is shown
+volatile sig_atomic_t g_raw_input = 0;       // standard input is in raw mode
+volatile sig_atomic_t g_can_raw = 0;         // g_raw_termios is set
+volatile sig_atomic_t g_redraw = 0;          // the screen must be drawn afresh
 termios g_saved_termios{};
+termios g_raw_termios{};
 
-// With standard output not a terminal, the last screen is printed plainly at
-// the end instead.
-bool g_plain_screen_shown = false;
-TextScreen g_plain_screen;
+// The screen the program shows, drawn whenever the terminal is taken.
+bool g_screen_shown = false;
+TextScreen g_screen;
 
 void WriteAll(const char* bytes, std::size_t size) {
   while (size > 0) {
     const ssize_t written = write(STDOUT_FILENO, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     bytes += written;
     size -= static_cast<std::size_t>(written);
   }
 }
 
-// Async-signal-safe: only write and tcsetattr.
-void GiveBack() {
+// Async-signal-safe from here to the handlers: write and tcsetattr only.
+
+// Sets the modes, riding out the signals that come meanwhile. A process in
+// the background is stopped by the terminal here until it is in the
+// foreground again.
+bool SetModes(int fd, const termios& modes) {
+  int result = 0;
+  do {
+    result = tcsetattr(fd, TCSANOW, &modes);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
+}
+
+void LeaveTerminal() {
+  const int saved_errno = errno;
   if (g_screen_entered) WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
-  if (g_raw_input) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
+  if (g_raw_input) SetModes(STDIN_FILENO, g_saved_termios);
   g_screen_entered = 0;
   g_raw_input = 0;
+  errno = saved_errno;
+}
+
+void EnterTerminal() {
+  const int saved_errno = errno;
+  if (g_can_raw && SetModes(STDIN_FILENO, g_raw_termios)) g_raw_input = 1;
+  if (isatty(STDOUT_FILENO)) {
+    WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
+    g_screen_entered = 1;
+  }
+  g_redraw = 1;
+  errno = saved_errno;
+}
+
+void GiveBack() {
+  LeaveTerminal();
   g_taken = 0;
+}
+
+struct sigaction Handler(void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  return action;
 }
 
 extern "C" void RestoreAndRaise(int signal_number) {
   GiveBack();
-  struct sigaction action {};
-  action.sa_handler = SIG_DFL;
-  sigemptyset(&action.sa_mask);
+  const struct sigaction action = Handler(SIG_DFL);
   sigaction(signal_number, &action, nullptr);
   raise(signal_number);
+}
+
+// Ctrl-Z: the terminal back to the shell, then stopped as usual.
+extern "C" void StopHere(int signal_number) {
+  LeaveTerminal();
+  const struct sigaction stop = Handler(SIG_DFL);
+  struct sigaction ours {};
+  sigaction(signal_number, &stop, &ours);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, signal_number);
+  raise(signal_number);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  // Resumed (SIGCONT has taken the terminal again).
+  sigaction(signal_number, &ours, nullptr);
+}
+
+// Resumed after any stop: the terminal again if the run holds it.
+extern "C" void Resume(int) {
+  if (g_taken) EnterTerminal();
+}
+
+extern "C" void AskForRedraw(int) {
+  g_redraw = 1;
+}
+
+// Installs `action` unless the signal is ignored (nohup stays nohup).
+void InstallUnlessIgnored(int signal_number, const struct sigaction& action) {
+  struct sigaction old {};
+  sigaction(signal_number, nullptr, &old);
+  if (old.sa_handler != SIG_IGN) sigaction(signal_number, &action, nullptr);
 }
 
 void InstallHandlersOnce() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  struct sigaction action {};
-  action.sa_handler = RestoreAndRaise;
-  sigemptyset(&action.sa_mask);
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction old {};
-    sigaction(signal_number, nullptr, &old);
-    if (old.sa_handler != SIG_IGN) sigaction(signal_number, &action, nullptr);  // nohup stays nohup
-  }
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+    InstallUnlessIgnored(signal_number, Handler(RestoreAndRaise));
+  InstallUnlessIgnored(SIGTSTP, Handler(StopHere));
+  const struct sigaction resume = Handler(Resume);
+  sigaction(SIGCONT, &resume, nullptr);
+  const struct sigaction redraw = Handler(AskForRedraw);
+  sigaction(SIGWINCH, &redraw, nullptr);
   std::atexit(GiveBack);
 }
 
-// Keys one at a time, no echo; Ctrl-C still interrupts.
-void EnterRawInput() {
-  if (tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) return;
-  termios raw = g_saved_termios;
-  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) g_raw_input = 1;
+// Keys one at a time, no echo; Ctrl-C, Ctrl-\ and Ctrl-Z still act.
+void PrepareRawInput() {
+  if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) return;
+  g_raw_termios = g_saved_termios;
+  g_raw_termios.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  g_raw_termios.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
+  g_raw_termios.c_cc[VMIN] = 1;
+  g_raw_termios.c_cc[VTIME] = 0;
+  g_can_raw = 1;
+}
+
+// Setting a terminal's modes unchanged stops a background process until it
+// is in the foreground, so nothing is drawn over the shell's own lines.
+void WaitForTheForeground() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO}) {
+    termios modes{};
+    if (isatty(fd) && tcgetattr(fd, &modes) == 0) {
+      SetModes(fd, modes);
+      return;
+    }
+  }
+}
+
+struct TerminalSize {
+  int rows = kTextRows;
+  int columns = kTextColumns;
+};
+
+TerminalSize SizeNow() {
+  TerminalSize size;
+  winsize window{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_row > 0 && window.ws_col > 0) {
+    size.rows = window.ws_row;
+    size.columns = window.ws_col;
+  }
+  return size;
+}
+
+std::string MoveTo(int row, int column) {
+  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
+
+// The screen as far as it fits, autowrap off so that nothing scrolls; on a
+// terminal smaller than 80×25 the last line it shows says so.
+void Draw(bool afresh) {
+  const TerminalSize size = SizeNow();
+  const bool fits = size.rows >= kTextRows && size.columns >= kTextColumns;
+  const int rows = fits ? kTextRows : std::min(kTextRows, size.rows - 1);
+  const int columns = std::min(kTextColumns, size.columns);
+  std::string out = "\x1b[?25l\x1b[?7l";
+  if (afresh) out += "\x1b[2J";
+  for (int row = 0; row < rows; ++row) {
+    out += MoveTo(row, 0);
+    AppendRowAsUtf8(g_screen, row, out, columns);
+  }
+  if (!fits) {
+    std::string notice = "[the terminal must be 80x25 to show the whole screen; it is " +
+                         std::to_string(size.columns) + "x" + std::to_string(size.rows) + "]";
+    notice.resize(std::min(notice.size(), static_cast<std::size_t>(size.columns)));
+    out += MoveTo(rows, 0) + "\x1b[7m" + notice + "\x1b[0m\x1b[K";
+  }
+  if (g_screen.cursorRow < rows && g_screen.cursorColumn < columns) {
+    out += MoveTo(g_screen.cursorRow, g_screen.cursorColumn) + "\x1b[?25h";
+  }
+  WriteAll(out.data(), out.size());
 }
 
 void PrintPlainScreen() {
-  std::string text = TextScreenAsUtf8(g_plain_screen);
+  std::string text = TextScreenAsUtf8(g_screen);
   while (text.size() >= 2 && text.ends_with("\n\n")) text.pop_back();
   if (text != "\n") WriteAll(text.data(), text.size());
 }
 
 }  // namespace
+
+void RedrawIfAsked() {
+  if (!g_redraw) return;
+  g_redraw = 0;
+  if (g_screen_entered) Draw(true);
+}
 
 bool TerminalTaken() {
   return g_taken != 0;
@@ -95,36 +229,27 @@ bool TerminalTaken() {
 void TerminalBegin() {
   if (g_taken) return;
   InstallHandlersOnce();
-  g_plain_screen_shown = false;
-  if (isatty(STDOUT_FILENO)) {
-    WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
-    g_screen_entered = 1;
-  }
-  if (isatty(STDIN_FILENO)) EnterRawInput();
+  WaitForTheForeground();
+  PrepareRawInput();
   g_taken = 1;
+  EnterTerminal();
+  RedrawIfAsked();
 }
 
 void TerminalShow(const TextScreen& screen) {
-  if (!g_taken) TerminalBegin();
-  if (!g_screen_entered) {
-    g_plain_screen = screen;
-    g_plain_screen_shown = true;
-    return;
-  }
-  std::string out = "\x1b[?25l";
-  for (int row = 0; row < kTextRows; ++row) {
-    out += "\x1b[" + std::to_string(row + 1) + ";1H";
-    AppendRowAsUtf8(screen, row, out);
-  }
-  out += "\x1b[" + std::to_string(screen.cursorRow + 1) + ";" + std::to_string(screen.cursorColumn + 1) + "H";
-  out += "\x1b[?25h";
-  WriteAll(out.data(), out.size());
+  g_screen = screen;
+  g_screen_shown = true;
+  if (g_screen_entered) Draw(false);
+}
+
+void TerminalGiveBack() {
+  GiveBack();
 }
 
 void TerminalRestore() {
-  const bool print_plain = g_taken && g_plain_screen_shown;
+  const bool print_plain = g_screen_shown && !g_screen_entered;
   GiveBack();
   ForgetTerminalInput();
   if (print_plain) PrintPlainScreen();
-  g_plain_screen_shown = false;
+  g_screen_shown = false;
 }

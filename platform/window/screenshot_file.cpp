@@ -1,12 +1,13 @@
 #include "platform/window/screenshot_file.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
+#include "platform/core/output_file.h"
 #include "platform/snapshot.h"
 
 namespace {
@@ -25,30 +26,77 @@ std::string FileStem(const char* name) {
   return stem.empty() ? "screen" : stem;
 }
 
+std::string RealFolder(const char* path) {
+  char resolved[PATH_MAX];
+  return realpath(path, resolved) != nullptr ? std::string(resolved) : std::string();
+}
+
+// The folder of the running program's file.
+std::string ProgramFolder() {
+  const std::string program = RealFolder("/proc/self/exe");
+  const std::size_t slash = program.find_last_of('/');
+  return slash == std::string::npos ? std::string() : program.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string PicturesFolder() {
+  const char* pictures = std::getenv("XDG_PICTURES_DIR");
+  if (pictures != nullptr && pictures[0] == '/') return pictures;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] != '/') return {};
+  return std::string(home) + "/Pictures";
+}
+
 }  // namespace
+
+std::string DefaultScreenshotFolder(std::string& reason) {
+  const std::string current = RealFolder(".");
+  if (!current.empty() && current == ProgramFolder() && access(".", W_OK) == 0) return ".";
+  const std::string pictures = PicturesFolder();
+  if (pictures.empty()) {
+    reason = "no folder for screenshots: the current one takes none and HOME is not set";
+    return {};
+  }
+  const std::string folder = pictures + "/KWADRYNA";
+  if (!MakeFolders(folder, reason)) {
+    reason = folder + ": " + reason;
+    return {};
+  }
+  return folder;
+}
 
 std::string SaveScreenshot(const std::string& dir, const char* name, int& next_number,
                            const Framebuffer& picture, std::string& error) {
-  const std::string stem = FileStem(name);
-  for (; next_number <= kMaxNumber; ++next_number) {
+  const std::string stem = dir + "/" + FileStem(name);
+  const auto numbered = [&stem](int number) {
     char file[32];
-    std::snprintf(file, sizeof file, "-%04d.png", next_number);
-    const std::string path = dir + "/" + stem + file;
-    // Claiming the name first keeps another program's file, or a second
-    // screenshot, from being written over.
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      error = path + ": " + std::strerror(errno);
-      return {};
-    }
-    close(fd);
-    ++next_number;
-    if (WritePng(path, picture)) return path;
-    unlink(path.c_str());
-    error = path + ": cannot be written";
+    std::snprintf(file, sizeof file, "-%04d.png", number);
+    return stem + file;
+  };
+  if (next_number > kMaxNumber) {
+    error = dir + ": every screenshot number is taken";
     return {};
   }
+  OutputFile file;
+  std::string reason;
+  if (!BeginOutputFile(numbered(next_number), file, reason)) {
+    error = numbered(next_number) + ": " + reason;
+    return {};
+  }
+  WritePngInto(file, picture);
+  // Written once, then put under the first number not taken: another
+  // program's file, or an earlier screenshot, is never written over.
+  for (; next_number <= kMaxNumber; ++next_number) {
+    file.path = numbered(next_number);
+    if (FinishOutputFile(file, false, reason)) {
+      ++next_number;
+      return file.path;
+    }
+    if (errno != EEXIST) {
+      error = file.path + ": " + reason;
+      return {};
+    }
+  }
+  AbandonOutputFile(file);
   error = dir + ": every screenshot number is taken";
   return {};
 }

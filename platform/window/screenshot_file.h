@@ -10,3 +10,10 @@
 // file written, or an empty string with `error` saying why.
 std::string SaveScreenshot(const std::string& dir, const char* name, int& next_number,
                            const Framebuffer& picture, std::string& error);
+
+// Where screenshots go when no folder is set: the current folder when it
+// takes new files and holds the program itself (a disk run from its own
+// folder); otherwise, for an installed program or a read-only folder, the
+// user's pictures folder ($XDG_PICTURES_DIR, else ~/Pictures) under
+// KWADRYNA/, made when needed. Empty with `reason` when none can be had.
+std::string DefaultScreenshotFolder(std::string& reason);

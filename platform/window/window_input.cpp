@@ -2,9 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdio>
-
 #include "platform/core/run_state.h"
+#include "platform/core/user_lines.h"
 #include "platform/framebuffer.h"
 #include "platform/program.h"
 #include "platform/window/debug_timing.h"
@@ -28,12 +27,15 @@ void Queue(WindowInput& input, KeyStroke stroke) {
 
 void Screenshot(WindowInput& input) {
   std::string error;
+  const std::string folder =
+      input.screenshot_dir.empty() ? DefaultScreenshotFolder(error) : input.screenshot_dir;
   const std::string path =
-      SaveScreenshot(input.screenshot_dir, ProgramName(), input.screenshot_number, Screen(), error);
+      folder.empty() ? std::string()
+                     : SaveScreenshot(folder, ProgramName(), input.screenshot_number, Screen(), error);
   if (path.empty())
-    std::fprintf(stderr, "%s: screenshot not saved: %s\n", ProgramName(), error.c_str());
+    SayToUser(std::string(ProgramName()) + ": screenshot not saved: " + error);
   else
-    std::fprintf(stderr, "%s: screenshot saved as %s\n", ProgramName(), path.c_str());
+    SayToUser(std::string(ProgramName()) + ": screenshot saved as " + path);
 }
 
 // True when the key asks for the picture again.

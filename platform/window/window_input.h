@@ -18,7 +18,7 @@ struct WindowInput {
   std::uint64_t last_look_us = 0;  // when the last wait for input ended
   std::uint64_t last_key_us = 0;   // when the last key reached the keyboard buffer
   std::deque<KeyStroke> pending;   // typed ahead of the program
-  std::string screenshot_dir;      // where F12 saves the screen
+  std::string screenshot_dir;      // where F12 saves the screen; empty: the default folder
   int screenshot_number = 1;       // the first number to try for the next one
   bool debug_timing = false;       // stamp every key
 };

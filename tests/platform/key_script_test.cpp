@@ -86,6 +86,15 @@ INSTANTIATE_TEST_SUITE_P(KeyScript, BadScripts,
                                          BadScript{"A*100000 B*100000 {C*100000}*8 D", "\"D\""},
                                          BadScript{"{A*1000}*100000", "\"{A*1000}*100000\""}));
 
+TEST(KeyScript, AHugeTokenIsQuotedShortWithControlBytesEscaped) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  EXPECT_FALSE(ParseKeyScript("Enter x\x01\x1b[2J" + std::string(130'000, 'y'), steps, error));
+  EXPECT_LT(error.size(), 120u);
+  EXPECT_THAT(error, testing::HasSubstr("\"x\\x01\\x1b[2Jyyy"));
+  EXPECT_THAT(error, testing::EndsWith("y…\""));
+}
+
 bool g_body_ran = false;
 void MarkRan() {
   g_body_ran = true;

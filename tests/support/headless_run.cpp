@@ -67,9 +67,11 @@ HeadlessRun RunHeadless(ProgramFunction program, const std::string& name, const 
   {
     const ScopedEnv video("KWADRYNA_VIDEO", "headless");
     const ScopedEnv keys("KWADRYNA_KEYS", options.keys);
-    const ScopedEnv snap_dir("KWADRYNA_SNAPDIR", run.outDir);
+    const ScopedEnv snap_dir("KWADRYNA_SNAPDIR", options.defaultSnapDir ? std::string() : run.outDir);
     const ScopedEnv snapshot("KWADRYNA_SNAPSHOT", run.finalSnapshot);
     const ScopedEnv trace("KWADRYNA_TRACE", run.tracePath);
+    // A settings file of the machine's user must not reach a test's run.
+    const ScopedEnv config("XDG_CONFIG_HOME", run.outDir + "/no-settings");
     const ScopedCurrentFolder folder(options.workDir);
     std::vector<const char*> argv{name.c_str()};
     for (const std::string& arg : options.args) argv.push_back(arg.c_str());

@@ -23,8 +23,9 @@ using ProgramFunction = int (*)(int argc, const char* const* argv);
 struct HeadlessOptions {
   std::vector<std::string> args;
   std::string keys;
-  std::string workDir;  // empty: the current folder stays
-  std::string outDir;   // empty: a fresh temporary folder
+  std::string workDir;          // empty: the current folder stays
+  std::string outDir;           // empty: a fresh temporary folder
+  bool defaultSnapDir = false;  // script snapshots where a user's run puts them, not in outDir
 };
 
 // A tone of the PC speaker, held until the next tone or silence.

@@ -60,4 +60,21 @@ TEST_F(ScreenshotFileTest, AMissingFolderIsReported) {
   EXPECT_NE(error.find("missing/reader-0001.png"), std::string::npos) << error;
 }
 
+TEST_F(ScreenshotFileTest, TheDefaultFolderIsTheProgramsOwnElseThePicturesFolder) {
+  const fs::path old = fs::current_path();
+  setenv("XDG_PICTURES_DIR", (dir_ / "pictures").c_str(), 1);
+  std::string reason;
+  fs::current_path(fs::read_symlink("/proc/self/exe").parent_path());
+  EXPECT_EQ(DefaultScreenshotFolder(reason), ".");
+  fs::current_path(dir_);  // not where the program is: as an installed program runs
+  EXPECT_EQ(DefaultScreenshotFolder(reason), (dir_ / "pictures" / "KWADRYNA").string());
+  EXPECT_TRUE(fs::is_directory(dir_ / "pictures" / "KWADRYNA"));
+  std::ofstream(dir_ / "file") << "not a folder";
+  setenv("XDG_PICTURES_DIR", (dir_ / "file").c_str(), 1);
+  EXPECT_EQ(DefaultScreenshotFolder(reason), "");
+  EXPECT_NE(reason.find("file/KWADRYNA"), std::string::npos) << reason;
+  unsetenv("XDG_PICTURES_DIR");
+  fs::current_path(old);
+}
+
 }  // namespace

@@ -1,0 +1,51 @@
+#include "platform/core/quoted_text.h"
+
+#include <cstdio>
+
+#include "platform/codepage.h"
+
+namespace {
+
+void AppendEscapedByte(unsigned char byte, std::string& out) {
+  char escaped[5];
+  std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+  out += escaped;
+}
+
+// Characters a terminal would act on rather than show.
+bool IsControl(long code) {
+  return code < 0x20 || (code >= 0x7f && code < 0xa0);
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+  return "\"" + Shortened(text) + "\"";
+}
+
+std::string Shortened(std::string_view text) {
+  std::string out;
+  std::size_t characters = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (characters == kQuotedCharacters) {
+      out += "…";
+      break;
+    }
+    const std::size_t start = pos;
+    const long code = codepage::DecodeUtf8(text, pos);
+    ++characters;
+    if (code < 0) {
+      AppendEscapedByte(static_cast<unsigned char>(text[start]), out);
+      pos = start + 1;
+    } else if (IsControl(code)) {
+      for (std::size_t i = start; i < pos; ++i) AppendEscapedByte(static_cast<unsigned char>(text[i]), out);
+    } else if (code == '"' || code == '\\') {
+      out += '\\';
+      out += static_cast<char>(code);
+    } else {
+      out.append(text.substr(start, pos - start));
+    }
+  }
+  return out;
+}

@@ -1,0 +1,35 @@
+#include "platform/core/user_lines.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/terminal.h"
+
+namespace {
+
+// A run that keeps failing keeps its first lines and a count of the rest.
+constexpr std::size_t kMostHeldLines = 20;
+
+std::vector<std::string> g_held;
+std::size_t g_dropped = 0;
+
+}  // namespace
+
+void SayToUser(const std::string& line) {
+  if (!TerminalTaken()) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    return;
+  }
+  if (g_held.size() < kMostHeldLines) {
+    g_held.push_back(line);
+  } else {
+    ++g_dropped;
+  }
+}
+
+void SayHeldLines() {
+  for (const std::string& line : g_held) std::fprintf(stderr, "%s\n", line.c_str());
+  if (g_dropped > 0) std::fprintf(stderr, "(and %zu more lines like these)\n", g_dropped);
+  g_held.clear();
+  g_dropped = 0;
+}

@@ -1,0 +1,179 @@
+// Every file a run writes (the trace, a script's snapshot, the final
+// snapshot) against targets that cannot take it: the run neither hangs nor
+// leaves part of a file, says which file, and ends with the code for an
+// output that could not be written.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/program.h"
+#include "tests/support/headless_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// Tones and a text screen with a full line, so that the trace and the
+// snapshot have some size, and a key read where the script's snapshot is
+// taken.
+void ShowALine() {
+  for (std::uint16_t hz = 400; hz < 410; ++hz) Sound(hz);
+  NoSound();
+  ClrScr();
+  WriteText(std::string(79, '#'));
+  ReadKey();
+}
+
+enum class Output { Trace, Snapshot, FinalSnapshot };
+enum class Target { FifoWithoutReader, DevFull, Folder, UnwritableFolder, UnderAFile, SizeLimit };
+
+struct Case {
+  const char* name;
+  Output output;
+  Target target;
+};
+
+// The file the output goes to, prepared as the target makes it; `expected`
+// gets what the folder holds before the run.
+std::string PrepareTarget(const fs::path& dir, Target target, std::set<std::string>& expected) {
+  const fs::path file = dir / "out.txt";
+  switch (target) {
+    case Target::FifoWithoutReader:
+      mkfifo(file.c_str(), 0666);
+      expected.insert("out.txt");
+      return file;
+    case Target::DevFull:
+      fs::create_symlink("/dev/full", file);
+      expected.insert("out.txt");
+      return file;
+    case Target::Folder:
+      fs::create_directory(file);
+      expected.insert("out.txt");
+      return file;
+    case Target::UnwritableFolder:
+      fs::create_directory(dir / "locked");
+      chmod((dir / "locked").c_str(), 0555);
+      expected.insert("locked");
+      return dir / "locked" / "out.txt";
+    case Target::UnderAFile:
+      std::ofstream(dir / "plain") << "a file, not a folder";
+      expected.insert("plain");
+      return dir / "plain" / "out.txt";
+    case Target::SizeLimit:
+      return file;
+  }
+  return file;
+}
+
+// Everything in the folder, at any depth, relative to it.
+std::set<std::string> Contents(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+    names.insert(entry.path().lexically_relative(dir).string());
+  return names;
+}
+
+constexpr uid_t kNobody = 65534;
+
+struct ChildRun {
+  int status = 0;
+  std::string stderr_text;
+};
+
+// Runs the program in a child process (so that a limit or a hang stays
+// there), under an alarm that ends a run that blocks.
+ChildRun RunInChild(bool limit_size, bool as_plain_user) {
+  int err_pipe[2];
+  if (pipe(err_pipe) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(20);
+    dup2(err_pipe[1], STDERR_FILENO);
+    close(err_pipe[0]);
+    // Root writes anywhere: an unwritable folder needs a user who cannot.
+    if (as_plain_user && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(99);
+    if (limit_size) {
+      const rlimit limit{40, 40};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    const char* argv[] = {"tiny", nullptr};
+    _exit(RunProgram("tiny", 1, argv, ShowALine));
+  }
+  close(err_pipe[1]);
+  ChildRun run;
+  char chunk[4096];
+  for (ssize_t got = 0; (got = read(err_pipe[0], chunk, sizeof chunk)) > 0;)
+    run.stderr_text.append(chunk, static_cast<std::size_t>(got));
+  close(err_pipe[0]);
+  waitpid(child, &run.status, 0);
+  return run;
+}
+
+class OutputTargetTest : public testing::TestWithParam<Case> {};
+
+TEST_P(OutputTargetTest, FailsClearlyAndLeavesNothing) {
+  const Case& c = GetParam();
+  const fs::path dir = MakeTempFolder("kw-outputs");
+  const fs::path fine = MakeTempFolder("kw-outputs-fine");
+  chmod(dir.c_str(), 0777);
+  chmod(fine.c_str(), 0777);
+  std::set<std::string> expected;
+  const std::string target = PrepareTarget(dir, c.target, expected);
+  setenv("KWADRYNA_VIDEO", "headless", 1);
+  setenv("KWADRYNA_KEYS", c.output == Output::Snapshot ? "snap:out Enter" : "Enter", 1);
+  const std::string snap_dir = c.output == Output::Snapshot ? fs::path(target).parent_path() : fine;
+  setenv("KWADRYNA_SNAPDIR", snap_dir.c_str(), 1);
+  setenv("KWADRYNA_TRACE", (c.output == Output::Trace ? target : (fine / "trace.txt").string()).c_str(), 1);
+  setenv("KWADRYNA_SNAPSHOT",
+         (c.output == Output::FinalSnapshot ? target : (fine / "final").string()).c_str(), 1);
+  const ChildRun run = RunInChild(c.target == Target::SizeLimit, c.target == Target::UnwritableFolder);
+  for (const char* name :
+       {"KWADRYNA_VIDEO", "KWADRYNA_KEYS", "KWADRYNA_SNAPDIR", "KWADRYNA_TRACE", "KWADRYNA_SNAPSHOT"})
+    unsetenv(name);
+
+  ASSERT_TRUE(WIFEXITED(run.status)) << "the run did not end by itself";
+  EXPECT_EQ(WEXITSTATUS(run.status), kOutputNotWrittenExitCode) << run.stderr_text;
+  EXPECT_THAT(run.stderr_text, HasSubstr("\"" + target + "\"")) << run.stderr_text;
+  EXPECT_EQ(Contents(dir), expected);
+  for (const std::string& name : Contents(fine)) EXPECT_NE(name[0], '.') << "a temporary file left";
+  chmod((dir / "locked").c_str(), 0755);
+  fs::remove_all(dir);
+  fs::remove_all(fine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, OutputTargetTest,
+    testing::Values(Case{"TraceToAFifo", Output::Trace, Target::FifoWithoutReader},
+                    Case{"TraceToDevFull", Output::Trace, Target::DevFull},
+                    Case{"TraceToAFolder", Output::Trace, Target::Folder},
+                    Case{"TraceInAnUnwritableFolder", Output::Trace, Target::UnwritableFolder},
+                    Case{"TraceUnderAFile", Output::Trace, Target::UnderAFile},
+                    Case{"TracePastTheSizeLimit", Output::Trace, Target::SizeLimit},
+                    Case{"SnapshotToAFifo", Output::Snapshot, Target::FifoWithoutReader},
+                    Case{"SnapshotToDevFull", Output::Snapshot, Target::DevFull},
+                    Case{"SnapshotToAFolder", Output::Snapshot, Target::Folder},
+                    Case{"SnapshotInAnUnwritableFolder", Output::Snapshot, Target::UnwritableFolder},
+                    Case{"SnapshotUnderAFile", Output::Snapshot, Target::UnderAFile},
+                    Case{"SnapshotPastTheSizeLimit", Output::Snapshot, Target::SizeLimit},
+                    Case{"FinalSnapshotToAFifo", Output::FinalSnapshot, Target::FifoWithoutReader},
+                    Case{"FinalSnapshotToDevFull", Output::FinalSnapshot, Target::DevFull},
+                    Case{"FinalSnapshotToAFolder", Output::FinalSnapshot, Target::Folder},
+                    Case{"FinalSnapshotInAnUnwritableFolder", Output::FinalSnapshot,
+                         Target::UnwritableFolder},
+                    Case{"FinalSnapshotUnderAFile", Output::FinalSnapshot, Target::UnderAFile},
+                    Case{"FinalSnapshotPastTheSizeLimit", Output::FinalSnapshot, Target::SizeLimit}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
