@@ -44,6 +44,8 @@ def key_to_frame_ms(driver, url):
     """Milliseconds from a key's press to the frame that shows its answer:
     Left and Right in the reader's menu, each moving the highlight."""
     browser.open_page(driver, f'{url}/reader.html')
+    # The browser's start-up work (compiling the program's code) done first.
+    time.sleep(1)
     driver.execute_script('window.addEventListener("keydown", (e) => { window.kwKeyAt = e.timeStamp; }, true)')
     times = []
     for n in range(KEYS):
