@@ -10,6 +10,7 @@ const kwadryna = (() => {
   const program = document.body.dataset.program;
   const QUEUE_LIMIT = 4096;
   const TYPED_LIMIT = 1000;
+  const PREPARE_SPEAKER_MS = 200;  // after the first frame, before a reader's first key
   const queue = [];  // keys typed, not yet taken by the program
   let wake = null;   // ends the program's wait when a key comes
   let restart = null;
@@ -78,6 +79,7 @@ const kwadryna = (() => {
   function begin(scale, sound) {
     kwadrynaView.setScale(scale);
     kwadrynaSpeaker.enable(sound);
+    setTimeout(kwadrynaSpeaker.prepare, PREPARE_SPEAKER_MS);
   }
 
   function takeKey() {

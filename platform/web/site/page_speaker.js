@@ -11,6 +11,7 @@ const kwadrynaSpeaker = (() => {
   const SUSPEND_AFTER_MS = 2000;
 
   let enabled = true;
+  let allowed = false;  // the user has pressed a key or clicked
   let context = null;
   let oscillator = null;
   let gain = null;
@@ -19,7 +20,9 @@ const kwadrynaSpeaker = (() => {
   let lastAtS = 0;  // changes stay in the order the program made them
   let suspendTimer = 0;
 
-  function start() {
+  // Making the audio context takes tens of ms: done while the page waits,
+  // suspended, so that the first key is not kept waiting for it.
+  function prepare() {
     if (!enabled || context !== null || typeof AudioContext === 'undefined') return;
     context = new AudioContext();
     oscillator = context.createOscillator();
@@ -28,7 +31,12 @@ const kwadrynaSpeaker = (() => {
     gain.gain.value = 0;
     oscillator.connect(gain).connect(context.destination);
     oscillator.start();
-    suspendSoon();
+    if (!sounding) context.suspend();
+  }
+
+  function start() {
+    allowed = true;
+    prepare();
   }
 
   function suspendSoon() {
@@ -38,7 +46,7 @@ const kwadrynaSpeaker = (() => {
 
   // A change at program time atMs: a tone of hz, or 0 for silence.
   function set(hz, atMs) {
-    if (context === null) return;
+    if (!allowed || context === null) return;
     if (hz !== 0 && !sounding) {
       if (context.state !== 'running') context.resume();
       anchorS = context.currentTime + LATENCY_S - atMs / 1000;
@@ -52,6 +60,7 @@ const kwadrynaSpeaker = (() => {
   }
 
   return {
+    prepare,
     start,
     set,
     enable(on) { enabled = on; },
