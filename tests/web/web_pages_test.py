@@ -137,6 +137,23 @@ class WebPagesTest(unittest.TestCase):
         state = self.driver.execute_script('return {frames: kwadryna.frames, waiting: kwadryna.waiting}')
         self.assertEqual(state, {'frames': frames, 'waiting': True})
 
+    def test_index_shows_the_programs_and_the_credits(self):
+        self.driver.get(f'{self.url}/index.html')
+        links = self.driver.execute_script('return [...document.links].map(a => a.getAttribute("href"))')
+        self.assertEqual(links, ['reader.html', 'Kartolist.html', 'intro.html'])
+        with open(os.path.join(DISK, 'README'), encoding='utf-8', newline='') as f:
+            readme = f.read().replace('\r\n', '\n')
+        credits = readme[readme.index('Credits and licences'):].strip()
+        self.assertIn(credits, self.driver.find_element('tag name', 'pre').text)
+
+    def test_sound_setting_keeps_the_speaker_off(self):
+        for query, audio in (('?sound=0', False), ('', True)):
+            with self.subTest(query or 'default'):
+                self.open(f'reader.html{query}')
+                browser.type_keys(self.driver, 'Left')
+                made = self.driver.execute_script('return kwadrynaSpeaker.context !== null')
+                self.assertEqual(made, audio)
+
     def test_keys_reach_the_program_as_dos_keys(self):
         self.open('reader.html')
         keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F5 F6 F7 F8 F9 F10 Tab Bksp Space a Z + = ą'
