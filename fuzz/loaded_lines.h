@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +22,13 @@ std::vector<std::string> WriteCheckedTextFile(const char* name, const char* open
 // A model line as a screen line holds it: its first 64 characters.
 std::string ScreenLine(std::string_view line);
 
-// Loads `name` into a table of `table_lines` entries with `transform` and
-// requires the model's first lines, each as `expected` makes it, and the
-// entries after them untouched. Returns the number of lines held.
+// Fills a table of `table_lines` entries with `load` and requires the model's
+// first lines, each as `expected` makes it of the line and its number, and
+// the entries after them untouched. Returns the number of lines held.
+int CheckLoadedTable(std::size_t table_lines, const std::function<int(std::span<TextLine> table)>& load,
+                     const std::vector<std::string>& lines,
+                     const std::function<std::string(std::size_t index, std::string_view line)>& expected);
+
+// The same for `name` loaded with `transform`.
 int CheckLoadedLines(const char* name, std::size_t table_lines, LineTransform transform,
                      const std::vector<std::string>& lines, std::string (*expected)(std::string_view line));

@@ -2,9 +2,12 @@
 // holds an article and Kartolist its file.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "kit/codepage_conversion.h"
 #include "platform/short_string.h"
 
 // As much of a line as the screens show.
@@ -19,3 +22,14 @@ using LineTransform = TextLine (*)(const ShortString<255>& line);
 // left as they were. Returns the number of lines held. A file that cannot be
 // opened or read ends the program with the run-time I/O error.
 int LoadTextLines(std::string_view name, std::span<TextLine> lines, LineTransform transform = nullptr);
+
+// Reads as above, each line turned from `page` into Mazovia before it is cut
+// to 64 characters; a byte-order mark before the first line of UTF-8 is dropped.
+int LoadTextLines(std::string_view name, std::span<TextLine> lines, codepage::FileCodePage page);
+
+// The code page LoadTextLines reads `name` in for a table of `line_count`
+// lines: `forced` when given; else UTF-8 when the lines it would hold (each
+// line's first 255 characters) are well-formed UTF-8 with a multi-byte
+// sequence; else Mazovia. Without `forced` the file is read through once.
+codepage::FileCodePage CodePageOfTextFile(std::string_view name, std::size_t line_count,
+                                          std::optional<codepage::FileCodePage> forced);

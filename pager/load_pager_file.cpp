@@ -1,5 +1,7 @@
+#include <optional>
 #include <string_view>
 
+#include "kit/code_page_setting.h"
 #include "kit/text_lines.h"
 #include "pager/pager.h"
 #include "platform/codepage.h"
@@ -24,6 +26,7 @@ std::int16_t PageCountFor(int line_count) {
 
 void LoadPagerFile(ShortString<255> name) {
   for (TextLine& line : PagerLines) line.Clear();
+  const std::optional<codepage::FileCodePage> forced = CodePageSetting();
   if (FindFirst(name.View(), kArchiveAttr) != kDosOk) {
     PagerLines[0] = kNotFoundLine1.View();
     ShortString<255> line1 = kNotFoundBeforeName;
@@ -34,5 +37,7 @@ void LoadPagerFile(ShortString<255> name) {
     PagerPageCount = 1;
     return;
   }
-  PagerPageCount = PageCountFor(LoadTextLines(name.View(), PagerLines));
+  // Texts of today are shown in Mazovia too; the disk's own are Mazovia already.
+  const codepage::FileCodePage page = CodePageOfTextFile(name.View(), kPagerLineCount, forced);
+  PagerPageCount = PageCountFor(LoadTextLines(name.View(), PagerLines, page));
 }

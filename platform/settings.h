@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class VideoKind { Window, Headless };
@@ -35,3 +36,8 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error);
 // A setting for a program's own use (for instance the access code), from the
 // environment or the settings file; null when unset.
 const char* ProgramSetting(const char* name);
+
+// A program setting's value that the program cannot use: one line on standard
+// error, said as the run's own settings are, that names what it should be and
+// that the default is used.
+void ReportWrongSetting(const char* name, std::string_view value, const char* expected);

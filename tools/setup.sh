@@ -12,7 +12,7 @@ packages=(
   fonts-pc hershey-fonts-data
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-format
-  xvfb xauth
+  xvfb xauth tidy
 )
 if [ "${1:-}" = "--web" ]; then
   packages+=(emscripten chromium chromium-driver python3-selenium)

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "platform/core/quoted_text.h"
+#include "platform/core/run_state.h"
+#include "platform/core/user_lines.h"
 
 namespace {
 
@@ -99,10 +101,13 @@ std::string_view Value(const char* name) {
   return value != nullptr ? value : "";
 }
 
+std::string WrongSettingLine(const char* name, std::string_view value, const char* expected) {
+  return std::string(name) + "=" + Quoted(value) + " is not " + expected + "; the default is used";
+}
+
 void SayWrong(std::vector<std::string>& warnings, const char* name, std::string_view value,
               const char* expected) {
-  warnings.push_back(std::string(name) + "=" + Quoted(value) + " is not " + expected +
-                     "; the default is used");
+  warnings.push_back(WrongSettingLine(name, value, expected));
 }
 
 // A whole number from 1 to `most`, or 0 (with a warning) for anything else.
@@ -163,4 +168,8 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
 
 const char* ProgramSetting(const char* name) {
   return Setting(name);
+}
+
+void ReportWrongSetting(const char* name, std::string_view value, const char* expected) {
+  SayToUser(std::string(ProgramName()) + ": " + WrongSettingLine(name, value, expected));
 }

@@ -137,4 +137,20 @@ TEST(ArticleConvert, EveryFaultOfASourceIsReported) {
   EXPECT_EQ(c.refusals[2].line, 4u);
 }
 
+TEST(ArticleConvert, ColumnsCountCharactersPastRefusedOnes) {
+  const article::Conversion c =
+      article::ConvertArticle("\t\xC5\xBC\xE2\x82 E\n" + std::string(66, 'x'), std::uint8_t{200});
+  ASSERT_EQ(c.refusals.size(), 4u);
+  EXPECT_EQ(c.refusals[0].column, 1u);
+  EXPECT_EQ(c.refusals[0].problem, "a tab");
+  EXPECT_EQ(c.refusals[1].column, 3u);
+  EXPECT_EQ(c.refusals[1].problem, "not valid UTF-8");
+  EXPECT_EQ(c.refusals[2].column, 5u);
+  EXPECT_EQ(c.refusals[2].problem, "'E' scrambles to byte 13, which would end the line or the file");
+  EXPECT_EQ(c.refusals[2].reason, "character 5 scrambles to byte 13, which would end the line or the file");
+  EXPECT_EQ(c.refusals[3].line, 2u);
+  EXPECT_EQ(c.refusals[3].column, 65u);
+  EXPECT_EQ(c.refusals[3].problem, "line of 66 characters, more than 64");
+}
+
 }  // namespace

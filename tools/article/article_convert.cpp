@@ -13,59 +13,93 @@ constexpr bool EndsLineOrFile(std::uint8_t byte) {
   return byte == 10 || byte == 13 || byte == 26;
 }
 
+constexpr bool IsContinuationByte(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 std::string CodePointName(long c) {
   char name[24];
   std::snprintf(name, sizeof name, "U+%04lX", static_cast<unsigned long>(c));
   return name;
 }
 
+std::string Quoted(char32_t c) {
+  char utf8[4];
+  return "'" + std::string(utf8, codepage::EncodeUtf8(c, utf8)) + "'";
+}
+
 std::string DescribeCharacter(long c) {
   if (c == '\t') return "a tab";
   if (c == 0xFEFF) return "a byte-order mark (U+FEFF)";
   if (c < 0x20 || c == 0x7F) return "control character " + CodePointName(c);
-  char utf8[4];
-  const std::size_t length = codepage::EncodeUtf8(static_cast<char32_t>(c), utf8);
-  return "'" + std::string(utf8, length) + "' (" + CodePointName(c) + ")";
+  return Quoted(static_cast<char32_t>(c)) + " (" + CodePointName(c) + ")";
 }
 
-// Converts one line of text (no line end); refusals go to `out`.
-std::string ConvertLine(std::string_view text, std::size_t line_number, std::vector<Refusal>& out) {
+std::string AtCharacter(std::size_t column) {
+  return "at character " + std::to_string(column);
+}
+
+// One line's conversion: its bytes so far and where its refusals go.
+struct LineConversion {
+  std::size_t line_number;
+  std::optional<std::uint8_t> scramble_key;
+  std::vector<Refusal>& out;
   std::string bytes;
+};
+
+void Refuse(LineConversion& line, std::size_t column, std::string problem, std::string reason) {
+  line.out.push_back({line.line_number, column, std::move(problem), std::move(reason)});
+}
+
+// Adds one character's Mazovia byte, in its stored form for the hidden section.
+void AddByte(LineConversion& line, std::size_t column, std::uint8_t mazovia) {
+  if (!line.scramble_key) {
+    line.bytes.push_back(static_cast<char>(mazovia));
+    return;
+  }
+  const auto stored = ScrambleByte(mazovia, *line.scramble_key);
+  if (EndsLineOrFile(stored)) {
+    const std::string effect =
+        " scrambles to byte " + std::to_string(stored) + ", which would end the line or the file";
+    Refuse(line, column, Quoted(codepage::MazoviaToUnicode(mazovia)) + effect,
+           "character " + std::to_string(column) + effect);
+  }
+  line.bytes.push_back(static_cast<char>(stored));
+}
+
+// Converts one line of text (no line end); every fault of the line is refused.
+std::string ConvertLine(std::string_view text, LineConversion line) {
   std::size_t pos = 0;
   std::size_t column = 0;
   while (pos < text.size()) {
     ++column;
+    const std::size_t start = pos;
     const long c = codepage::DecodeUtf8(text, pos);
     if (c < 0) {
-      out.push_back({line_number, "not valid UTF-8 at character " + std::to_string(column)});
-      return bytes;
+      // One broken sequence counts as one character: its lead byte and the
+      // continuation bytes that follow it.
+      for (pos = start + 1; pos < text.size() && IsContinuationByte(text[pos]);) ++pos;
+      Refuse(line, column, "not valid UTF-8", "not valid UTF-8 " + AtCharacter(column));
+      continue;
     }
     if (c < 0x20 || c == 0x7F) {
-      out.push_back({line_number, DescribeCharacter(c) + " at character " + std::to_string(column)});
+      Refuse(line, column, DescribeCharacter(c), DescribeCharacter(c) + " " + AtCharacter(column));
       continue;
     }
     const int mazovia = codepage::UnicodeToMazovia(static_cast<char32_t>(c));
     if (mazovia < 0) {
-      out.push_back({line_number, DescribeCharacter(c) + " that Mazovia cannot hold, at character " +
-                                      std::to_string(column)});
+      const std::string problem = DescribeCharacter(c) + " that Mazovia cannot hold";
+      Refuse(line, column, problem, problem + ", " + AtCharacter(column));
       continue;
     }
-    bytes.push_back(static_cast<char>(mazovia));
+    AddByte(line, column, static_cast<std::uint8_t>(mazovia));
   }
-  if (column > kMaxLineChars)
-    out.push_back({line_number, "line of " + std::to_string(column) + " characters, more than " +
-                                    std::to_string(kMaxLineChars)});
-  return bytes;
-}
-
-void ScrambleLine(std::string& bytes, std::uint8_t key, std::size_t line_number, std::vector<Refusal>& out) {
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto stored = ScrambleByte(static_cast<std::uint8_t>(bytes[i]), key);
-    if (EndsLineOrFile(stored))
-      out.push_back({line_number, "character " + std::to_string(i + 1) + " scrambles to byte " +
-                                      std::to_string(stored) + ", which would end the line or the file"});
-    bytes[i] = static_cast<char>(stored);
+  if (column > kMaxLineChars) {
+    const std::string problem =
+        "line of " + std::to_string(column) + " characters, more than " + std::to_string(kMaxLineChars);
+    Refuse(line, kMaxLineChars + 1, problem, problem);
   }
+  return std::move(line.bytes);
 }
 
 }  // namespace
@@ -79,9 +113,7 @@ Conversion ConvertArticle(std::string_view source, std::optional<std::uint8_t> s
     std::string_view text = source.substr(0, end);
     source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
     if (text.ends_with('\r')) text.remove_suffix(1);
-    std::string bytes = ConvertLine(text, line_number, result.refusals);
-    if (scramble_key) ScrambleLine(bytes, *scramble_key, line_number, result.refusals);
-    result.disk_bytes += bytes;
+    result.disk_bytes += ConvertLine(text, {line_number, scramble_key, result.refusals, {}});
     result.disk_bytes += "\r\n";
   }
   return result;

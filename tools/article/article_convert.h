@@ -18,9 +18,12 @@ namespace article {
 // Longest line the reader's and the pager's screens show whole.
 inline constexpr std::size_t kMaxLineChars = issue::kTextLineChars;
 
+// A fault of a source, where it is and what it is.
 struct Refusal {
-  std::size_t line = 0;  // 1-based line of the source
-  std::string reason;
+  std::size_t line = 0;    // 1-based line of the source
+  std::size_t column = 0;  // 1-based character (code point) of the line
+  std::string problem;     // what is wrong, without the place
+  std::string reason;      // what is wrong and at which character of the line
 };
 
 struct Conversion {
@@ -28,9 +31,10 @@ struct Conversion {
   std::vector<Refusal> refusals;
 };
 
-// Converts a whole source. Lines end at LF; a CR right before the LF is taken
-// as part of the line end, so sources saved with DOS line ends work too.
-// With `scramble_key`, each line's bytes are raised by it modulo 256.
+// Converts a whole source and finds all its faults. Lines end at LF; a CR
+// right before the LF is taken as part of the line end, so sources saved with
+// DOS line ends work too. With `scramble_key`, each line's bytes are raised
+// by it modulo 256.
 Conversion ConvertArticle(std::string_view source, std::optional<std::uint8_t> scramble_key);
 
 // The stored form of one byte of a hidden-section line, and its inverse.

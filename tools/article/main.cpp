@@ -1,7 +1,11 @@
-// kw_article: converts one article source into its disk file.
+// kw_article: converts one article source into its disk file, or checks sources.
 //   kw_article [--scramble] SOURCE DISK_FILE
+//   kw_article --check [--scramble] SOURCE...
 // Refusals are printed as "file:line: reason"; then nothing is written and
 // any older DISK_FILE is removed, so the disk never holds a stale text.
+// --check writes nothing: it lists every fault of every source as
+// "file:line:column: problem" on standard output, for an author to fix them
+// all in one pass.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "issue/issue_settings.h"
 #include "tools/article/article_convert.h"
@@ -18,6 +23,14 @@ namespace {
 
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
+
+constexpr std::string_view kUsage =
+    "usage: kw_article [--scramble] SOURCE DISK_FILE\n"
+    "       kw_article --check [--scramble] SOURCE...\n"
+    "Converts an article source (UTF-8) into its disk file (Mazovia, CR LF).\n"
+    "  --scramble  store the text as the hidden section's files are stored\n"
+    "  --check     write nothing; list every fault of the sources as\n"
+    "              file:line:column: problem (exit 1 when there is one)\n";
 
 bool ReadWholeFile(const std::string& path, std::string& contents) {
   std::ifstream in(path, std::ios::binary);
@@ -43,28 +56,37 @@ bool WriteWholeFile(const std::string& path, const std::string& contents) {
   return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::optional<std::uint8_t> scramble_key;
-  int first = 1;
-  if (argc > 1 && std::strcmp(argv[1], "--scramble") == 0) {
-    scramble_key = issue::kScrambleConstant;
-    first = 2;
-  }
-  if (argc - first != 2) {
-    std::cerr << "usage: kw_article [--scramble] SOURCE DISK_FILE\n";
-    return kExitUsage;
-  }
-  const std::string source_path = argv[first];
-  const std::string disk_path = argv[first + 1];
-
+// Reads and converts one source; false (with a message) when it cannot be read.
+bool ConvertSource(const std::string& path, std::optional<std::uint8_t> scramble_key,
+                   article::Conversion& conversion) {
   std::string source;
-  if (!ReadWholeFile(source_path, source)) {
-    std::cerr << source_path << ": cannot read: " << std::strerror(errno) << "\n";
-    return kExitRefused;
+  if (!ReadWholeFile(path, source)) {
+    std::cerr << path << ": cannot read: " << std::strerror(errno) << "\n";
+    return false;
   }
-  const article::Conversion conversion = article::ConvertArticle(source, scramble_key);
+  conversion = article::ConvertArticle(source, scramble_key);
+  return true;
+}
+
+int CheckSources(int first, int argc, char** argv, std::optional<std::uint8_t> scramble_key) {
+  bool faults = false;
+  for (int i = first; i < argc; ++i) {
+    article::Conversion conversion;
+    if (!ConvertSource(argv[i], scramble_key, conversion)) {
+      faults = true;
+      continue;
+    }
+    for (const article::Refusal& refusal : conversion.refusals)
+      std::cout << argv[i] << ":" << refusal.line << ":" << refusal.column << ": " << refusal.problem << "\n";
+    faults = faults || !conversion.refusals.empty();
+  }
+  return faults ? kExitRefused : 0;
+}
+
+int ConvertToDisk(const std::string& source_path, const std::string& disk_path,
+                  std::optional<std::uint8_t> scramble_key) {
+  article::Conversion conversion;
+  if (!ConvertSource(source_path, scramble_key, conversion)) return kExitRefused;
   if (!conversion.refusals.empty()) {
     for (const article::Refusal& refusal : conversion.refusals)
       std::cerr << source_path << ":" << refusal.line << ": " << refusal.reason << "\n";
@@ -76,4 +98,27 @@ int main(int argc, char** argv) {
     return kExitRefused;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int first = 1;
+  const auto option = [&](std::string_view name) {
+    if (first >= argc || argv[first] != name) return false;
+    ++first;
+    return true;
+  };
+  if (option("--help")) {
+    std::cout << kUsage;
+    return 0;
+  }
+  const bool check = option("--check");
+  std::optional<std::uint8_t> scramble_key;
+  if (option("--scramble")) scramble_key = issue::kScrambleConstant;
+
+  if (check && argc - first >= 1) return CheckSources(first, argc, argv, scramble_key);
+  if (!check && argc - first == 2) return ConvertToDisk(argv[first], argv[first + 1], scramble_key);
+  std::cerr << kUsage;
+  return kExitUsage;
 }

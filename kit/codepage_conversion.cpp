@@ -1,0 +1,176 @@
+#include "kit/codepage_conversion.h"
+
+#include <array>
+
+#include "kit/codepage_tables.h"
+#include "platform/codepage.h"
+
+namespace codepage {
+
+namespace {
+
+struct CodePageName {
+  std::string_view name;
+  FileCodePage page;
+};
+
+constexpr std::array<CodePageName, 5> kCodePageNames = {{
+    {"mazovia", FileCodePage::kMazovia},
+    {"utf-8", FileCodePage::kUtf8},
+    {"cp1250", FileCodePage::kCp1250},
+    {"iso-8859-2", FileCodePage::kIso8859_2},
+    {"cp852", FileCodePage::kCp852},
+}};
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+// The well-formed UTF-8 sequences: how many continuation bytes follow a lead
+// byte, and the range its first continuation byte must lie in (narrower after
+// E0, ED, F0 and F4, which rules out overlong forms, surrogates and code
+// points past U+10FFFF). Every later continuation byte lies in 80 to BF.
+struct Utf8Lead {
+  std::uint8_t continuation_bytes;  // 0 also for a byte that cannot lead
+  std::uint8_t first_low;
+  std::uint8_t first_high;
+};
+
+constexpr std::uint8_t kContinuationLow = 0x80;
+constexpr std::uint8_t kContinuationHigh = 0xBF;
+
+constexpr Utf8Lead LeadOf(std::uint8_t byte) {
+  if (byte >= 0xC2 && byte <= 0xDF) return {1, kContinuationLow, kContinuationHigh};
+  if (byte == 0xE0) return {2, 0xA0, kContinuationHigh};
+  if (byte == 0xED) return {2, kContinuationLow, 0x9F};
+  if (byte >= 0xE1 && byte <= 0xEF) return {2, kContinuationLow, kContinuationHigh};
+  if (byte == 0xF0) return {3, 0x90, kContinuationHigh};
+  if (byte == 0xF4) return {3, kContinuationLow, 0x8F};
+  if (byte >= 0xF1 && byte <= 0xF3) return {3, kContinuationLow, kContinuationHigh};
+  return {0, 0, 0};
+}
+
+constexpr std::uint8_t LeadBits(std::uint8_t byte, std::uint8_t continuation_bytes) {
+  return static_cast<std::uint8_t>(byte & (0x7F >> (continuation_bytes + 1)));
+}
+
+// Decodes the character at `text[pos]` and moves past it. A broken sequence
+// gives the stand-in and moves past its longest well-formed start (at least
+// one byte).
+char32_t DecodeOrStandIn(std::string_view text, std::size_t& pos) {
+  const auto lead = static_cast<std::uint8_t>(text[pos++]);
+  if (lead < 0x80) return lead;
+  const Utf8Lead form = LeadOf(lead);
+  if (form.continuation_bytes == 0) return static_cast<char32_t>(kStandIn);
+  char32_t c = LeadBits(lead, form.continuation_bytes);
+  std::uint8_t low = form.first_low;
+  std::uint8_t high = form.first_high;
+  for (std::uint8_t i = 0; i < form.continuation_bytes; ++i) {
+    if (pos >= text.size()) return static_cast<char32_t>(kStandIn);
+    const auto byte = static_cast<std::uint8_t>(text[pos]);
+    if (byte < low || byte > high) return static_cast<char32_t>(kStandIn);
+    ++pos;
+    c = (c << 6) | (byte & 0x3Fu);
+    low = kContinuationLow;
+    high = kContinuationHigh;
+  }
+  return c;
+}
+
+const std::array<char32_t, 128>* HighHalfOf(FileCodePage page) {
+  switch (page) {
+    case FileCodePage::kCp1250:
+      return &kCp1250High;
+    case FileCodePage::kIso8859_2:
+      return &kIso8859_2High;
+    case FileCodePage::kCp852:
+      return &kCp852High;
+    case FileCodePage::kMazovia:
+    case FileCodePage::kUtf8:
+      break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<FileCodePage> CodePageNamed(std::string_view name) {
+  for (const CodePageName& known : kCodePageNames)
+    if (EqualIgnoringCase(known.name, name)) return known.page;
+  return std::nullopt;
+}
+
+std::uint8_t MazoviaOrStandIn(char32_t c) {
+  const int mazovia = UnicodeToMazovia(c);
+  return static_cast<std::uint8_t>(mazovia < 0 ? kStandIn : mazovia);
+}
+
+char32_t SingleByteToUnicode(FileCodePage page, std::uint8_t byte) {
+  if (page == FileCodePage::kMazovia) return MazoviaToUnicode(byte);
+  const std::array<char32_t, 128>* high = HighHalfOf(page);
+  if (byte < 0x80 || high == nullptr) return byte;
+  return (*high)[byte - 0x80u];
+}
+
+void AppendAsMazovia(FileCodePage page, std::string_view text, ShortString<255>& out) {
+  if (page == FileCodePage::kMazovia) {
+    out.Append(text);
+    return;
+  }
+  std::size_t pos = 0;
+  while (pos < text.size() && out.Size() < out.kMax) {
+    const char32_t c = page == FileCodePage::kUtf8
+                           ? DecodeOrStandIn(text, pos)
+                           : SingleByteToUnicode(page, static_cast<std::uint8_t>(text[pos++]));
+    // Bytes below 128 are the same in every code page, controls included.
+    out.Append(static_cast<char>(c < 0x80 ? c : MazoviaOrStandIn(c)));
+  }
+}
+
+void ScanUtf8(Utf8Scan& scan, std::string_view bytes) {
+  for (const char ch : bytes) {
+    if (!scan.valid) return;
+    const auto byte = static_cast<std::uint8_t>(ch);
+    if (scan.pending > 0) {
+      scan.valid = byte >= scan.next_low && byte <= scan.next_high;
+      --scan.pending;
+      scan.next_low = kContinuationLow;
+      scan.next_high = kContinuationHigh;
+      continue;
+    }
+    if (byte < 0x80) continue;
+    const Utf8Lead form = LeadOf(byte);
+    scan.valid = form.continuation_bytes > 0;
+    scan.multibyte = true;
+    scan.pending = form.continuation_bytes;
+    scan.next_low = form.first_low;
+    scan.next_high = form.first_high;
+  }
+}
+
+void EndUtf8Line(Utf8Scan& scan, bool cut_by_reader) {
+  if (scan.pending == 0) return;
+  scan.valid = scan.valid && cut_by_reader;
+  scan.pending = 0;
+}
+
+bool ReadsAsUtf8(const Utf8Scan& scan) {
+  return scan.valid && scan.multibyte && scan.pending == 0;
+}
+
+FileCodePage CodePageOfFile(std::optional<FileCodePage> forced, const Utf8Scan& scan) {
+  if (forced) return *forced;
+  return ReadsAsUtf8(scan) ? FileCodePage::kUtf8 : FileCodePage::kMazovia;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view first_line) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (first_line.starts_with(kByteOrderMark)) first_line.remove_prefix(kByteOrderMark.size());
+  return first_line;
+}
+
+}  // namespace codepage

@@ -1,0 +1,67 @@
+// Text files of today read as Mazovia: UTF-8 and the Polish code pages of
+// Windows (1250), of ISO (8859-2) and of later DOS (852) turned into the
+// Mazovia bytes the screens draw. A character Mazovia cannot hold becomes a
+// visible stand-in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/short_string.h"
+
+namespace codepage {
+
+enum class FileCodePage { kMazovia, kUtf8, kCp1250, kIso8859_2, kCp852 };
+
+// Shown for a character that Mazovia cannot hold, and for broken UTF-8.
+inline constexpr char kStandIn = '?';
+
+// The code page a setting's value names: "mazovia", "utf-8", "cp1250",
+// "iso-8859-2" or "cp852", in any case; none for anything else.
+std::optional<FileCodePage> CodePageNamed(std::string_view name);
+
+// The Mazovia byte for a code point, or the stand-in.
+std::uint8_t MazoviaOrStandIn(char32_t c);
+
+// The code point of a byte of a single-byte code page (not UTF-8); bytes
+// below 128 are themselves. U+FFFD where the code page defines no character.
+char32_t SingleByteToUnicode(FileCodePage page, std::uint8_t byte);
+
+// Appends `text` read in `page` to `out` in Mazovia, one byte a character,
+// as far as `out` holds. For UTF-8, every broken sequence (its longest
+// well-formed start) becomes one stand-in.
+void AppendAsMazovia(FileCodePage page, std::string_view text, ShortString<255>& out);
+
+// --- which code page a file is read in -------------------------------------
+
+// A scan of a file's bytes, fed in pieces of any size: whether they are
+// well-formed UTF-8 (no overlong forms, no surrogates, nothing past
+// U+10FFFF, no sequence cut off at the end) with a multi-byte sequence.
+struct Utf8Scan {
+  std::uint8_t pending = 0;   // continuation bytes still to come
+  std::uint8_t next_low = 0;  // the range the next continuation byte must lie in
+  std::uint8_t next_high = 0;
+  bool valid = true;
+  bool multibyte = false;
+};
+
+void ScanUtf8(Utf8Scan& scan, std::string_view bytes);
+
+// The end of one line of a file read the DOS way: a sequence left unfinished
+// there is a fault of the file, unless the reader cut the line off at its
+// 255 characters in the middle of it.
+void EndUtf8Line(Utf8Scan& scan, bool cut_by_reader);
+
+// After the whole file: read it as UTF-8.
+bool ReadsAsUtf8(const Utf8Scan& scan);
+
+// The code page a file is read in: the forced one when the setting names
+// one, else UTF-8 when the scan says so, else Mazovia.
+FileCodePage CodePageOfFile(std::optional<FileCodePage> forced, const Utf8Scan& scan);
+
+// The first line of a file read as UTF-8 without its byte-order mark.
+std::string_view WithoutByteOrderMark(std::string_view first_line);
+
+}  // namespace codepage

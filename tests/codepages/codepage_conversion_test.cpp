@@ -1,0 +1,143 @@
+// Single-byte code pages and UTF-8 into Mazovia: every Polish letter of each,
+// characters Mazovia holds at other places, and what it cannot hold.
+#include "kit/codepage_conversion.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+using codepage::FileCodePage;
+
+std::string InMazovia(FileCodePage page, std::string_view text) {
+  ShortString<255> out;
+  codepage::AppendAsMazovia(page, text, out);
+  return std::string(out.View());
+}
+
+// The eighteen Polish letters in each code page's order of the table below.
+struct PolishLetterBytes {
+  const char* letter;
+  unsigned char mazovia, cp1250, iso8859_2, cp852;
+};
+
+constexpr PolishLetterBytes kPolishLetters[] = {
+    {"Ą", 0x8F, 0xA5, 0xA1, 0xA4}, {"ą", 0x86, 0xB9, 0xB1, 0xA5}, {"Ć", 0x95, 0xC6, 0xC6, 0x8F},
+    {"ć", 0x8D, 0xE6, 0xE6, 0x86}, {"Ę", 0x90, 0xCA, 0xCA, 0xA8}, {"ę", 0x91, 0xEA, 0xEA, 0xA9},
+    {"Ł", 0x9C, 0xA3, 0xA3, 0x9D}, {"ł", 0x92, 0xB3, 0xB3, 0x88}, {"Ń", 0xA5, 0xD1, 0xD1, 0xE3},
+    {"ń", 0xA4, 0xF1, 0xF1, 0xE4}, {"Ó", 0xA3, 0xD3, 0xD3, 0xE0}, {"ó", 0xA2, 0xF3, 0xF3, 0xA2},
+    {"Ś", 0x98, 0x8C, 0xA6, 0x97}, {"ś", 0x9E, 0x9C, 0xB6, 0x98}, {"Ź", 0xA0, 0x8F, 0xAC, 0x8D},
+    {"ź", 0xA6, 0x9F, 0xBC, 0xAB}, {"Ż", 0xA1, 0xAF, 0xAF, 0xBD}, {"ż", 0xA7, 0xBF, 0xBF, 0xBE},
+};
+
+TEST(CodePageConversion, EveryPolishLetterOfEveryCodePage) {
+  for (const PolishLetterBytes& p : kPolishLetters) {
+    SCOPED_TRACE(p.letter);
+    const std::string mazovia(1, static_cast<char>(p.mazovia));
+    EXPECT_EQ(InMazovia(FileCodePage::kUtf8, p.letter), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::kCp1250, std::string(1, static_cast<char>(p.cp1250))), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::kIso8859_2, std::string(1, static_cast<char>(p.iso8859_2))), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::kCp852, std::string(1, static_cast<char>(p.cp852))), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::kMazovia, mazovia), mazovia);
+  }
+}
+
+struct ConversionCase {
+  const char* name;
+  FileCodePage page;
+  std::string_view text;
+  std::string_view mazovia;
+};
+
+class Conversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversion, GivesTheMazoviaBytes) {
+  EXPECT_EQ(InMazovia(GetParam().page, GetParam().text), GetParam().mazovia);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Conversion,
+    testing::Values(
+        ConversionCase{"AsciiAndControlsStay", FileCodePage::kCp1250, "a\x01~\x7F", "a\x01~\x7F"},
+        ConversionCase{"Utf8BoxAndBlocks", FileCodePage::kUtf8, "┌─┐│█░", "\xDA\xC4\xBF\xB3\xDB\xB0"},
+        ConversionCase{"Cp852BoxAndBlocks", FileCodePage::kCp852, "\xDA\xC4\xBF\xB3\xDB\xB0",
+                       "\xDA\xC4\xBF\xB3\xDB\xB0"},
+        ConversionCase{"Utf8AccentedLatin", FileCodePage::kUtf8, "éüäöÇß", "\x82\x81\x84\x94\x80\xE1"},
+        ConversionCase{"Cp1250AccentedLatin", FileCodePage::kCp1250, "\xE9\xFC\xE4\xF6\xC7\xDF",
+                       "\x82\x81\x84\x94\x80\xE1"},
+        ConversionCase{"Cp852AccentedLatin", FileCodePage::kCp852, "\x82\x81\x84\x94\x80\xE1",
+                       "\x82\x81\x84\x94\x80\xE1"},
+        ConversionCase{"Utf8WhatMazoviaLacks", FileCodePage::kUtf8, "€„”–Š£", "??????"},
+        ConversionCase{"Cp1250WhatMazoviaLacksAndUndefined", FileCodePage::kCp1250, "\x80\x84\x8A\x81\x98",
+                       "?????"},
+        ConversionCase{"Iso8859_2ControlsAndCzech", FileCodePage::kIso8859_2, "\x85\xA9\xE8", "???"},
+        ConversionCase{"Cp852Czech", FileCodePage::kCp852, "\xE6\x9F", "??"},
+        ConversionCase{"NoBreakSpace", FileCodePage::kCp1250, "\xA0", "\xFF"},
+        ConversionCase{"Utf8BrokenSequencesOneStandInEach", FileCodePage::kUtf8,
+                       "a\xFF"
+                       "b\xC5"
+                       "c\xE2\x82"
+                       "d\xC0\xAF"
+                       "e\xED\xA0\x80",
+                       "a?b?c?d??e???"},
+        ConversionCase{"Utf8CutAtTheEnd", FileCodePage::kUtf8, "ż\xC5", "\xA7?"},
+        ConversionCase{"Utf8PastTheLastCodePoint", FileCodePage::kUtf8, "\xF4\x90\x80\x80", "????"},
+        ConversionCase{"Utf8FourBytes", FileCodePage::kUtf8, "x\xF0\x9F\x98\x80y", "x?y"}),
+    [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+
+TEST(CodePageConversion, StopsWhenTheLineIsFull) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "ą";
+  EXPECT_EQ(InMazovia(FileCodePage::kUtf8, text), std::string(255, '\x86'));
+}
+
+TEST(CodePageConversion, SettingNames) {
+  EXPECT_EQ(codepage::CodePageNamed("mazovia"), FileCodePage::kMazovia);
+  EXPECT_EQ(codepage::CodePageNamed("UTF-8"), FileCodePage::kUtf8);
+  EXPECT_EQ(codepage::CodePageNamed("cp1250"), FileCodePage::kCp1250);
+  EXPECT_EQ(codepage::CodePageNamed("ISO-8859-2"), FileCodePage::kIso8859_2);
+  EXPECT_EQ(codepage::CodePageNamed("cp852"), FileCodePage::kCp852);
+  EXPECT_EQ(codepage::CodePageNamed("utf8"), std::nullopt);
+  EXPECT_EQ(codepage::CodePageNamed(""), std::nullopt);
+}
+
+// Every byte of the upper half against the C library's own converter, where
+// the system has it.
+void ExpectSameAsIconv(FileCodePage page, const char* iconv_name) {
+  iconv_t converter = iconv_open("UTF-32LE", iconv_name);
+  if (converter == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << iconv_name << " not installed";
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    char in = static_cast<char>(byte);
+    char out[4] = {};
+    char* in_ptr = &in;
+    char* out_ptr = out;
+    std::size_t in_left = 1;
+    std::size_t out_left = sizeof out;
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    const bool defined =
+        iconv(converter, &in_ptr, &in_left, &out_ptr, &out_left) != static_cast<std::size_t>(-1);
+    char32_t expected = U'\uFFFD';
+    if (defined)
+      expected =
+          static_cast<char32_t>(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8 |
+                                static_cast<unsigned char>(out[2]) << 16);
+    EXPECT_EQ(codepage::SingleByteToUnicode(page, static_cast<std::uint8_t>(byte)), expected)
+        << iconv_name << " byte " << byte;
+  }
+  iconv_close(converter);
+}
+
+TEST(CodePageConversion, Cp1250AsTheCLibraryHasIt) {
+  ExpectSameAsIconv(FileCodePage::kCp1250, "CP1250");
+}
+TEST(CodePageConversion, Iso8859_2AsTheCLibraryHasIt) {
+  ExpectSameAsIconv(FileCodePage::kIso8859_2, "ISO-8859-2");
+}
+TEST(CodePageConversion, Cp852AsTheCLibraryHasIt) {
+  ExpectSameAsIconv(FileCodePage::kCp852, "IBM852");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// kw_export on a disk folder with missing and odd files, and the rules of the
+// folder it writes into: the user's files are never touched.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/issue/export_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OddDiskExport : public ExportRun {
+ protected:
+  void SetUp() override {
+    ExportRun::SetUp();
+    disk_ = dir_ / "disk";
+    fs::create_directories(disk_ / "11.txt");  // a folder where an article should be
+    mkfifo((disk_ / "12.txt").c_str(), 0644);  // a pipe: must count as missing, not block
+    Write("disk/13.TXT",
+          "Du\xA7"
+          "e litery: a <b> & \"c\" 'd'\r\n");
+    fs::create_symlink(Write("elsewhere/real.txt", "z linku\r\n"), disk_ / "14.txt");
+    Write("disk/15.txt", "a\x01\nb\r\n" + std::string(70, 'x') +
+                             "\r\n\x1A"
+                             "reszta");
+    Write("disk/20.txt", std::string(2 << 20, 'x'));
+    Write("disk/21.txt", "");
+    Write("disk/README", "nie artyku\x92\r\n");
+  }
+
+  int ExportTo(const fs::path& out, const std::string& options = "") {
+    return Export(options + Quoted(disk_) + " " + Quoted(out));
+  }
+
+  fs::path disk_;
+};
+
+TEST_F(OddDiskExport, MissingArticlesAreNamedAndTheRestIsExported) {
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  for (const char* missing : {"10.txt", "11.txt", "12.txt", "list.txt"})
+    EXPECT_NE(stderr_.find(std::string(missing) + ": not on the disk"), std::string::npos) << missing;
+  const std::string index = Read(out / "text" / "index.txt");
+  EXPECT_NE(index.find("\n10.txt\tDOS 6.2\tWędrowiec\tbrak na dysku\n"), std::string::npos) << index;
+  EXPECT_NE(index.find("\n13.txt\tCOREL VENTURA 4.2\tWędrowiec\n"), std::string::npos) << index;
+  const std::string html_index = Read(out / "html" / "index.html");
+  EXPECT_NE(html_index.find("(brak pliku 10.txt na dysku)"), std::string::npos);
+  EXPECT_NE(html_index.find("<a href=\"13.html\">COREL VENTURA 4.2</a>"), std::string::npos);
+  for (const char* absent : {"10.html", "11.html", "12.html", "list.html"})
+    EXPECT_FALSE(fs::exists(out / "html" / absent)) << absent;
+
+  const fs::path software = out / "text" / "1 SOFTWARE";
+  EXPECT_EQ(Read(software / "13.txt"), "Duże litery: a <b> & \"c\" 'd'\n");
+  EXPECT_EQ(Read(software / "14.txt"), "z linku\n");
+  EXPECT_TRUE(BuildsBackTo(software / "13.txt", disk_ / "13.TXT"));
+  EXPECT_TRUE(BuildsBackTo(software / "14.txt", disk_ / "14.txt"));
+  EXPECT_TRUE(BuildsBackTo(out / "text" / "2 ROZRYWKA" / "21.txt", disk_ / "21.txt"));
+  EXPECT_EQ(fs::file_size(out / "text" / "2 ROZRYWKA" / "20.txt"), (2u << 20) + 1);
+}
+
+TEST_F(OddDiskExport, WhatWillNotConvertBackIsSaidAndStillExported) {
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  for (const char* warning :
+       {"15.txt:1:2: control byte 1, exported as the picture the screen shows, '☺'",
+        "15.txt:3:65: line of 70 characters; the reader shows the first 64",
+        "15.txt:1:3: line not ended by CR LF", "15.txt:4:1: Ctrl-Z: the text ends here",
+        "15.txt: the article converter would not give back", "20.txt:1:65: line of 2097152 characters",
+        "20.txt:1:2097153: line not ended by CR LF"})
+    EXPECT_NE(stderr_.find(warning), std::string::npos) << warning << "\n" << stderr_;
+  for (const char* quiet : {" 13.txt:", " 14.txt:", " 21.txt:"})
+    EXPECT_EQ(stderr_.find(quiet), std::string::npos) << quiet;
+  const fs::path text = out / "text" / "1 SOFTWARE" / "15.txt";
+  EXPECT_EQ(Read(text), "a☺\nb\n" + std::string(70, 'x') + "\n");
+  EXPECT_FALSE(BuildsBackTo(text, disk_ / "15.txt"));
+}
+
+TEST_F(OddDiskExport, PagesAreValidEscapedAndLinkedPastMissingArticles) {
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  for (const char* page : {"index.html", "13.html", "14.html", "15.html", "21.html"})
+    EXPECT_EQ(TidyProblems(out / "html" / page), "") << page;
+  const std::string page = Read(out / "html" / "13.html");
+  EXPECT_NE(page.find("a &lt;b&gt; &amp; &quot;c&quot; &#39;d&#39;"), std::string::npos) << page;
+  EXPECT_EQ(PageText(page), Read(out / "text" / "1 SOFTWARE" / "13.txt"));
+  EXPECT_EQ(page.find("rel=\"prev\""), std::string::npos) << "no article before it is on the disk";
+  EXPECT_NE(page.find("rel=\"next\" href=\"14.html\""), std::string::npos);
+}
+
+TEST_F(OddDiskExport, AFolderOfOtherFilesIsRefusedAndLeftAsItIs) {
+  const fs::path out = dir_ / "mine";
+  Write("mine/notatki.txt", "moje");
+  EXPECT_EQ(ExportTo(out), 1);
+  EXPECT_NE(stderr_.find("did not write"), std::string::npos) << stderr_;
+  EXPECT_EQ(AllBytesBelow(out), "moje\n");
+  EXPECT_EQ(ExportTo(Write("plik", "x")), 1);
+  EXPECT_NE(stderr_.find("not a folder"), std::string::npos) << stderr_;
+}
+
+TEST_F(OddDiskExport, AnEarlierExportIsReplacedAndTheUsersFilesStay) {
+  Write("disk/60.txt", "\x48\x73\x68\r\n");  // "Ala", scrambled
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out, std::string("--access-code=") + kTestCode + " "), 0) << stderr_;
+  ASSERT_EQ(Read(out / "text" / "6 HIDDEN PART" / "60.txt"), "Ala\n");
+  Write("out/notatki.txt", "moje");
+  Write("out/text/6 HIDDEN PART/uwagi.txt", "moje");
+
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  EXPECT_FALSE(fs::exists(out / "text" / "6 HIDDEN PART" / "60.txt"));
+  EXPECT_FALSE(fs::exists(out / "html" / "60.html"));
+  EXPECT_EQ(Read(out / "notatki.txt"), "moje");
+  EXPECT_EQ(Read(out / "text" / "6 HIDDEN PART" / "uwagi.txt"), "moje");
+  EXPECT_TRUE(fs::exists(out / "text" / "1 SOFTWARE" / "13.txt"));
+}
+
+TEST_F(OddDiskExport, LinksPutIntoAnExportAreNeverFollowed) {
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  const fs::path outside = Write("outside.txt", "nie ruszać");
+  fs::remove(out / "text" / "index.txt");
+  fs::create_symlink(outside, out / "text" / "index.txt");
+  const fs::path user_folder = dir_ / "user-folder";
+  Write("user-folder/13.txt", "moje");
+  fs::remove_all(out / "text" / "1 SOFTWARE");
+  fs::create_directory_symlink(user_folder, out / "text" / "1 SOFTWARE");
+
+  EXPECT_EQ(ExportTo(out), 1);
+  EXPECT_NE(stderr_.find("text/index.txt"), std::string::npos) << stderr_;
+  EXPECT_EQ(Read(outside), "nie ruszać");
+  EXPECT_EQ(AllBytesBelow(user_folder), "moje\n");
+}
+
+TEST_F(OddDiskExport, UsageHelpAndBadFolders) {
+  EXPECT_EQ(Export("--help"), 0);
+  EXPECT_NE(stdout_.find("usage: kwadryna-export"), std::string::npos);
+  EXPECT_NE(stdout_.find("--access-code -"), std::string::npos);
+  for (const char* bad :
+       {"", "jeden", "a b c", "--bogus a b", "--access-code", "--hidden --access-code - a b"}) {
+    EXPECT_EQ(Export(bad), 2) << bad;
+    EXPECT_NE(stderr_.find("usage:"), std::string::npos) << bad;
+  }
+  EXPECT_EQ(Export("--access-code - " + Quoted(disk_) + " " + Quoted(dir_ / "out") + " </dev/null"), 2);
+  EXPECT_NE(stderr_.find("no access code"), std::string::npos) << stderr_;
+  EXPECT_EQ(Export(Quoted(dir_ / "nie-ma") + " " + Quoted(dir_ / "out")), 1);
+  EXPECT_NE(stderr_.find("cannot read the disk folder"), std::string::npos) << stderr_;
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "tools/export/html_edition.h"
+
+#include <string>
+
+#include "issue/issue_settings.h"
+#include "tools/export/html_page.h"
+
+namespace exporter {
+
+namespace {
+
+constexpr std::string_view kMagazine = "KWADRYNA";
+
+std::string SectionHeading(const ExportedSection& section) {
+  return std::to_string(section.number) + " " + section.name;
+}
+
+void WriteArticleItem(std::FILE* page, const ExportedArticle& article) {
+  if (article.state == ArticleState::kExported)
+    WritePieces(page, {"<li><a href=\"", article.page_name, "\">", article.title, "</a>"});
+  else
+    WritePieces(page, {"<li>", article.title});
+  WritePieces(page, {" <span class=\"author\">– ", article.author, "</span>"});
+  if (article.state == ArticleState::kMissing)
+    WritePieces(page, {" <span class=\"missing\">(brak pliku ", article.file_name, " na dysku)</span>"});
+  if (article.state == ArticleState::kUnreadable)
+    WritePieces(page,
+                {" <span class=\"missing\">(pliku ", article.file_name, " nie da się odczytać)</span>"});
+  WritePieces(page, {"</li>\n"});
+}
+
+void WriteSection(std::FILE* page, const ExportedSection& section) {
+  const std::string id = "dzial-" + std::to_string(section.number);
+  WritePieces(page, {"<section aria-labelledby=\"", id, "\">\n<h2 id=\"", id, "\">", SectionHeading(section),
+                     "</h2>\n"});
+  if (!section.articles.empty()) {
+    WritePieces(page, {"<ol>\n"});
+    for (const ExportedArticle& article : section.articles) WriteArticleItem(page, article);
+    WritePieces(page, {"</ol>\n"});
+  }
+  if (!section.screen.empty()) WritePieces(page, {"<p>", section.screen, "</p>\n"});
+  WritePieces(page, {"</section>\n"});
+}
+
+void WriteLink(std::FILE* page, std::string_view rel, std::string_view label,
+               const ExportedArticle* article) {
+  if (article == nullptr) return;
+  WritePieces(page, {"<li><a rel=\"", rel, "\" href=\"", article->page_name, "\">", label, article->title,
+                     "</a></li>\n"});
+}
+
+}  // namespace
+
+void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& sections, ArticleState pager_text) {
+  BeginPage(page, std::string(kMagazine) + " – spis treści");
+  WritePieces(page, {"<header>\n<h1>", kMagazine,
+                     "</h1>\n<p>Magazyn na dyskietce. Spis treści wydania.</p>\n"
+                     "</header>\n<main>\n<div class=\"sections\">\n"});
+  for (const ExportedSection& section : sections) WriteSection(page, section);
+  WritePieces(page,
+              {"</div>\n<section aria-labelledby=\"kartolist\">\n<h2 id=\"kartolist\">Kartolist</h2>\n<p>"});
+  if (pager_text == ArticleState::kExported)
+    WritePieces(page, {"<a href=\"", kPagerPageName, "\">", kPagerTextName, "</a>"});
+  else
+    WritePieces(page, {kPagerTextName, " <span class=\"missing\">(brak na dysku)</span>"});
+  WritePieces(page,
+              {" – tekst, który pokazuje przeglądarka Kartolist.</p>\n</section>\n</main>\n<footer>\n<p>",
+               Utf8FromMazovia(issue::kPublisherCredit), "</p>\n</footer>\n"});
+  EndPage(page);
+}
+
+void BeginTextPage(std::FILE* page, std::string_view page_title, std::string_view belongs_to,
+                   std::string_view heading, std::string_view byline) {
+  BeginPage(page, page_title);
+  WritePieces(page,
+              {"<header>\n<p><a href=\"", kIndexPageName, "\">", kMagazine, "</a> – spis treści</p>\n<p>",
+               belongs_to, "</p>\n</header>\n<main>\n<div class=\"article-head\">\n<h1>", heading,
+               "</h1>\n<p class=\"author\">", byline, "</p>\n</div>\n<pre>\n"});
+}
+
+void EndTextPage(std::FILE* page, const ExportedArticle* previous, const ExportedArticle* next) {
+  WritePieces(page, {"</pre>\n</main>\n<nav aria-label=\"Inne artykuły\">\n<ul>\n"});
+  WriteLink(page, "prev", "« Poprzedni artykuł: ", previous);
+  WritePieces(page, {"<li><a href=\"", kIndexPageName, "\">Spis treści</a></li>\n"});
+  WriteLink(page, "next", "Następny artykuł: ", next);
+  WritePieces(page, {"</ul>\n</nav>\n"});
+  EndPage(page);
+}
+
+void BeginArticlePage(std::FILE* page, const ExportedSection& section, const ExportedArticle& article) {
+  BeginTextPage(page, article.title + " – " + article.author + " – " + std::string(kMagazine),
+                "Dział " + SectionHeading(section), article.title, "Autor: " + article.author);
+}
+
+void BeginPagerTextPage(std::FILE* page) {
+  BeginTextPage(page, std::string(kPagerTextName) + " – Kartolist – " + std::string(kMagazine),
+                "Tekst przeglądarki Kartolist", kPagerTextName,
+                "Tekst, który Kartolist pokazuje, gdy uruchomi się go bez parametru.");
+}
+
+}  // namespace exporter

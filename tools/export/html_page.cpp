@@ -1,0 +1,128 @@
+#include "tools/export/html_page.h"
+
+namespace exporter {
+
+namespace {
+
+void Write(std::FILE* page, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), page);
+}
+
+// The magazine's screen: the striped blue and black background, light green
+// text, white titles, light blue frames. Text stands on black, where every
+// colour used has a contrast of at least 7:1.
+constexpr std::string_view kStyleSheet = R"(html {
+  background: #000 repeating-linear-gradient(#0000aa 0 2px, #000 2px 4px);
+}
+body {
+  margin: 0 auto;
+  padding: 1rem;
+  max-width: 64rem;
+  color: #55ff55;
+  font-family: "DejaVu Sans Mono", "Liberation Mono", monospace;
+  line-height: 1.4;
+}
+h1, h2 {
+  color: #ffffff;
+  font-weight: bold;
+  margin: 0 0 0.5rem;
+}
+h1 { font-size: 1.6rem; }
+h2 { font-size: 1.2rem; }
+a { color: #ffff55; }
+a:focus-visible {
+  outline: 3px solid #ffffff;
+  outline-offset: 2px;
+}
+header, footer, nav, section, pre, .article-head {
+  background: #000000;
+  border: 2px solid #5555ff;
+  padding: 0.75rem 1rem;
+  margin: 0 0 1rem;
+}
+header p, footer p, section p { margin: 0.25rem 0; }
+.sections {
+  display: grid;
+  grid-template-columns: repeat(auto-fill, minmax(18rem, 1fr));
+  gap: 1rem;
+}
+.sections section { margin: 0; }
+ol, ul { margin: 0; padding-left: 1.5rem; }
+li { margin: 0.25rem 0; }
+.author { color: #aaaaaa; }
+.missing { color: #ff5555; }
+pre {
+  width: 64ch;
+  max-width: calc(100% - 2rem);
+  overflow-x: auto;
+  font-family: inherit;
+  font-size: 1rem;
+  line-height: 1.25;
+  white-space: pre;
+}
+nav ul {
+  list-style: none;
+  padding: 0;
+  display: flex;
+  flex-wrap: wrap;
+  gap: 0.5rem 2rem;
+}
+)";
+
+}  // namespace
+
+void WriteEscaped(std::FILE* page, std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view reference;
+    switch (text[i]) {
+      case '&':
+        reference = "&amp;";
+        break;
+      case '<':
+        reference = "&lt;";
+        break;
+      case '>':
+        reference = "&gt;";
+        break;
+      case '"':
+        reference = "&quot;";
+        break;
+      case '\'':
+        reference = "&#39;";
+        break;
+      default:
+        continue;
+    }
+    Write(page, text.substr(start, i - start));
+    Write(page, reference);
+    start = i + 1;
+  }
+  Write(page, text.substr(start));
+}
+
+void BeginPage(std::FILE* page, std::string_view title) {
+  WritePieces(
+      page, {"<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>",
+             title, "</title>\n<link rel=\"stylesheet\" href=\"", kStyleSheetName, "\">\n</head>\n<body>\n"});
+}
+
+void EndPage(std::FILE* page) {
+  Write(page, "</body>\n</html>\n");
+}
+
+void WritePieces(std::FILE* page, std::initializer_list<Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    if (piece.escape)
+      WriteEscaped(page, piece.text);
+    else
+      Write(page, piece.text);
+  }
+}
+
+void WriteStyleSheet(std::FILE* sheet) {
+  Write(sheet, kStyleSheet);
+}
+
+}  // namespace exporter

@@ -1,0 +1,206 @@
+#include "tools/export/issue_export.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "tools/export/disk_folder.h"
+#include "tools/export/disk_text.h"
+#include "tools/export/html_edition.h"
+#include "tools/export/html_page.h"
+#include "tools/export/issue_contents.h"
+#include "tools/export/output_folder.h"
+#include "tools/export/text_edition.h"
+
+namespace exporter {
+
+namespace {
+
+constexpr std::string_view kTextFolder = "text";
+constexpr std::string_view kHtmlFolder = "html";
+
+// One text to export: where it comes from and where its two forms go.
+struct TextJob {
+  std::string disk_name;
+  std::string text_path;  // inside the output folder
+  std::string page_path;
+  bool scrambled = false;
+  int fd = -1;
+};
+
+struct Export {
+  const ExportOptions& options;
+  ExportReport& report;
+  DiskFolder disk;
+  OutputFolder out;
+};
+
+std::string InFolder(std::string_view folder, std::string_view name) {
+  return std::string(folder) + "/" + std::string(name);
+}
+
+// Finds and opens the disk file of a text; how that went.
+ArticleState OpenText(Export& run, TextJob& job) {
+  std::string error;
+  job.fd = OpenDiskFile(run.disk, job.disk_name, error);
+  if (job.fd >= 0) return ArticleState::kExported;
+  if (!error.empty()) {
+    run.report.errors.push_back(job.disk_name + ": cannot open: " + error);
+    return ArticleState::kUnreadable;
+  }
+  run.report.warnings.push_back(job.disk_name + ": not on the disk; the index says so");
+  return ArticleState::kMissing;
+}
+
+// Streams the disk file into both forms. False when the disk file could not
+// be read to its end.
+bool CopyText(TextJob& job, std::FILE* text, std::FILE* page, DiskTextReading& reading) {
+  char bytes[1 << 16];
+  std::string utf8;
+  for (;;) {
+    const ssize_t got = read(job.fd, bytes, sizeof bytes);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    utf8.clear();
+    if (got == 0) FinishDiskText(reading, utf8);
+    ReadDiskBytes(reading, std::string_view(bytes, static_cast<std::size_t>(got)), utf8);
+    std::fwrite(utf8.data(), 1, utf8.size(), text);
+    WriteEscaped(page, utf8);
+    if (got == 0 || reading.ended) return true;
+  }
+}
+
+// Writes the text's two forms around the page frame `begin_page`/`end_page`.
+template <typename BeginPage, typename EndPage>
+ArticleState ExportText(Export& run, TextJob& job, BeginPage begin_page, EndPage end_page) {
+  std::string error;
+  std::FILE* text = CreateOutputFile(run.out, job.text_path, error);
+  std::FILE* page = text == nullptr ? nullptr : CreateOutputFile(run.out, job.page_path, error);
+  DiskTextReading reading;
+  reading.scrambled = job.scrambled;
+  bool complete = false;
+  if (page != nullptr) {
+    begin_page(page);
+    complete = CopyText(job, text, page, reading);
+    if (!complete) error = job.disk_name + ": cannot read: " + std::strerror(errno);
+    end_page(page);
+  }
+  close(job.fd);
+  const bool written =
+      (text == nullptr || CloseOutputFile(text)) && (page == nullptr || CloseOutputFile(page));
+  if (!written && error.empty()) error = job.text_path + ": cannot write: " + std::strerror(errno);
+  if (!complete || !written) {
+    run.report.errors.push_back(error);
+    RemoveOutputFile(run.out, job.text_path);
+    RemoveOutputFile(run.out, job.page_path);
+    return ArticleState::kUnreadable;
+  }
+  for (std::string& warning : DepartureWarnings(job.disk_name, reading))
+    run.report.warnings.push_back(warning);
+  ++run.report.texts_exported;
+  if (ConvertsBack(reading)) ++run.report.texts_converting_back;
+  return ArticleState::kExported;
+}
+
+bool MakeFolders(Export& run, const std::vector<ExportedSection>& sections) {
+  std::string error;
+  bool made = MakeOutputSubfolder(run.out, std::string(kTextFolder), error) &&
+              MakeOutputSubfolder(run.out, std::string(kHtmlFolder), error);
+  for (const ExportedSection& section : sections)
+    made = made && (section.articles.empty() ||
+                    MakeOutputSubfolder(run.out, InFolder(kTextFolder, section.folder), error));
+  if (!made) run.report.errors.push_back(error);
+  return made;
+}
+
+// The exported articles in the order of the issue: the pages before and after.
+std::vector<const ExportedArticle*> PageSequence(const std::vector<ExportedSection>& sections) {
+  std::vector<const ExportedArticle*> sequence;
+  for (const ExportedSection& section : sections)
+    for (const ExportedArticle& article : section.articles)
+      if (article.state == ArticleState::kExported) sequence.push_back(&article);
+  return sequence;
+}
+
+void ExportArticles(Export& run, std::vector<ExportedSection>& sections) {
+  std::vector<TextJob> jobs;
+  for (ExportedSection& section : sections) {
+    for (ExportedArticle& article : section.articles) {
+      TextJob job{article.file_name, InFolder(InFolder(kTextFolder, section.folder), article.file_name),
+                  InFolder(kHtmlFolder, article.page_name), section.hidden, -1};
+      article.state = OpenText(run, job);
+      jobs.push_back(job);
+    }
+  }
+  const std::vector<const ExportedArticle*> sequence = PageSequence(sections);
+  std::size_t job = 0;
+  std::size_t place = 0;
+  for (ExportedSection& section : sections) {
+    for (ExportedArticle& article : section.articles) {
+      TextJob& text = jobs[job++];
+      if (article.state != ArticleState::kExported) continue;
+      const ExportedArticle* previous = place > 0 ? sequence[place - 1] : nullptr;
+      const ExportedArticle* next = place + 1 < sequence.size() ? sequence[place + 1] : nullptr;
+      ++place;
+      article.state = ExportText(
+          run, text, [&](std::FILE* page) { BeginArticlePage(page, section, article); },
+          [&](std::FILE* page) { EndTextPage(page, previous, next); });
+    }
+  }
+}
+
+ArticleState ExportPagerText(Export& run) {
+  TextJob job{std::string(kPagerTextName), InFolder(kTextFolder, kPagerTextName),
+              InFolder(kHtmlFolder, kPagerPageName), false, -1};
+  const ArticleState state = OpenText(run, job);
+  if (state != ArticleState::kExported) return state;
+  return ExportText(
+      run, job, [](std::FILE* page) { BeginPagerTextPage(page); },
+      [](std::FILE* page) { EndTextPage(page, nullptr, nullptr); });
+}
+
+// Writes one file of the export with `write`.
+template <typename Write>
+void WriteOutputFile(Export& run, const std::string& path, Write write) {
+  std::string error;
+  std::FILE* file = CreateOutputFile(run.out, path, error);
+  if (file != nullptr) {
+    write(file);
+    if (CloseOutputFile(file)) return;
+    error = path + ": cannot write: " + std::strerror(errno);
+  }
+  run.report.errors.push_back(error);
+}
+
+}  // namespace
+
+bool ExportIssue(const ExportOptions& options, ExportReport& report) {
+  Export run{options, report, {}, {}};
+  std::string error;
+  if (!ReadDiskFolder(options.disk_folder, run.disk, error)) {
+    report.errors.push_back(options.disk_folder + ": cannot read the disk folder: " + error);
+    return false;
+  }
+  if (!OpenOutputFolder(options.out_folder, run.out, error)) {
+    report.errors.push_back(options.out_folder + ": " + error);
+    return false;
+  }
+  std::vector<ExportedSection> sections = IssueContents(options.hidden_section);
+  if (MakeFolders(run, sections)) {
+    ExportArticles(run, sections);
+    const ArticleState pager_text = ExportPagerText(run);
+    WriteOutputFile(run, InFolder(kTextFolder, kTextIndexName),
+                    [&](std::FILE* file) { WriteTextIndex(file, sections, pager_text); });
+    WriteOutputFile(run, InFolder(kHtmlFolder, kIndexPageName),
+                    [&](std::FILE* file) { WriteIndexPage(file, sections, pager_text); });
+    WriteOutputFile(run, InFolder(kHtmlFolder, kStyleSheetName),
+                    [](std::FILE* file) { WriteStyleSheet(file); });
+  }
+  if (!CloseOutputFolder(run.out))
+    report.errors.push_back(options.out_folder + ": cannot write the manifest");
+  return report.errors.empty();
+}
+
+}  // namespace exporter

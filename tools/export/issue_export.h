@@ -1,0 +1,28 @@
+// The whole export: every text of a disk folder (the issue's articles and
+// the pager's sample) into OUT/text as UTF-8 sources of the article
+// converter, and into OUT/html as a static edition, each with its index.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace exporter {
+
+struct ExportOptions {
+  std::string disk_folder;
+  std::string out_folder;
+  bool hidden_section = false;  // the access code was given and matched
+};
+
+struct ExportReport {
+  std::vector<std::string> warnings;  // the export went on
+  std::vector<std::string> errors;    // something could not be exported
+  std::size_t texts_exported = 0;
+  std::size_t texts_converting_back = 0;  // of those, given back byte for byte by the converter
+};
+
+// True when everything there was to export is written (warnings aside).
+bool ExportIssue(const ExportOptions& options, ExportReport& report);
+
+}  // namespace exporter

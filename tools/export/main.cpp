@@ -1,0 +1,126 @@
+// kw_export: the issue of a disk folder as UTF-8 text and as a static HTML
+// edition.
+//   kw_export [--hidden | --access-code CODE|-] DISK_FOLDER OUT_FOLDER
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "issue/access_code.h"
+#include "issue/issue_settings.h"
+#include "platform/settings.h"
+#include "tools/export/access_code_input.h"
+#include "tools/export/issue_export.h"
+
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitWrongCode = 3;
+
+constexpr std::string_view kProgram = "kwadryna-export";
+
+constexpr std::string_view kUsage =
+    "usage: kwadryna-export [--hidden | --access-code CODE|-] DISK_FOLDER OUT_FOLDER\n";
+
+constexpr std::string_view kHelp =
+    "Writes the issue on a KWADRYNA disk folder as UTF-8 text and as a static\n"
+    "HTML edition:\n"
+    "  OUT_FOLDER/text/index.txt         the sections, and each article's file,\n"
+    "                                    title and author\n"
+    "  OUT_FOLDER/text/<n> <SECTION>/    the articles, as the article converter\n"
+    "                                    reads them; text/list.txt, Kartolist's text\n"
+    "  OUT_FOLDER/html/index.html        the HTML edition, one page an article\n"
+    "OUT_FOLDER must be new, empty, or an earlier export of this tool, whose files\n"
+    "are then replaced; nothing else in it is touched.\n"
+    "\n"
+    "  --access-code CODE  export the hidden section too, as the reader shows it\n"
+    "                      with this code (other users can see a command line)\n"
+    "  --access-code -     read the code from standard input (asked for, not shown,\n"
+    "                      on a terminal)\n"
+    "  --hidden            the code is the setting KWADRYNA_ACCESS_CODE when that is\n"
+    "                      set, else read from standard input as above\n"
+    "  --help              this text\n"
+    "\n"
+    "Exit status: 0 done (warnings say what will not convert back byte for byte),\n"
+    "1 something could not be exported, 2 wrong usage, 3 wrong access code.\n";
+
+struct CommandLine {
+  std::optional<std::string> access_code;
+  bool code_from_input = false;
+  bool hidden = false;  // the code from the setting, else from standard input
+  std::string disk_folder;
+  std::string out_folder;
+};
+
+// False on a command line that cannot be used.
+bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
+  std::vector<std::string> folders;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    std::optional<std::string_view> code;
+    if (argument == "--access-code" && i + 1 < argc)
+      code = argv[++i];
+    else if (argument.starts_with("--access-code="))
+      code = argument.substr(std::strlen("--access-code="));
+    else if (argument == "--hidden")
+      line.hidden = true;
+    else if (argument.starts_with("-") && argument != "-")
+      return false;
+    else
+      folders.emplace_back(argument);
+    if (code) {
+      line.code_from_input = *code == "-";
+      if (!line.code_from_input) line.access_code = std::string(*code);
+    }
+  }
+  if (folders.size() != 2 || (line.hidden && (line.access_code || line.code_from_input))) return false;
+  line.disk_folder = folders[0];
+  line.out_folder = folders[1];
+  return true;
+}
+
+void Say(std::string_view message) {
+  std::cerr << kProgram << ": " << message << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << kUsage << kHelp;
+    return 0;
+  }
+  CommandLine line;
+  if (!ParseCommandLine(argc, argv, line)) {
+    std::cerr << kUsage << "Try 'kwadryna-export --help'.\n";
+    return kExitUsage;
+  }
+  if (line.hidden) {
+    const char* setting = ProgramSetting(issue::kAccessCodeSetting);
+    if (setting != nullptr && *setting != '\0')
+      line.access_code = setting;
+    else
+      line.code_from_input = true;
+  }
+  if (line.code_from_input) {
+    line.access_code = exporter::ReadAccessCode();
+    if (!line.access_code) {
+      Say("no access code on standard input");
+      return kExitUsage;
+    }
+  }
+  if (line.access_code && !issue::AccessCodeMatches(*line.access_code)) {
+    Say("wrong access code; nothing exported");
+    return kExitWrongCode;
+  }
+
+  exporter::ExportReport report;
+  const bool done =
+      exporter::ExportIssue({line.disk_folder, line.out_folder, line.access_code.has_value()}, report);
+  for (const std::string& warning : report.warnings) Say("warning: " + warning);
+  for (const std::string& error : report.errors) Say(error);
+  return done ? 0 : kExitFailed;
+}
