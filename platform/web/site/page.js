@@ -23,7 +23,6 @@ const kwadryna = (() => {
     runs: 0,
     waiting: false,     // suspended until a key comes
     settled: false,     // at an idle point with every typed key taken
-    idlePoints: 0,
     keysTaken: 0,
     typed: [],          // every key put into the queue, as page_keys.js codes
     speakerChanges: [], // this run's speaker changes: {ms, hz}, ms on the run's clock
@@ -117,7 +116,6 @@ const kwadryna = (() => {
   }
 
   function idlePoint() {
-    state.idlePoints++;
     if (queue.length === 0) state.settled = true;
   }
 

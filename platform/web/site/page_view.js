@@ -34,10 +34,7 @@ const kwadrynaView = (() => {
     context.putImageData(image, 0, 0);
     shown.frames++;
     shown.lastFrameMs = performance.now();
-    if (shown.firstFrameMs === null) {
-      shown.firstFrameMs = shown.lastFrameMs;
-      performance.mark('kwadryna-first-frame');
-    }
+    if (shown.firstFrameMs === null) shown.firstFrameMs = shown.lastFrameMs;
   }
 
   // Copied at once: the program's memory may be reused (or freed, when it
