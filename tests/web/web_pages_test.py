@@ -156,12 +156,16 @@ class WebPagesTest(unittest.TestCase):
 
     def test_keys_reach_the_program_as_dos_keys(self):
         self.open('reader.html')
+        # What the browser would have done with each key, seen after the page had it.
+        self.driver.execute_script('window.kwDefaults = [];'
+                                   'document.addEventListener("keydown", e => kwDefaults.push(e.defaultPrevented))')
         keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F5 F6 F7 F8 F9 F10 Tab Bksp Space a Z + = ą'
         browser.type_keys(self.driver, keys)
         dos = 0x1000000
         expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>?@ABCD'] + [dos + 9, dos + 8] + [
             ord(c) for c in ' aZ+=ą']
         self.assertEqual(self.driver.execute_script('return kwadryna.typed'), expected)
+        self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
 
     def test_picture_is_whole_scaled_sharp_and_centred(self):
         for query, scale in (('', 2), ('?scale=1', 1), ('?scale=3', 3)):
