@@ -26,6 +26,8 @@ void StartKartolist() {
   std::int16_t driver = kVgaDriver;
   std::int16_t mode = kVgaHiMode;
   InitGraph(driver, mode, "c:\\bp\\bgi");
+  // Its page turn sounds and sweeps only as long as its lines take to draw.
+  ModelDrawingTime();
   PagerFileName = ParamCount() >= 1 ? ParamStr(1) : ShortString<255>(issue::kDefaultPagerFile);
   DrawBackground();
   ShowPager();

@@ -13,9 +13,12 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // Called by the trace and the intro's retrace whenever they need the time:
-  // milliseconds since the run began; virtual in headless runs.
+  // Called by the trace whenever it needs the time: milliseconds since the
+  // run began; virtual in headless runs.
   virtual std::uint64_t NowMs() = 0;
+  // The same clock in microseconds, for the intro's retrace: the refresh it
+  // sees is the one the backend sleeps to.
+  virtual std::uint64_t NowUs() = 0;
 
   // Called by every key test and key read before it looks at the keyboard:
   // moves keys that arrived meanwhile into the keyboard buffer.
@@ -23,8 +26,10 @@ class Backend {
 
   // Called when a key-waiting test found no key, in graphics mode, and in
   // text mode unless the terminal has the keys. `idle` is set when the test
-  // before it found none either: the program is waiting.
-  virtual void AfterEmptyKeyTest(bool idle) = 0;
+  // before it found none either; `waiting` when, besides, nothing observable
+  // happened in between: the program only waits, and the backend may block
+  // until input or the next moment something is due.
+  virtual void AfterEmptyKeyTest(bool idle, bool waiting) = 0;
 
   // Called, on the same terms, when a key read finds no key; returns when one
   // may have arrived.
@@ -32,6 +37,10 @@ class Backend {
 
   // Called by Delay: lets the time pass.
   virtual void Delay(std::uint16_t delay_ms) = 0;
+
+  // Called when modelled drawing time is to pass: lets time_us pass as a
+  // delay does, showing the picture at the refreshes it spans.
+  virtual void PassTime(std::uint64_t time_us) = 0;
 
   // Called when the intro finds the retrace bit clear: returns at the start of
   // the next 60 Hz refresh.

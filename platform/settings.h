@@ -23,6 +23,7 @@ struct Settings {
   bool fullscreen = false;              // KWADRYNA_FULLSCREEN=1
   std::string screenshotDir;            // KWADRYNA_SCREENSHOTS; empty: the default folder
   bool sound = true;                    // KWADRYNA_SOUND=0 mutes
+  int volume = 100;                     // KWADRYNA_VOLUME: 0 (silent) to 100 (full)
 };
 
 // The largest window scale a setting may ask for.

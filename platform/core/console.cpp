@@ -3,8 +3,12 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/core/activity.h"
+#include "platform/core/drawing_time.h"
+#include "platform/core/idle_rule.h"
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
+#include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
@@ -12,9 +16,7 @@
 namespace {
 
 std::uint16_t g_speaker_hz = 0;
-// Whether the last key-waiting test found a key; a run starts as if it had,
-// so its first empty test is not yet an idle point.
-bool g_last_test_found_key = true;
+KeyTestHistory g_key_tests;
 
 void NextRow(TextScreen& screen) {
   screen.cursorColumn = 0;
@@ -30,7 +32,7 @@ void NextRow(TextScreen& screen) {
 
 void ResetConsole() {
   g_speaker_hz = 0;
-  g_last_test_found_key = true;
+  g_key_tests = KeyTestHistory{};
 }
 
 void ClrScr() {
@@ -55,19 +57,22 @@ void WriteText(std::string_view text) {
 }
 
 bool KeyPressed() {
+  PayDrawingTime();
   PollKeys();
   if (KeyWaiting() || TerminalKeyWaiting()) {
-    g_last_test_found_key = true;
+    g_key_tests.lastTestFoundKey = true;
     return true;
   }
-  const bool idle = !g_last_test_found_key;
-  g_last_test_found_key = false;
-  WaitAfterEmptyKeyTest(idle);
+  // A picture changed since the last test counts as activity; one drawn over
+  // and back does not.
+  if (ScreenMovedOn()) CountActivity();
+  WaitAfterEmptyKeyTest(NoteEmptyKeyTest(g_key_tests, ActivityCount()));
   return false;
 }
 
 char ReadKey() {
   const KeyReadUnderWay reading;
+  PayDrawingTime();
   PollKeys();
   while (!KeyWaiting()) {
     WaitForKeys();
@@ -78,7 +83,9 @@ char ReadKey() {
 
 void Sound(std::uint16_t freq_hz) {
   if (freq_hz == g_speaker_hz) return;
+  PayDrawingTime();
   g_speaker_hz = freq_hz;
+  CountActivity();
   CurrentBackend().Speaker(freq_hz);
   if (freq_hz == 0) {
     TraceEvent("silence");
@@ -92,5 +99,6 @@ void NoSound() {
 }
 
 void Delay(std::uint16_t delay_ms) {
+  PayDrawingTime();
   CurrentBackend().Delay(delay_ms);
 }

@@ -11,13 +11,15 @@ namespace {
 class NoRunBackend final : public Backend {
  public:
   std::uint64_t NowMs() override { return 0; }
+  std::uint64_t NowUs() override { return 0; }
   void PollInput() override {}
-  void AfterEmptyKeyTest(bool) override {}
+  void AfterEmptyKeyTest(bool, bool) override {}
   void WaitForKey() override {
     std::fputs("a key read outside a run would wait forever\n", stderr);
     std::abort();
   }
   void Delay(std::uint16_t) override {}
+  void PassTime(std::uint64_t) override {}
   void WaitForNextRefresh() override {}
   void Speaker(std::uint16_t) override {}
   void GraphicsMode(bool, const char*) override {}

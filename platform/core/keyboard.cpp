@@ -1,5 +1,7 @@
 #include "platform/keyboard.h"
 
+#include "platform/core/activity.h"
+
 namespace {
 
 KeyStroke g_keys[kKeyboardCapacity];
@@ -23,6 +25,7 @@ bool KeyWaiting() {
 }
 
 char PopKeyCharacter() {
+  CountActivity();
   if (g_scan_pending) {
     g_scan_pending = false;
     return static_cast<char>(g_pending_scan);

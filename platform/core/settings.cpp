@@ -110,22 +110,24 @@ void SayWrong(std::vector<std::string>& warnings, const char* name, std::string_
   warnings.push_back(WrongSettingLine(name, value, expected));
 }
 
-// A whole number from 1 to `most`, or 0 (with a warning) for anything else.
-int WholeNumberSetting(const char* name, int most, std::vector<std::string>& warnings) {
+// A whole number from `least` to `most`; unset keeps `fallback`, and so does
+// anything else, with a warning.
+int WholeNumberSetting(const char* name, int least, int most, int fallback,
+                       std::vector<std::string>& warnings) {
   const std::string_view text = Value(name);
-  if (text.empty()) return 0;
+  if (text.empty()) return fallback;
   int value = 0;
   for (char c : text) {
     if (c < '0' || c > '9' || value > most) {
-      value = 0;
+      value = -1;
       break;
     }
     value = value * 10 + (c - '0');
   }
-  if (value >= 1 && value <= most) return value;
-  const std::string expected = "a whole number from 1 to " + std::to_string(most);
+  if (value >= least && value <= most) return value;
+  const std::string expected = "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
   SayWrong(warnings, name, text, expected.c_str());
-  return 0;
+  return fallback;
 }
 
 // "0" or "1"; unset keeps `fallback`.
@@ -159,10 +161,11 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   settings.snapDir = FolderSetting("KWADRYNA_SNAPDIR", settings.snapDir);
   settings.finalSnapshot = Value("KWADRYNA_SNAPSHOT");
   settings.tracePath = Value("KWADRYNA_TRACE");
-  settings.scale = WholeNumberSetting("KWADRYNA_SCALE", kMostScale, warnings);
+  settings.scale = WholeNumberSetting("KWADRYNA_SCALE", 1, kMostScale, settings.scale, warnings);
   settings.fullscreen = SwitchSetting("KWADRYNA_FULLSCREEN", settings.fullscreen, warnings);
   settings.screenshotDir = FolderSetting("KWADRYNA_SCREENSHOTS", settings.screenshotDir);
   settings.sound = SwitchSetting("KWADRYNA_SOUND", settings.sound, warnings);
+  settings.volume = WholeNumberSetting("KWADRYNA_VOLUME", 0, 100, settings.volume, warnings);
   return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/text_path.h"
 
 #include "platform/backend.h"
+#include "platform/core/activity.h"
 #include "platform/core/user_lines.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
@@ -50,6 +51,7 @@ void GraphicsModeBegins() {
 }
 
 void ShowTextScreen() {
+  CountActivity();
   if (InGraphicsMode()) return;
   if (g_route == TextScreenRoute::Terminal) {
     TerminalShow(Text());
@@ -68,12 +70,12 @@ bool TerminalKeyWaiting() {
   return !InGraphicsMode() && TerminalKeyPending();
 }
 
-void WaitAfterEmptyKeyTest(bool idle) {
+void WaitAfterEmptyKeyTest(EmptyKeyTest test) {
   if (!TerminalHasTheKeys()) {
-    CurrentBackend().AfterEmptyKeyTest(idle);
-  } else if (idle) {
+    CurrentBackend().AfterEmptyKeyTest(test.idle, test.waiting);
+  } else if (test.idle) {
     TerminalBegin();
-    TerminalWaitInput(1);
+    TerminalWaitInput(test.waiting ? -1 : 1);
   }
 }
 

@@ -7,6 +7,7 @@
 // mode begins. In graphics mode keys and waits are always the backend's.
 #pragma once
 
+#include "platform/core/idle_rule.h"
 #include "platform/settings.h"
 
 void BeginTextPath(const Settings& settings);
@@ -30,7 +31,7 @@ void PollKeys();
 // screens it counts as waiting, and stays for whoever reads next.
 bool TerminalKeyWaiting();
 // What a key-waiting test that found no key waits for.
-void WaitAfterEmptyKeyTest(bool idle);
+void WaitAfterEmptyKeyTest(EmptyKeyTest test);
 // What a key read waits for while the keyboard buffer is empty.
 void WaitForKeys();
 

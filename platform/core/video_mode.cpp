@@ -23,6 +23,7 @@ void ResetVideoMode() {
 void EnterGraphicsMode() {
   GraphicsModeBegins();
   Screen().fill(0);
+  MarkScreenRowsChanged(0, kScreenHeight - 1);
   CurrentBackend().GraphicsMode(true, g_title);
   g_graphics = true;
   TraceEvent("graphics", "on");

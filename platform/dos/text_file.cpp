@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/core/activity.h"
 #include "platform/dos.h"
 #include "platform/dos/dos_names.h"
 
@@ -68,6 +69,7 @@ const std::uint8_t* FindLineStop(const std::uint8_t* from, const std::uint8_t* t
 }  // namespace
 
 void Reset(TextFile& file, std::string_view name) {
+  CountActivity();
   Close(file);
   file.name = name;
   file.pos = 0;
@@ -80,6 +82,7 @@ void Reset(TextFile& file, std::string_view name) {
 }
 
 bool Eof(TextFile& file) {
+  CountActivity();
   if (!Fill(file)) return true;
   if (file.buffer[file.pos] != kCtrlZ) return false;
   file.atEnd = true;
@@ -88,6 +91,7 @@ bool Eof(TextFile& file) {
 }
 
 void ReadLn(TextFile& file, ShortString<255>& line) {
+  CountActivity();
   line.Clear();
   while (Fill(file)) {
     const std::uint8_t* start = file.buffer + file.pos;
@@ -105,6 +109,7 @@ void ReadLn(TextFile& file, ShortString<255>& line) {
 }
 
 void Close(TextFile& file) {
+  CountActivity();
   if (file.fd >= 0) close(file.fd);
   file.fd = -1;
 }

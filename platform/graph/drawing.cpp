@@ -1,4 +1,8 @@
 // The library's pixels and lines, and the drawing colour.
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/drawing_time.h"
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/graph/graph_state.h"
@@ -23,6 +27,9 @@ std::int16_t GetColor() {
 void Line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
   RequireGraphics();
   DrawLine(x1, y1, x2, y2, Graph().colour);
+  const int dx = std::abs(x2 - x1);
+  const int dy = std::abs(y2 - y1);
+  ChargeLine(static_cast<std::uint64_t>(std::max(dx, dy) + 1));
 }
 
 void PutPixel(std::int16_t x, std::int16_t y, std::int16_t colour) {

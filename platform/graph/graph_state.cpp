@@ -1,5 +1,6 @@
 #include "platform/graph/graph_state.h"
 
+#include "platform/core/drawing_time.h"
 #include "platform/core/run_state.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
@@ -20,4 +21,5 @@ void RequireGraphics() {
 void ResetGraphicsLibrary() {
   Graph() = GraphState{};
   ForgetStrokedFonts();
+  ResetDrawingTime();
 }

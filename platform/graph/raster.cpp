@@ -27,14 +27,19 @@ void HorizontalRun(int x1, int x2, int y, std::uint8_t colour) {
   x2 = std::min(x2, kScreenWidth - 1);
   if (x1 > x2) return;
   std::uint8_t* row = Screen().data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
+  if (std::all_of(row + x1, row + x2 + 1, [colour](std::uint8_t p) { return p == colour; })) return;
   std::fill(row + x1, row + x2 + 1, colour);
+  MarkScreenRowsChanged(y, y);
 }
 
 }  // namespace
 
 void PlotPixel(int x, int y, std::uint8_t colour) {
   if (x < 0 || x >= kScreenWidth || y < 0 || y >= kScreenHeight) return;
-  Screen()[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)] = colour;
+  std::uint8_t& pixel = Screen()[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
+  if (pixel == colour) return;
+  pixel = colour;
+  MarkScreenRowsChanged(y, y);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {

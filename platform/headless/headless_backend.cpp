@@ -2,6 +2,7 @@
 // virtual clock, snapshots instead of a window, no sound.
 #include "platform/backends.h"
 #include "platform/core/output_file.h"
+#include "platform/core/refresh_clock.h"
 #include "platform/core/run_state.h"
 #include "platform/program.h"
 #include "platform/snapshot.h"
@@ -15,9 +16,11 @@ class HeadlessBackend final : public Backend {
       : snap_dir_(settings.snapDir), script_(std::move(script)) {}
 
   std::uint64_t NowMs() override { return now_ms_; }
+  std::uint64_t NowUs() override { return now_ms_ * 1000; }
   void PollInput() override {}
 
-  void AfterEmptyKeyTest(bool idle) override {
+  // Scripts step at every idle point, waiting or not, as they always have.
+  void AfterEmptyKeyTest(bool idle, bool) override {
     ++now_ms_;
     if (idle) TakeScriptSteps();
   }
@@ -30,13 +33,16 @@ class HeadlessBackend final : public Backend {
   }
 
   void Delay(std::uint16_t delay_ms) override { now_ms_ += delay_ms; }
-
-  // Refresh k starts at ceil(k * 1000 / 60) ms, so that the refresh number
-  // now_ms * 60 / 1000 counts every refresh and never drifts.
-  void WaitForNextRefresh() override {
-    const std::uint64_t next_refresh = now_ms_ * 60 / 1000 + 1;
-    now_ms_ = (next_refresh * 1000 + 59) / 60;
+  // Kept to the microsecond, counted in whole milliseconds.
+  void PassTime(std::uint64_t time_us) override {
+    passed_us_ += time_us;
+    now_ms_ += passed_us_ / 1000;
+    passed_us_ %= 1000;
   }
+
+  // To the first whole millisecond of the next refresh, so that the refresh
+  // seen at each millisecond counts every refresh and never drifts.
+  void WaitForNextRefresh() override { now_ms_ = (RefreshStartUs(RefreshIndex(NowUs()) + 1) + 999) / 1000; }
 
   void Speaker(std::uint16_t) override {}
   void GraphicsMode(bool, const char*) override {}
@@ -99,6 +105,7 @@ class HeadlessBackend final : public Backend {
   const std::vector<KeyStroke>* pending_keys_ = nullptr;
   std::size_t next_key_ = 0;
   std::uint64_t now_ms_ = 0;
+  std::uint64_t passed_us_ = 0;  // passed time short of a millisecond
   std::uint64_t wait_until_ms_ = 0;
 };
 

@@ -17,12 +17,15 @@ void ShowByte(std::uint16_t offset) {
   const int scan_line = offset / kBytesPerScanLine;
   const int first_x = offset % kBytesPerScanLine * 8;
   std::uint8_t* pixel = &Screen()[static_cast<std::size_t>(scan_line * kScreenWidth + first_x)];
+  bool changed = false;
   for (int bit = 7; bit >= 0; --bit) {
     std::uint8_t colour = 0;
     for (int p = 0; p < kPlaneCount; ++p)
       colour |= static_cast<std::uint8_t>(((planes[p][offset] >> bit) & 1) << p);
+    changed = changed || *pixel != colour;
     *pixel++ = colour;
   }
+  if (changed) MarkScreenRowsChanged(scan_line, scan_line);
 }
 
 }  // namespace

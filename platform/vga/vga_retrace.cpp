@@ -3,11 +3,11 @@
 #include <cstdint>
 
 #include "platform/backend.h"
+#include "platform/core/activity.h"
+#include "platform/core/refresh_clock.h"
 #include "platform/vga.h"
 
 namespace {
-
-constexpr std::uint64_t kRefreshesPerSecond = 60;
 
 // The refresh whose retrace bit has been seen; -1 before the first read.
 std::int64_t seen_refresh = -1;
@@ -19,9 +19,10 @@ void ForgetRetrace() {
 }
 
 std::uint8_t InPort(std::uint16_t port) {
+  CountActivity();
   if (port != kInputStatusPort) return 0;
   Backend& backend = CurrentBackend();
-  const auto refresh = static_cast<std::int64_t>(backend.NowMs() * kRefreshesPerSecond / 1000);
+  const auto refresh = static_cast<std::int64_t>(RefreshIndex(backend.NowUs()));
   if (refresh > seen_refresh) {
     seen_refresh = refresh;
     return kRetraceBit;

@@ -18,6 +18,6 @@ bool WaitForDisplay(int connection, int timeout_ms) {
     return poll(&watched, 1, timeout_ms) != 0;
   }
   // SDL's own wait pumps what it waited for into its queue.
-  if (timeout_ms > 0) SDL_WaitEventTimeout(nullptr, timeout_ms);
+  if (timeout_ms != 0) SDL_WaitEventTimeout(nullptr, timeout_ms);
   return timeout_ms == 0;
 }

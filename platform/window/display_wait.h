@@ -8,6 +8,6 @@
 // The display connection of `window`, or -1 when it cannot be watched.
 int DisplayConnection(SDL_Window* window);
 
-// Waits up to timeout_ms (0: just looks) for input from the display; true when
+// Waits up to timeout_ms (0: just looks, -1: no limit) for input from the display; true when
 // some may have come, so SDL should pump its events.
 bool WaitForDisplay(int connection, int timeout_ms);

@@ -4,12 +4,15 @@
 // in the terminal.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "platform/backends.h"
+#include "platform/core/idle_rule.h"
 #include "platform/core/refresh_clock.h"
 #include "platform/core/run_state.h"
+#include "platform/framebuffer.h"
 #include "platform/program.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
@@ -21,6 +24,9 @@
 
 namespace {
 
+// A delay's end this far behind the clock is let go.
+constexpr std::uint64_t kLateDelayUs = 50'000;
+
 class WindowBackend final : public Backend {
  public:
   explicit WindowBackend(const Settings& settings) : settings_(settings) {
@@ -31,46 +37,53 @@ class WindowBackend final : public Backend {
     input_.debug_timing = debug_timing;
     input_.screenshot_dir = settings_.screenshotDir;
     presenter_.debug_timing = debug_timing;
-    if (settings_.sound) OpenSpeaker(speaker_, NowUs(clock_));
+    if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }
   ~WindowBackend() override { Shutdown(); }
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
 
-  std::uint64_t NowMs() override { return NowUs(clock_) / 1000; }
+  std::uint64_t NowMs() override { return NowUs() / 1000; }
+  std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
-  void PollInput() override { TakeInput(); }
-
-  void AfterEmptyKeyTest(bool idle) override {
-    Present(kNoDeadline);
-    if (idle) WaitForWindowInput(input_, 1, clock_);
+  void PollInput() override {
+    delay_end_us_ = kNoDeadline;
+    TakeInput();
   }
 
-  void WaitForKey() override {
-    // Wakes when the picture is next due at the latest.
-    const std::uint64_t until_us = Present(kNoDeadline).untilUs;
-    const std::uint64_t now_us = NowUs(clock_);
-    const int timeout_ms = until_us > now_us ? static_cast<int>((until_us - now_us + 999) / 1000) : 0;
-    WaitForWindowInput(input_, timeout_ms, clock_);
+  // A program that acts between its key tests is paced by its own waits
+  // (the intro's retrace, the index's delay); one that only waits blocks.
+  void AfterEmptyKeyTest(bool, bool waiting) override {
+    delay_end_us_ = kNoDeadline;
+    const PacingAnswer answer = Present(kNoDeadline);
+    if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
 
-  void Delay(std::uint16_t delay_ms) override {
-    const std::uint64_t deadline_us = NowUs(clock_) + std::uint64_t{delay_ms} * 1000;
+  void WaitForKey() override { WaitForInputUntil(WakeUpUs(Pending(Present(kNoDeadline)))); }
+
+  void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
+
+  void PassTime(std::uint64_t time_us) override {
+    const std::uint64_t deadline_us = ProgramTimeUs() + time_us;
     for (;;) {
       TakeInput();
-      const std::uint64_t until_us = Present(deadline_us).untilUs;
-      if (NowUs(clock_) >= deadline_us) return;
-      SleepUntilUs(clock_, until_us);
+      const PacingAnswer answer = Present(deadline_us);
+      if (NowUs() >= deadline_us) {
+        delay_end_us_ = deadline_us;
+        return;
+      }
+      SleepUntilUs(clock_, std::min(deadline_us, WakeUpUs(Pending(answer))));
     }
   }
 
   void WaitForNextRefresh() override {
+    delay_end_us_ = kNoDeadline;
     TakeInput();
-    SleepUntilUs(clock_, RefreshStartUs(RefreshIndex(NowUs(clock_)) + 1));
+    SleepUntilUs(clock_, RefreshStartUs(RefreshIndex(NowUs()) + 1));
     Present(kNoDeadline);
   }
 
-  void Speaker(std::uint16_t freq_hz) override { SetSpeaker(speaker_, freq_hz, NowUs(clock_)); }
+  void Speaker(std::uint16_t freq_hz) override { SetSpeaker(speaker_, freq_hz, ProgramTimeUs()); }
 
   void GraphicsMode(bool on, const char* title) override {
     if (!on) {
@@ -100,7 +113,7 @@ class WindowBackend final : public Backend {
   void Shutdown() override {
     if (shut_down_) return;
     shut_down_ = true;
-    CloseSpeaker(speaker_, NowUs(clock_));
+    CloseSpeaker(speaker_, NowUs());
     CloseWindow();
     SDL_Quit();
   }
@@ -110,12 +123,41 @@ class WindowBackend final : public Backend {
     if (TakeWindowInput(input_, view_, clock_)) presenter_.stale = true;
   }
 
+  // Also closes the speaker when its silence has lasted: every wait comes here.
   PacingAnswer Present(std::uint64_t return_by_us) {
-    const PacingAnswer answer =
-        PresentIfDue(presenter_, view_, NowUs(clock_), return_by_us, input_.last_key_us);
+    ServeSpeaker(speaker_, NowUs());
+    const PacingAnswer answer = PresentIfDue(presenter_, view_, NowUs(), return_by_us, input_.last_key_us);
     // Showing it may have read events off the display connection.
     if (answer.action == PacingAction::Show) input_.pump_due = true;
     return answer;
+  }
+
+  // Right after a delay the program's time is the delay's end, not when a
+  // busy machine let it go on: a beep lasts its delay, and delays in a row
+  // add up, unless the machine stalled for long.
+  std::uint64_t ProgramTimeUs() {
+    const std::uint64_t now_us = NowUs();
+    return delay_end_us_ <= now_us && now_us - delay_end_us_ < kLateDelayUs ? delay_end_us_ : now_us;
+  }
+
+  // What the window and the speaker are still owed after `answer`.
+  PendingWork Pending(const PacingAnswer& answer) const {
+    PendingWork pending;
+    pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenChanged());
+    pending.showAtUs = answer.untilUs;
+    pending.speakerDueUs = SpeakerDueUs(speaker_);
+    return pending;
+  }
+
+  // Blocks until input comes or until_us (kNoDeadline: no limit). Events
+  // already read off the display connection are taken first.
+  void WaitForInputUntil(std::uint64_t until_us) {
+    if (input_.pump_due) return;
+    const std::uint64_t now_us = NowUs();
+    int timeout_ms = -1;
+    if (until_us != kNoDeadline)
+      timeout_ms = until_us > now_us ? static_cast<int>((until_us - now_us + 999) / 1000) : 0;
+    WaitForWindowInput(input_, timeout_ms, clock_);
   }
 
   void CloseWindow() {
@@ -130,6 +172,7 @@ class WindowBackend final : public Backend {
   WindowPresenter presenter_;
   SpeakerDevice speaker_;
   bool shut_down_ = false;
+  std::uint64_t delay_end_us_ = kNoDeadline;  // the last delay's end, while nothing else came since
 };
 
 }  // namespace

@@ -111,6 +111,8 @@ bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock
 }
 
 void WaitForWindowInput(WindowInput& input, int timeout_ms, const RunClock& clock) {
+  // Events SDL queued itself since they were last taken wake no display.
+  if (timeout_ms != 0 && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) timeout_ms = 0;
   input.pump_due = WaitForDisplay(input.display_connection, timeout_ms) || input.pump_due;
   input.last_look_us = NowUs(clock);
 }

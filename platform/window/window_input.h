@@ -29,5 +29,5 @@ struct WindowInput {
 // fullscreen toggled).
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock);
 
-// Waits up to timeout_ms (0: just looks) for input from the display.
+// Waits up to timeout_ms (0: just looks, -1: no limit) for input from the display.
 void WaitForWindowInput(WindowInput& input, int timeout_ms, const RunClock& clock);

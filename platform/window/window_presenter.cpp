@@ -1,7 +1,5 @@
 #include "platform/window/window_presenter.h"
 
-#include <cstring>
-
 #include "platform/window/debug_timing.h"
 
 void ShowAfresh(WindowPresenter& presenter) {
@@ -23,12 +21,13 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, std::uin
   const Framebuffer& picture = Screen();
   if (answer.action == PacingAction::Look) {
     presenter.last_looked_refresh = answer.refresh;
-    const bool same = std::memcmp(presenter.shown->data(), picture.data(), picture.size()) == 0;
-    pacing.picture = same ? PictureState::Unchanged : PictureState::Changed;
+    if (MarkedRowsEqual(*presenter.shown)) ForgetScreenChanges();
+    pacing.picture = ScreenChanged() ? PictureState::Changed : PictureState::Unchanged;
     answer = PaceFrame(pacing);
   }
   if (answer.action != PacingAction::Show) return answer;
   *presenter.shown = picture;
+  ForgetScreenChanges();
   ShowPicture(view, *presenter.shown);
   presenter.stale = false;
   presenter.last_shown_refresh = answer.refresh;

@@ -1,6 +1,5 @@
 // Showing the framebuffer in the window when frame pacing asks for it: the
-// picture is compared with the one last shown and shown only when it changed
-// or the window needs it again.
+// picture is shown only when drawing changed it or the window needs it again.
 #pragma once
 
 #include <cstdint>

@@ -22,13 +22,15 @@ bool BoxesAlike(const PngPicture& p) {
   return CountColour(p, kTextColour, 11, 451, 39, 468) > 0;
 }
 
-void ExpectSilentTones(const HeadlessRun& run, std::size_t tones) {
+// The page-turn tones, in ms: a wipe's lasts while its first twenty line
+// pairs are drawn, 10 ms; a turn that wipes nothing is silent at once.
+void ExpectPageTones(const HeadlessRun& run, const std::vector<std::uint64_t>& lengths_ms) {
   const std::vector<SpeakerEvent> speaker = run.Speaker();
-  ASSERT_EQ(speaker.size(), 2 * tones);
-  for (std::size_t i = 0; i < speaker.size(); i += 2) {
-    EXPECT_EQ(speaker[i].event, "tone 450");
-    EXPECT_EQ(speaker[i + 1].event, "silence");
-    EXPECT_EQ(speaker[i + 1].ms, speaker[i].ms) << "the tone lasts only while the lines are drawn";
+  ASSERT_EQ(speaker.size(), 2 * lengths_ms.size());
+  for (std::size_t i = 0; i < lengths_ms.size(); ++i) {
+    EXPECT_EQ(speaker[2 * i].event, "tone 450");
+    EXPECT_EQ(speaker[2 * i + 1].event, "silence");
+    EXPECT_EQ(speaker[2 * i + 1].ms - speaker[2 * i].ms, lengths_ms[i]) << i;
   }
 }
 
@@ -104,7 +106,7 @@ TEST_F(KartolistRun, FramesAndTitles) {
 TEST_F(KartolistRun, ArrowsHomeAndEnd) {
   WriteFile("list.txt", NumberedLines(0, 40));
   const HeadlessRun run = Run("snap:p1 Right snap:p2 Right snap:p3 Home snap:home End snap:end");
-  ExpectSilentTones(run, 4);
+  ExpectPageTones(run, {10, 10, 10, 10});
   const PngPicture p1 = Snap("p1"), p2 = Snap("p2"), p3 = Snap("p3");
   EXPECT_FALSE(BoxesAlike(p1));
   EXPECT_TRUE(BoxesAlike(p3)) << "page 3 of 3";
@@ -122,7 +124,7 @@ TEST_F(KartolistRun, ArrowsHomeAndEnd) {
 TEST_F(KartolistRun, KeysOnAOnePageText) {
   WriteFile("list.txt", NumberedLines(0, 5));
   const HeadlessRun run = Run("snap:before Right snap:right + snap:plus = snap:equals - snap:minus");
-  ExpectSilentTones(run, 4);
+  ExpectPageTones(run, {0, 10, 10, 10});
   const PngPicture before = Snap("before");
   for (const char* after : {"right", "plus", "equals", "minus"})
     EXPECT_EQ(DifferingOnScreen(Snap(after), before), 0) << after;

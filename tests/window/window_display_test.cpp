@@ -7,15 +7,19 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/framebuffer.h"
+#include "platform/graph.h"
+#include "platform/program.h"
 #include "platform/video_mode.h"
 #include "platform/window/picture_scale.h"
 #include "tests/window/window_run.h"
+#include "tests/window/x11_typist.h"
 
 namespace {
 
@@ -44,9 +48,10 @@ void DrawPattern() {
           static_cast<std::uint8_t>((x / 3 + y / 5 + x * y) % 16);
 }
 
-// Lets the waits show the picture: a few refreshes of an idle key test.
+// Lets the waits show the picture: a few refreshes of delay (a key test
+// that only waits would block until input).
 void Idle() {
-  for (int i = 0; i < 60; ++i) KeyPressed();
+  Delay(100);
 }
 
 // How many of the window's pixels differ from the framebuffer scaled into
@@ -126,6 +131,7 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferScaledSharpAndLetterboxed) {
     }
 
     Screen()[0] = 15;  // one pixel changed is shown too
+    MarkScreenRowsChanged(0, 0);
     Idle();
     EXPECT_EQ(WrongPixels(window, width, height), 0);
   });
@@ -214,6 +220,61 @@ TEST_F(WindowDisplayTest, ClosingTheWindowEndsTheProgram) {
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(ended_by_key);
   }
+}
+
+TEST_F(WindowDisplayTest, AWaitingProgramSleepsUntilAKeyWakesIt) {
+  int empty_tests = 0;
+  char key = 0;
+  const int code = RunInWindow("waiting", [&] {
+    DrawPattern();
+    Idle();
+    std::thread typist = TypeLater(ProgramWindow(), "a", 300);
+    while (!KeyPressed()) ++empty_tests;
+    key = ReadKey();
+    typist.join();
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(key, 'a');
+  // Blocked, not polling: a poll a millisecond would have tested some 300 times.
+  EXPECT_LE(empty_tests, 4);
+}
+
+// How many rows of the text area the window shows wiped: not the green they
+// were painted, seen down one column of the picture at scale 2.
+int ShownWipedRows(SDL_Window* window) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  int wiped = 0;
+  for (int y = 119; y <= 429; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        static_cast<const std::uint8_t*>(surface->pixels) + 2 * y * surface->pitch);
+    Rgb shown{};
+    SDL_GetRGB(row[2 * 300], surface->format, &shown.r, &shown.g, &shown.b);
+    wiped += shown.g != kVgaPalette[2].g || shown.b != kVgaPalette[2].b;
+  }
+  return wiped;
+}
+
+TEST_F(WindowDisplayTest, ModelledLinesShowAWipeSweepingDown) {
+  std::set<int> part_way;
+  const int code = RunInWindow("wipe", [&] {
+    std::int16_t driver = kVgaDriver;
+    std::int16_t mode = kVgaHiMode;
+    InitGraph(driver, mode, KW_DISK_DIR);
+    SetColor(2);
+    for (std::int16_t y = 119; y <= 429; ++y) Line(54, y, 590, y);
+    Idle();
+    ModelDrawingTime();
+    for (std::int16_t y = 119; y <= 429; y = static_cast<std::int16_t>(y + 2)) {
+      SetColor(0);
+      Line(54, y, 590, y);
+      SetColor(1);
+      Line(54, static_cast<std::int16_t>(y + 1), 590, static_cast<std::int16_t>(y + 1));
+      const int wiped = ShownWipedRows(ProgramWindow());
+      if (wiped > 0 && wiped < 311) part_way.insert(wiped);
+    }
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_GE(part_way.size(), 2u);
 }
 
 TEST(WindowWithoutDisplay, SaysWhatToDoAndEndsWithOne) {

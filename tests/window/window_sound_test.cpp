@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/graph.h"
+#include "platform/program.h"
 #include "tests/window/window_run.h"
 
 namespace {
@@ -84,6 +87,34 @@ void TwoBeepsTenMsApart() {
   Delay(150);  // let the device play it all
 }
 
+// The device closes in the silence and opens again for the second beep: its
+// recording starts anew, with that beep whole.
+void BeepsASecondApart() {
+  Sound(450);
+  Delay(10);
+  NoSound();
+  Delay(1500);
+  Sound(450);
+  Delay(10);
+  NoSound();
+  Delay(150);
+}
+
+// Lines drawn while a tone sounds, in a run that models their drawing time:
+// the tone stops after 40 lines across the pager's text area.
+void ToneWhileLinesAreDrawn() {
+  std::int16_t driver = kVgaDriver;
+  std::int16_t mode = kVgaHiMode;
+  InitGraph(driver, mode, KW_DISK_DIR);
+  ModelDrawingTime();
+  Sound(450);
+  for (std::int16_t y = 119; y <= 429; ++y) {
+    Line(54, y, 590, y);
+    if (y == 158) NoSound();
+  }
+  Delay(150);
+}
+
 void BeepAsItEnds() {
   Sound(450);
   Delay(10);
@@ -101,6 +132,8 @@ TEST_F(WindowSoundTest, BeepsAreHeardAsLongAsTheyLast) {
   const BeepCase cases[] = {
       {"two beeps 10 ms apart", TwoBeepsTenMsApart, {true, false, true}},
       {"a beep as the program ends", BeepAsItEnds, {true}},
+      {"a beep after the silence closed the device", BeepsASecondApart, {true}},
+      {"a tone while lines are drawn", ToneWhileLinesAreDrawn, {true}},
   };
   for (const BeepCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,6 +153,35 @@ TEST_F(WindowSoundTest, BeepsAreHeardAsLongAsTheyLast) {
     EXPECT_LE(runs.size(), c.sounding.size() + 1);
     fs::remove(recording_);
   }
+}
+
+TEST_F(WindowSoundTest, TheVolumeSettingScalesTheTone) {
+  setenv("KWADRYNA_SOUND", "1", 1);
+  const struct {
+    const char* volume;
+    std::int16_t peak;
+    const char* said;
+  } cases[] = {
+      {"100", 2500, ""},
+      {"40", 1000, ""},
+      {"0", 0, ""},
+      {"loud", 2500,
+       "volume: KWADRYNA_VOLUME=\"loud\" is not a whole number from 0 to 100; the default is used\n"},
+      {"101", 2500,
+       "volume: KWADRYNA_VOLUME=\"101\" is not a whole number from 0 to 100; the default is used\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.volume);
+    setenv("KWADRYNA_VOLUME", c.volume, 1);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(RunInWindow("volume", BeepAsItEnds), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    std::int16_t peak = 0;
+    for (std::int16_t sample : Recording()) peak = std::max(peak, sample);
+    EXPECT_EQ(peak, c.peak);
+    fs::remove(recording_);
+  }
+  unsetenv("KWADRYNA_VOLUME");
 }
 
 TEST_F(WindowSoundTest, WithoutASoundDeviceTheProgramRunsSilentAndSaysNothing) {

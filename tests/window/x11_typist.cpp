@@ -1,0 +1,37 @@
+#include "tests/window/x11_typist.h"
+
+#include <SDL2/SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+
+namespace {
+
+void Type(::Window window, KeySym symbol, int after_ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(after_ms));
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XKeyEvent key{};
+  key.type = KeyPress;
+  key.display = display;
+  key.window = window;
+  key.root = DefaultRootWindow(display);
+  key.subwindow = None;
+  key.time = CurrentTime;
+  key.same_screen = True;
+  key.keycode = XKeysymToKeycode(display, symbol);
+  XSendEvent(display, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
+  XFlush(display);
+  XCloseDisplay(display);
+}
+
+}  // namespace
+
+std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ::Window x_window = 0;
+  if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
+    x_window = info.info.x11.window;
+  return std::thread(Type, x_window, XStringToKeysym(key_name), after_ms);
+}

@@ -1,0 +1,11 @@
+// A key typed into a window the way a user's key reaches it: an X event from
+// a connection of its own, while the program runs on.
+#pragma once
+
+#include <SDL2/SDL_video.h>
+
+#include <thread>
+
+// Types the key named `key_name` (an X keysym name such as "a") into
+// `window` after `after_ms`, on a thread of its own for the caller to join.
+std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms);
