@@ -2,7 +2,7 @@
 // sound. Two implementations: the window (SDL2 window and audio) and headless
 // (key script, virtual clock, snapshots). Text screens and their keys go
 // through the text path in core, which hands them to the backend or, in
-// window runs, to the terminal.
+// window runs that have one, to the terminal.
 #pragma once
 
 #include <cstdint>

@@ -20,6 +20,7 @@ struct Settings {
   std::string finalSnapshot;            // KWADRYNA_SNAPSHOT
   std::string tracePath;                // KWADRYNA_TRACE
   int scale = 0;                        // KWADRYNA_SCALE: 0 = largest that fits, at most 3
+  bool wholeScalesOnly = false;         // KWADRYNA_SCALE=integer: no smoothed sizes in between
   bool fullscreen = false;              // KWADRYNA_FULLSCREEN=1
   std::string screenshotDir;            // KWADRYNA_SCREENSHOTS; empty: the default folder
   bool sound = true;                    // KWADRYNA_SOUND=0 mutes

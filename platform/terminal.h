@@ -12,6 +12,10 @@
 #include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
+// Whether the run has a terminal on standard input or output, or keys
+// coming on standard input from a pipe or file; false for a program started
+// from a desktop menu.
+bool TerminalOrKeysThere();
 // Takes the terminal and shows the text screen there; idempotent. A program
 // in the background is stopped here until it is brought to the foreground,
 // as other full-screen programs of the terminal are.

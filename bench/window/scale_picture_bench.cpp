@@ -17,7 +17,7 @@ void BM_ScalePicture(benchmark::State& state) {
   std::array<std::uint32_t, 16> colours{};
   for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = static_cast<std::uint32_t>(i * 0x111111);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
-  const PictureRect fit = FitPicture(width, height);
+  const PictureRect fit = FitPicture(width, height, true);
   for (auto _ : state) {
     ScalePicture(*picture, colours, 0, fit, PixelTarget{pixels.data(), width, height, width});
     benchmark::DoNotOptimize(pixels.data());

@@ -161,7 +161,10 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   settings.snapDir = FolderSetting("KWADRYNA_SNAPDIR", settings.snapDir);
   settings.finalSnapshot = Value("KWADRYNA_SNAPSHOT");
   settings.tracePath = Value("KWADRYNA_TRACE");
-  settings.scale = WholeNumberSetting("KWADRYNA_SCALE", 1, kMostScale, settings.scale, warnings);
+  // "integer": the default size, and whole scales only when resized.
+  settings.wholeScalesOnly = Value("KWADRYNA_SCALE") == "integer";
+  if (!settings.wholeScalesOnly)
+    settings.scale = WholeNumberSetting("KWADRYNA_SCALE", 1, kMostScale, settings.scale, warnings);
   settings.fullscreen = SwitchSetting("KWADRYNA_FULLSCREEN", settings.fullscreen, warnings);
   settings.screenshotDir = FolderSetting("KWADRYNA_SCREENSHOTS", settings.screenshotDir);
   settings.sound = SwitchSetting("KWADRYNA_SOUND", settings.sound, warnings);

@@ -17,14 +17,16 @@ enum class TextScreenRoute { Terminal, Backend };
 
 TextScreenRoute g_route = TextScreenRoute::Backend;
 
-// Window runs have the terminal they were started from; headless runs have
-// no screen of their own to show; a web page has no terminal and draws them.
+// Window runs show them in the terminal they were started from, or in the
+// window when there is none; headless runs have no screen of their own; a web
+// page has no terminal and draws them.
 TextScreenRoute RouteFor(const Settings& settings) {
 #ifdef __EMSCRIPTEN__
   (void)settings;
   return TextScreenRoute::Backend;
 #else
-  return settings.video == VideoKind::Window ? TextScreenRoute::Terminal : TextScreenRoute::Backend;
+  return settings.video == VideoKind::Window && TerminalOrKeysThere() ? TextScreenRoute::Terminal
+                                                                      : TextScreenRoute::Backend;
 #endif
 }
 
@@ -48,6 +50,10 @@ void GraphicsModeBegins() {
   if (g_route != TextScreenRoute::Terminal || !TerminalTaken()) return;
   TerminalGiveBack();
   SayHeldLines();
+}
+
+bool TextScreensGoToBackend() {
+  return g_route == TextScreenRoute::Backend;
 }
 
 void ShowTextScreen() {

@@ -1,7 +1,8 @@
 // The one path of text screens and of the keys typed while one is shown. A run
 // shows its text screens either in the terminal it was started from (window
-// runs) or through its backend (headless runs, which show them nowhere:
-// snapshots read the cells); the choice is made here when the run begins.
+// runs that have one) or through its backend (a window run with no terminal
+// draws them in its window; headless runs show them nowhere: snapshots read
+// the cells); the choice is made here when the run begins.
 // The terminal is taken only when a text screen waits for the user (a key
 // read, or key tests with nothing else to do), and given back when graphics
 // mode begins. In graphics mode keys and waits are always the backend's.
@@ -19,6 +20,9 @@ void EndTextPath();
 // Graphics mode begins: the window has the keys, the terminal goes back to
 // the user, and the lines held for the user are said.
 void GraphicsModeBegins();
+
+// Whether the run's text screens go to its backend rather than the terminal.
+bool TextScreensGoToBackend();
 
 // Shows the text screen as it is now; nothing in graphics mode.
 void ShowTextScreen();

@@ -1,5 +1,6 @@
-// Where the 640×480 picture goes in a window: a whole scale when it fits,
-// otherwise the largest 4:3 size that does; centred, the rest black.
+// Where the 640×480 picture goes in a window, and how large a window opens.
+// The picture fills the largest 4:3 area of the output, centred, the rest
+// black; with whole scales only, the largest whole multiple that fits.
 #pragma once
 
 struct PictureRect {
@@ -7,11 +8,28 @@ struct PictureRect {
   bool operator==(const PictureRect&) const = default;
 };
 
-inline constexpr int kMaxDefaultScale = 3;
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
 
-// The largest whole scale, at most kMaxDefaultScale, whose window fits the
-// desktop area; 1 when even that does not fit.
-int DefaultScale(int desktop_width, int desktop_height);
+inline constexpr int kMaxDefaultScale = 3;
+// Room left under the usable desktop area for the window's title bar.
+inline constexpr int kTitleBarAllowance = 40;
+
+// The largest whole scale whose window fits the usable desktop area with its
+// title bar; 1 when even that does not fit.
+int LargestFittingScale(int desktop_width, int desktop_height);
+
+// The window a run opens with: `asked_scale` times the picture when it asks
+// for one (at most what fits), else the largest whole scale that fits, at
+// most kMaxDefaultScale; where not even 2 fits and any 4:3 size may be shown,
+// the largest 4:3 size that fits.
+WindowSize OpeningWindowSize(int desktop_width, int desktop_height, int asked_scale, bool whole_scales_only);
 
 // The picture's place in an output of the given size.
-PictureRect FitPicture(int output_width, int output_height);
+PictureRect FitPicture(int output_width, int output_height, bool whole_scales_only);
+
+// The whole scale the picture is first enlarged to before it is smoothed
+// down to `fit`: the smallest one at least as large.
+int EnlargingScale(const PictureRect& fit);

@@ -15,7 +15,16 @@ struct PixelTarget {
   int pitch_pixels = 0;  // pixels from one row to the next
 };
 
+// The picture's rows first to last, the ones to draw anew.
+struct SourceRows {
+  int first = 0;
+  int last = kScreenHeight - 1;
+};
+
 // Fills `target` with the picture in `fit` (colours: the 16 palette colours as
-// the target holds them) and `black` around it.
-void ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
-                  std::uint32_t black, const PictureRect& fit, const PixelTarget& target);
+// the target holds them) and `black` around it. With only some rows, only the
+// output rows that show them are drawn, and the output rows they span are
+// returned.
+SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
+                        std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
+                        SourceRows rows = {});

@@ -1,7 +1,7 @@
 // The window backend: an SDL2 window for graphics mode with its keyboard, and
 // the PC speaker through SDL audio. Time is a steady clock from the run's
-// start. Text screens are no business of the window: window runs show them
-// in the terminal.
+// start. Text screens are shown in the terminal the run was started from;
+// with none, the window opens for them too and shows them in the VGA font.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -12,8 +12,12 @@
 #include "platform/core/idle_rule.h"
 #include "platform/core/refresh_clock.h"
 #include "platform/core/run_state.h"
+#include "platform/core/text_path.h"
+#include "platform/core/text_picture.h"
+#include "platform/core/user_lines.h"
 #include "platform/framebuffer.h"
 #include "platform/program.h"
+#include "platform/video_mode.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/run_clock.h"
@@ -36,6 +40,7 @@ class WindowBackend final : public Backend {
     const bool debug_timing = DebugTimingWanted();
     input_.debug_timing = debug_timing;
     input_.screenshot_dir = settings_.screenshotDir;
+    input_.shown = presenter_.shown.get();
     presenter_.debug_timing = debug_timing;
     if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }
@@ -86,29 +91,23 @@ class WindowBackend final : public Backend {
   void Speaker(std::uint16_t freq_hz) override { SetSpeaker(speaker_, freq_hz, ProgramTimeUs()); }
 
   void GraphicsMode(bool on, const char* title) override {
-    if (!on) {
+    if (on) {
+      Open(title != nullptr ? title : "");
+      ShowInWindow(false);
+    } else if (!TextScreensGoToBackend()) {
       CloseWindow();
-      return;
     }
-    if (view_.window != nullptr) return;
-    std::string error;
-    const WindowOpen opened =
-        OpenWindowView(view_, title != nullptr ? title : "", settings_.scale, settings_.fullscreen, error);
-    // Said once the terminal is given back, where the user will see it.
-    if (opened == WindowOpen::NoDisplay) {
-      SetEndMessage(std::string(ProgramName()) + ": no display; KWADRYNA_VIDEO=headless runs without one");
-      throw ProgramEnd{1};
-    }
-    if (opened == WindowOpen::Failed) {
-      SetEndMessage(std::string(ProgramName()) + ": cannot open a window: " + error);
-      throw ProgramEnd{1};
-    }
-    input_.display_connection = DisplayConnection(view_.window);
-    ShowAfresh(presenter_);
   }
 
-  // The window shows no text screens yet: window runs show them in the terminal.
-  void ShowTextScreen(const TextScreen&) override {}
+  // Only runs with no terminal get here: the window shows the screen.
+  void ShowTextScreen(const TextScreen& screen) override {
+    // A window that could not be opened is not tried again on the way out.
+    if (view_.window == nullptr && open_failed_) return;
+    if (view_.window == nullptr) Open(ProgramTitle());
+    DrawTextPicture(screen, *text_picture_);
+    ShowInWindow(true);
+    presenter_.stale = true;  // drawing the text marks no rows of the framebuffer
+  }
 
   void Shutdown() override {
     if (shut_down_) return;
@@ -123,10 +122,39 @@ class WindowBackend final : public Backend {
     if (TakeWindowInput(input_, view_, clock_)) presenter_.stale = true;
   }
 
+  // The framebuffer or the text picture, shown whole at the next chance.
+  void ShowInWindow(bool text) {
+    if (text != showing_text_) ShowAfresh(presenter_);
+    showing_text_ = text;
+  }
+
+  void Open(const char* title) {
+    if (view_.window != nullptr) return;
+    std::string error;
+    std::string notice;
+    const WindowSizing sizing{settings_.scale, settings_.wholeScalesOnly, settings_.fullscreen};
+    const WindowOpen opened = OpenWindowView(view_, title, sizing, error, notice);
+    open_failed_ = opened != WindowOpen::Opened;
+    // Said once the terminal is given back, where the user will see it.
+    if (opened == WindowOpen::NoDisplay) {
+      SetEndMessage(std::string(ProgramName()) + ": no display; KWADRYNA_VIDEO=headless runs without one");
+      throw ProgramEnd{1};
+    }
+    if (opened == WindowOpen::Failed) {
+      SetEndMessage(std::string(ProgramName()) + ": cannot open a window: " + error);
+      throw ProgramEnd{1};
+    }
+    if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
+    input_.display_connection = DisplayConnection(view_.window);
+    ShowAfresh(presenter_);
+  }
+
   // Also closes the speaker when its silence has lasted: every wait comes here.
   PacingAnswer Present(std::uint64_t return_by_us) {
     ServeSpeaker(speaker_, NowUs());
-    const PacingAnswer answer = PresentIfDue(presenter_, view_, NowUs(), return_by_us, input_.last_key_us);
+    const Framebuffer& picture = showing_text_ ? *text_picture_ : Screen();
+    const PacingAnswer answer =
+        PresentIfDue(presenter_, view_, picture, NowUs(), return_by_us, input_.last_key_us);
     // Showing it may have read events off the display connection.
     if (answer.action == PacingAction::Show) input_.pump_due = true;
     return answer;
@@ -171,6 +199,9 @@ class WindowBackend final : public Backend {
   WindowInput input_;
   WindowPresenter presenter_;
   SpeakerDevice speaker_;
+  std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
+  bool showing_text_ = false;  // the window shows text_picture_, not the framebuffer
+  bool open_failed_ = false;
   bool shut_down_ = false;
   std::uint64_t delay_end_us_ = kNoDeadline;  // the last delay's end, while nothing else came since
 };

@@ -29,9 +29,10 @@ void Screenshot(WindowInput& input) {
   std::string error;
   const std::string folder =
       input.screenshot_dir.empty() ? DefaultScreenshotFolder(error) : input.screenshot_dir;
-  const std::string path =
-      folder.empty() ? std::string()
-                     : SaveScreenshot(folder, ProgramName(), input.screenshot_number, Screen(), error);
+  const std::string path = folder.empty()
+                               ? std::string()
+                               : SaveScreenshot(folder, ProgramName(), input.screenshot_number,
+                                                input.shown != nullptr ? *input.shown : Screen(), error);
   if (path.empty())
     SayToUser(std::string(ProgramName()) + ": screenshot not saved: " + error);
   else

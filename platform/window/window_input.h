@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/window_view.h"
@@ -15,12 +16,13 @@ struct WindowInput {
   int display_connection = -1;  // watched for input; -1: SDL waits itself
   bool pump_due = true;         // input may have come: SDL should pump its events
   std::uint64_t last_pump_us = 0;
-  std::uint64_t last_look_us = 0;  // when the last wait for input ended
-  std::uint64_t last_key_us = 0;   // when the last key reached the keyboard buffer
-  std::deque<KeyStroke> pending;   // typed ahead of the program
-  std::string screenshot_dir;      // where F12 saves the screen; empty: the default folder
-  int screenshot_number = 1;       // the first number to try for the next one
-  bool debug_timing = false;       // stamp every key
+  std::uint64_t last_look_us = 0;      // when the last wait for input ended
+  std::uint64_t last_key_us = 0;       // when the last key reached the keyboard buffer
+  std::deque<KeyStroke> pending;       // typed ahead of the program
+  std::string screenshot_dir;          // where F12 saves the screen; empty: the default folder
+  const Framebuffer* shown = nullptr;  // what F12 saves: the picture the window shows
+  int screenshot_number = 1;           // the first number to try for the next one
+  bool debug_timing = false;           // stamp every key
 };
 
 // Takes the events that came (none while no window is open): keys into the

@@ -1,5 +1,7 @@
-// Showing the framebuffer in the window when frame pacing asks for it: the
-// picture is shown only when drawing changed it or the window needs it again.
+// Showing a picture in the window when frame pacing asks for it: the
+// framebuffer is shown only when drawing changed it (only the rows that
+// changed sent again), or the window needs it again, or the picture is
+// another (the text screen's) that the backend marks stale when it changes.
 #pragma once
 
 #include <cstdint>
@@ -11,18 +13,19 @@
 
 struct WindowPresenter {
   std::unique_ptr<Framebuffer> shown = std::make_unique<Framebuffer>();  // the picture last shown
-  bool stale = true;  // the window needs the picture again, changed or not
+  bool stale = true;         // the window needs the picture again, changed or not
+  bool all_rows_due = true;  // the window holds none of the picture yet
   std::uint64_t last_shown_refresh = kNoRefresh;
   std::uint64_t last_looked_refresh = kNoRefresh;
   bool debug_timing = false;  // stamp every frame shown
   bool first_frame_shown = false;
 };
 
-// For a window just opened: the next chance shows the picture.
+// For a window just opened: the next chance shows the picture whole.
 void ShowAfresh(WindowPresenter& presenter);
 
-// Shows the screen in `view` if it is due: `return_by_us` is when the
+// Shows `picture` in `view` if it is due: `return_by_us` is when the
 // caller's wait must end, `last_key_us` when the last key came. Returns the
 // policy's answer, whose untilUs says when to come again.
-PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, std::uint64_t now_us,
-                          std::uint64_t return_by_us, std::uint64_t last_key_us);
+PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Framebuffer& picture,
+                          std::uint64_t now_us, std::uint64_t return_by_us, std::uint64_t last_key_us);

@@ -10,6 +10,8 @@
 #include "platform/window/picture_scale.h"
 #include "platform/window/quiet_stderr.h"
 #include "platform/window/scale_picture.h"
+#include "platform/window/smooth_picture.h"
+#include "platform/window/window_icon.h"
 
 namespace {
 
@@ -31,11 +33,14 @@ WindowOpen StartVideo() {
   return WindowOpen::NoDisplay;
 }
 
-int ChosenScale(int scale) {
-  if (scale > 0) return scale;
+WindowSize OpeningSize(const WindowSizing& sizing, std::string& notice) {
   SDL_Rect desktop{};
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return 1;
-  return DefaultScale(desktop.w, desktop.h);
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) desktop = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
+  const int fitting = LargestFittingScale(desktop.w, desktop.h);
+  if (sizing.scale > fitting)
+    notice = "KWADRYNA_SCALE=" + std::to_string(sizing.scale) + " does not fit the screen; " +
+             std::to_string(fitting) + " is used";
+  return OpeningWindowSize(desktop.w, desktop.h, sizing.scale, sizing.whole_scales_only);
 }
 
 WindowOpen Fail(WindowView& view, std::string& error) {
@@ -44,23 +49,37 @@ WindowOpen Fail(WindowView& view, std::string& error) {
   return WindowOpen::Failed;
 }
 
+std::array<std::uint32_t, 16> PaletteIn(const SDL_PixelFormat* format) {
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i)
+    colours[i] = SDL_MapRGB(format, kVgaPalette[i].r, kVgaPalette[i].g, kVgaPalette[i].b);
+  return colours;
+}
+
+PixelTarget PixelsOf(SDL_Surface* surface) {
+  return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
 }  // namespace
 
-WindowOpen OpenWindowView(WindowView& view, const char* title, int scale, bool fullscreen,
-                          std::string& error) {
+WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizing& sizing, std::string& error,
+                          std::string& notice) {
   const WindowOpen video = StartVideo();
   if (video != WindowOpen::Opened) return video;
   // The picture is small: scaled by the CPU into the window's shared-memory
   // image it costs less time to start, less memory and less CPU than a GL
   // context would.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  const int chosen = ChosenScale(scale);
-  view.windowed_width = kScreenWidth * chosen;
-  view.windowed_height = kScreenHeight * chosen;
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  view.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, view.windowed_width,
-                                 view.windowed_height, flags);
-  if (view.window == nullptr || SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
+  const WindowSize size = OpeningSize(sizing, notice);
+  view.whole_scales_only = sizing.whole_scales_only;
+  view.windowed_width = size.width;
+  view.windowed_height = size.height;
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (sizing.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  view.window =
+      SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+  if (view.window == nullptr) return Fail(view, error);
+  SetWindowIcon(view.window);
+  if (SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
   SDL_StartTextInput();
   return WindowOpen::Opened;
 }
@@ -70,30 +89,37 @@ void CloseWindowView(WindowView& view) {
   view = WindowView{};
 }
 
-void ShowPicture(WindowView& view, const Framebuffer& picture) {
+void ShowPicture(WindowView& view, const Framebuffer& picture, int first_row, int last_row) {
+  if (first_row > last_row) return;
   // Asked for anew each time: resizing the window replaces it.
   SDL_Surface* window = SDL_GetWindowSurface(view.window);
   if (window == nullptr) return;
   // Scaled straight into a 32-bit window; any other kind gets a copy converted.
+  const bool direct = window->format->BytesPerPixel == 4;
   SDL_Surface* target =
-      window->format->BytesPerPixel == 4
-          ? window
-          : SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_XRGB8888);
+      direct ? window : SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_XRGB8888);
   if (target == nullptr) return;
-  std::array<std::uint32_t, 16> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i)
-    colours[i] = SDL_MapRGB(target->format, kVgaPalette[i].r, kVgaPalette[i].g, kVgaPalette[i].b);
+  const std::array<std::uint32_t, 16> colours = PaletteIn(target->format);
+  const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
+  const PictureRect fit = FitPicture(target->w, target->h, view.whole_scales_only);
+  // A converted copy starts empty: it needs every row.
+  const SourceRows rows = direct ? SourceRows{first_row, last_row} : SourceRows{};
+  const bool all_rows = rows.first == 0 && rows.last == kScreenHeight - 1;
+  const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  const PixelTarget pixels{static_cast<std::uint32_t*>(target->pixels), target->w, target->h,
-                           target->pitch / 4};
-  ScalePicture(picture, colours, SDL_MapRGB(target->format, 0, 0, 0), FitPicture(target->w, target->h),
-               pixels);
+  const SourceRows sent = whole_scale ? ScalePicture(picture, colours, black, fit, PixelsOf(target), rows)
+                                      : SmoothPicture(picture, colours, black, fit, PixelsOf(target), rows);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  if (target != window) {
+  if (!direct) {
     SDL_BlitSurface(target, nullptr, window, nullptr);
     SDL_FreeSurface(target);
   }
-  SDL_UpdateWindowSurface(view.window);
+  const SDL_Rect changed{0, sent.first, window->w, sent.last - sent.first + 1};
+  if (all_rows) {
+    SDL_UpdateWindowSurface(view.window);
+  } else if (sent.first <= sent.last) {
+    SDL_UpdateWindowSurfaceRects(view.window, &changed, 1);
+  }
 }
 
 void ToggleFullscreen(WindowView& view) {

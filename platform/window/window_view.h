@@ -1,6 +1,10 @@
-// The SDL window that shows the framebuffer: sharp pixels, a whole scale when
-// it fits, 4:3 kept and black bars around when the window is resized, and
-// fullscreen on the desktop's own mode.
+// The SDL window that shows the framebuffer, scaled by the CPU into the
+// window's own image: the largest 4:3 area filled (whole scales stay sharp
+// squares; any other size is the picture enlarged by a whole scale and then
+// smoothed down, so every edge stays within one output pixel of crisp),
+// black bars around, fullscreen on the desktop's own mode. Measured, this
+// costs less than SDL's renderer where no GPU draws, and only the rows that
+// changed are scaled and sent.
 #pragma once
 
 #include <SDL2/SDL_video.h>
@@ -11,17 +15,27 @@
 
 struct WindowView {
   SDL_Window* window = nullptr;
-  int windowed_width = 0;  // the size to come back to from fullscreen
+  bool whole_scales_only = false;  // KWADRYNA_SCALE=integer
+  int windowed_width = 0;          // the size to come back to from fullscreen
   int windowed_height = 0;
+};
+
+struct WindowSizing {
+  int scale = 0;  // asked for; 0: the default
+  bool whole_scales_only = false;
+  bool fullscreen = false;
 };
 
 enum class WindowOpen { Opened, NoDisplay, Failed };
 
-// Starts SDL's video when needed and opens the window; scale 0 picks the
-// largest that fits the desktop. On failure `error` says why.
-WindowOpen OpenWindowView(WindowView& view, const char* title, int scale, bool fullscreen,
-                          std::string& error);
+// Starts SDL's video when needed and opens the window. On failure `error`
+// says why; `notice` says when the scale asked for did not fit.
+WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizing& sizing, std::string& error,
+                          std::string& notice);
 void CloseWindowView(WindowView& view);
 
-void ShowPicture(WindowView& view, const Framebuffer& picture);
+// Shows the picture; rows first_row to last_row are the ones that changed
+// since the last picture shown (all of them when the window needs it whole),
+// and only they are scaled and sent where the scale allows.
+void ShowPicture(WindowView& view, const Framebuffer& picture, int first_row, int last_row);
 void ToggleFullscreen(WindowView& view);

@@ -88,8 +88,17 @@ TEST_F(SettingsTest, GoodValuesAreTaken) {
   setenv("KWADRYNA_SOUND", "0", 1);
   const Settings settings = Read();
   EXPECT_EQ(settings.scale, 2);
+  EXPECT_FALSE(settings.wholeScalesOnly);
   EXPECT_TRUE(settings.fullscreen);
   EXPECT_FALSE(settings.sound);
+  EXPECT_THAT(warnings_, IsEmpty());
+}
+
+TEST_F(SettingsTest, IntegerScaleKeepsTheDefaultSizeWithWholeScalesOnly) {
+  setenv("KWADRYNA_SCALE", "integer", 1);
+  const Settings settings = Read();
+  EXPECT_EQ(settings.scale, 0);
+  EXPECT_TRUE(settings.wholeScalesOnly);
   EXPECT_THAT(warnings_, IsEmpty());
 }
 

@@ -6,27 +6,50 @@ namespace {
 
 struct FitCase {
   int width, height;
+  bool whole_scales_only;
   PictureRect expected;
 };
 
-TEST(PictureScale, WholeScaleWhenItFitsElse4To3Letterboxed) {
+TEST(PictureScale, TheLargest4To3AreaOrWholeScalesOnlyCentred) {
   const FitCase cases[] = {
-      {640, 480, {0, 0, 640, 480}},       {1280, 960, {0, 0, 1280, 960}},
-      {1000, 700, {180, 110, 640, 480}},  {1920, 1080, {320, 60, 1280, 960}},
-      {2560, 1440, {320, 0, 1920, 1440}}, {1279, 959, {319, 239, 640, 480}},
-      {320, 240, {0, 0, 320, 240}},       {400, 480, {0, 90, 400, 300}},
-      {800, 300, {200, 0, 400, 300}},
+      {640, 480, false, {0, 0, 640, 480}},     {1366, 768, false, {171, 0, 1024, 768}},
+      {1000, 700, false, {34, 0, 932, 699}},   {1920, 1080, false, {240, 0, 1440, 1080}},
+      {400, 480, false, {0, 90, 400, 300}},    {800, 300, false, {200, 0, 400, 300}},
+      {1280, 960, true, {0, 0, 1280, 960}},    {1366, 768, true, {363, 144, 640, 480}},
+      {1000, 700, true, {180, 110, 640, 480}}, {2560, 1440, true, {320, 0, 1920, 1440}},
+      {1279, 959, true, {319, 239, 640, 480}}, {400, 480, true, {0, 90, 400, 300}},
   };
   for (const FitCase& c : cases)
-    EXPECT_EQ(FitPicture(c.width, c.height), c.expected) << c.width << "x" << c.height;
+    EXPECT_EQ(FitPicture(c.width, c.height, c.whole_scales_only), c.expected)
+        << c.width << "x" << c.height << (c.whole_scales_only ? " whole" : "");
 }
 
-TEST(PictureScale, DefaultIsTheLargestWholeScaleThatFitsUpToThree) {
-  const int cases[][3] = {
-      {1920, 1080, 2}, {1280, 1024, 2}, {1920, 1440, 3}, {3840, 2160, 3},
-      {1279, 960, 1},  {800, 600, 1},   {600, 400, 1},
+TEST(PictureScale, EnlargedToTheSmallestWholeScaleAtLeastAsLarge) {
+  EXPECT_EQ(EnlargingScale({0, 0, 1024, 768}), 2);
+  EXPECT_EQ(EnlargingScale({0, 0, 1440, 1080}), 3);
+  EXPECT_EQ(EnlargingScale({0, 0, 400, 300}), 1);
+}
+
+struct OpeningCase {
+  int desktop_width, desktop_height, asked_scale;
+  bool whole_scales_only;
+  WindowSize expected;
+};
+
+TEST(PictureScale, TheWindowOpensAsLargeAsFitsTheUsableDesktop) {
+  const OpeningCase cases[] = {
+      {1920, 1080, 0, false, {1280, 960}},  {1280, 1024, 0, false, {1280, 960}},
+      {3840, 2160, 0, false, {1920, 1440}},  // at most 3 unless asked for
+      {3840, 2160, 4, false, {2560, 1920}}, {1280, 1000, 0, false, {1280, 960}},
+      {1280, 990, 0, false, {1264, 948}},  // no room for the title bar at 2
+      {1366, 740, 0, false, {932, 699}},    {1366, 740, 0, true, {640, 480}},
+      {1920, 1080, 5, false, {1280, 960}},  // asked for more than fits
+      {800, 600, 0, false, {744, 558}},     {600, 400, 0, false, {640, 480}},
   };
-  for (const auto& c : cases) EXPECT_EQ(DefaultScale(c[0], c[1]), c[2]) << c[0] << "x" << c[1];
+  for (const OpeningCase& c : cases)
+    EXPECT_EQ(OpeningWindowSize(c.desktop_width, c.desktop_height, c.asked_scale, c.whole_scales_only),
+              c.expected)
+        << c.desktop_width << "x" << c.desktop_height << " scale " << c.asked_scale;
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ TEST(ScalePicture, EveryPixelShowsThePicturePixelUnderIt) {
     const int height = size[1];
     const int pitch = width + 3;  // rows need not be packed
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(pitch * height), 0);
-    const PictureRect fit = FitPicture(width, height);
+    const PictureRect fit = FitPicture(width, height, true);
     ScalePicture(*picture, colours, kBlack, fit, PixelTarget{pixels.data(), width, height, pitch});
     long wrong = 0;
     for (int y = 0; y < height; ++y) {
@@ -37,6 +37,40 @@ TEST(ScalePicture, EveryPixelShowsThePicturePixelUnderIt) {
       wrong += pixels[static_cast<std::size_t>(y * pitch + width)] != 0;  // nothing past the row
     }
     EXPECT_EQ(wrong, 0) << width << "x" << height;
+  }
+}
+
+TEST(ScalePicture, ChangedRowsAloneAreDrawnAndTheirOutputRowsSaid) {
+  auto picture = std::make_unique<Framebuffer>();
+  picture->fill(3);
+  std::array<std::uint32_t, 16> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0x100 + static_cast<std::uint32_t>(i);
+  struct RowsCase {
+    int width, height;
+    SourceRows changed, expected_output;
+  };
+  const RowsCase cases[] = {
+      {1280, 960, {10, 20}, {20, 41}},  // scale 2
+      {1280, 1024, {0, 0}, {32, 33}},   // letterboxed: the bars stay as they are
+      {1920, 1440, {479, 479}, {1437, 1439}},
+  };
+  for (const RowsCase& c : cases) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(c.width * c.height), 0);
+    const PictureRect fit = FitPicture(c.width, c.height, true);
+    const SourceRows drawn = ScalePicture(*picture, colours, kBlack, fit,
+                                          PixelTarget{pixels.data(), c.width, c.height, c.width}, c.changed);
+    EXPECT_EQ(drawn.first, c.expected_output.first) << c.width << "x" << c.height;
+    EXPECT_EQ(drawn.last, c.expected_output.last) << c.width << "x" << c.height;
+    for (int y = 0; y < c.height; ++y) {
+      const bool inside = y >= drawn.first && y <= drawn.last;
+      long wrong = 0;
+      for (int x = 0; x < c.width; ++x) {
+        const bool in_picture = x >= fit.x && x < fit.x + fit.width;
+        const std::uint32_t expected = !inside ? 0 : in_picture ? colours[3] : kBlack;
+        wrong += pixels[static_cast<std::size_t>(y * c.width + x)] != expected;
+      }
+      EXPECT_EQ(wrong, 0) << c.width << "x" << c.height << " row " << y;
+    }
   }
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "platform/program.h"
 #include "platform/video_mode.h"
 #include "platform/window/picture_scale.h"
+#include "tests/window/window_readback.h"
 #include "tests/window/window_run.h"
 #include "tests/window/x11_typist.h"
 
@@ -31,12 +34,6 @@ bool DisplayAvailable() {
                     std::string(SDL_GetCurrentVideoDriver()) == "wayland";
   SDL_Quit();
   return real;
-}
-
-SDL_Window* ProgramWindow() {
-  for (Uint32 id = 1; id < 256; ++id)
-    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-  return nullptr;
 }
 
 void DrawPattern() {
@@ -54,29 +51,88 @@ void Idle() {
   Delay(100);
 }
 
-// How many of the window's pixels differ from the framebuffer scaled into
-// its place (black around it).
+// How many of the window's pixels differ from the framebuffer scaled by a
+// whole factor into its place (black around it).
 long WrongPixels(SDL_Window* window, int& width, int& height) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  width = surface->w;
-  height = surface->h;
-  const PictureRect fit = FitPicture(width, height);
-  long wrong = 0;
+  const WindowPixels shown = ReadWindowBack(window);
+  width = shown.width;
+  height = shown.height;
+  const PictureRect fit = FitPicture(width, height, true);
+  long wrong = width == 0;
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(
-        static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < width; ++x) {
       const bool inside = x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height;
       const Rgb expected = inside ? kVgaPalette[Screen()[static_cast<std::size_t>(
                                         (y - fit.y) * kScreenHeight / fit.height * kScreenWidth +
                                         (x - fit.x) * kScreenWidth / fit.width)]]
                                   : Rgb{0, 0, 0};
-      Rgb shown{};
-      SDL_GetRGB(row[x], surface->format, &shown.r, &shown.g, &shown.b);
-      wrong += shown.r != expected.r || shown.g != expected.g || shown.b != expected.b;
+      const ShownRgb& seen = shown.At(x, y);
+      wrong += seen.r != expected.r || seen.g != expected.g || seen.b != expected.b;
     }
   }
   return wrong;
+}
+
+// A blue picture crossed by a one-pixel white line each way.
+constexpr int kLineRow = 201;
+constexpr int kLineColumn = 301;
+void DrawCross() {
+  EnterGraphicsMode();
+  Screen().fill(1);
+  for (int x = 0; x < kScreenWidth; ++x) Screen()[static_cast<std::size_t>(kLineRow * kScreenWidth + x)] = 15;
+  for (int y = 0; y < kScreenHeight; ++y)
+    Screen()[static_cast<std::size_t>(y * kScreenWidth + kLineColumn)] = 15;
+}
+
+// Where the picture shows: the smallest rectangle holding every pixel that is not black.
+PictureRect ShownPlace(const WindowPixels& shown) {
+  int left = shown.width, top = shown.height, right = -1, bottom = -1;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) {
+      const ShownRgb& p = shown.At(x, y);
+      if (p.r == 0 && p.g == 0 && p.b == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// A one-pixel line stays crisp: across it, at most three output pixels show
+// any of its white, side by side, and one of them shows most of it. `at`
+// walks across the line from `from` to `to`.
+template <typename At>
+void ExpectCrisp(const At& at, int from, int to, const char* what) {
+  int first = -1, last = -1, brightest = 0;
+  for (int i = from; i < to; ++i) {
+    const int white = at(i).r;  // the blue around it has no red
+    if (white <= 16) continue;
+    if (first < 0) first = i;
+    last = i;
+    brightest = std::max(brightest, white);
+  }
+  ASSERT_GE(first, 0) << what << ": the line is not shown";
+  EXPECT_LE(last - first + 1, 3) << what;
+  EXPECT_GE(brightest, 0xFF * 6 / 10) << what;
+}
+
+// The picture fills the largest 4:3 area of the window, centred, and its
+// lines stay crisp.
+void ExpectSharpFill(SDL_Window* window) {
+  const WindowPixels shown = ReadWindowBack(window);
+  ASSERT_GT(shown.width, 0);
+  const PictureRect place = ShownPlace(shown);
+  EXPECT_EQ(place, FitPicture(shown.width, shown.height, false)) << shown.width << "x" << shown.height;
+  EXPECT_LE(std::abs(place.width * 3 - place.height * 4), 4);
+  EXPECT_LE(std::abs(2 * place.x + place.width - shown.width), 1);
+  EXPECT_LE(std::abs(2 * place.y + place.height - shown.height), 1);
+  const int line_y = place.y + (kLineRow * place.height + place.height / 2) / kScreenHeight;
+  const int line_x = place.x + (kLineColumn * place.width + place.width / 2) / kScreenWidth;
+  const int column = place.x + place.width / 2;
+  const int row = place.y + place.height * 3 / 4;
+  ExpectCrisp([&](int y) { return shown.At(column, y); }, line_y - 6, line_y + 7, "the row");
+  ExpectCrisp([&](int x) { return shown.At(x, row); }, line_x - 6, line_x + 7, "the column");
 }
 
 void PushKey(SDL_Keycode key, std::uint16_t modifiers = 0) {
@@ -110,7 +166,8 @@ class WindowDisplayTest : public testing::Test {
   }
 };
 
-TEST_F(WindowDisplayTest, ShowsTheFramebufferScaledSharpAndLetterboxed) {
+TEST_F(WindowDisplayTest, WholeScalesShowEveryPixelAsASquare) {
+  setenv("KWADRYNA_SCALE", "integer", 1);
   const int code = RunInWindow("pattern", [] {
     DrawPattern();
     Idle();
@@ -123,12 +180,10 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferScaledSharpAndLetterboxed) {
     EXPECT_EQ(width, 1280);
     EXPECT_EQ(height, 960);
 
-    for (const auto& [new_width, new_height] : {std::pair{1000, 700}, std::pair{400, 500}}) {
-      SDL_SetWindowSize(window, new_width, new_height);
-      Idle();
-      EXPECT_EQ(WrongPixels(window, width, height), 0) << new_width << "x" << new_height;
-      EXPECT_EQ(width, new_width);
-    }
+    SDL_SetWindowSize(window, 1000, 700);  // whole scales only: 1, letterboxed
+    Idle();
+    EXPECT_EQ(WrongPixels(window, width, height), 0);
+    EXPECT_EQ(width, 1000);
 
     Screen()[0] = 15;  // one pixel changed is shown too
     MarkScreenRowsChanged(0, 0);
@@ -136,12 +191,34 @@ TEST_F(WindowDisplayTest, ShowsTheFramebufferScaledSharpAndLetterboxed) {
     EXPECT_EQ(WrongPixels(window, width, height), 0);
   });
   EXPECT_EQ(code, 0);
+  unsetenv("KWADRYNA_SCALE");
 }
 
-TEST_F(WindowDisplayTest, TheScaleSettingSizesTheWindow) {
-  const std::pair<const char*, int> cases[] = {{"1", 640}, {"3", 1920}};
-  for (const auto& [scale, expected_width] : cases) {
+TEST_F(WindowDisplayTest, ResizedWindowsFillTheLargest4To3AreaSharply) {
+  const int code = RunInWindow("resized", [] {
+    DrawCross();
+    Idle();
+    SDL_Window* window = ProgramWindow();
+    ASSERT_NE(window, nullptr);
+    for (const auto& [width, height] :
+         {std::pair{1000, 700}, std::pair{1024, 768}, std::pair{800, 900}, std::pair{500, 400}}) {
+      SDL_SetWindowSize(window, width, height);
+      Idle();
+      ExpectSharpFill(window);
+    }
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST_F(WindowDisplayTest, TheScaleSettingSizesTheWindowAsFarAsItFits) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"1", 640, ""},
+      {"3", 1280, "scaled: KWADRYNA_SCALE=3 does not fit the screen; 2 is used\n"},
+      {"integer", 1280, ""},
+  };
+  for (const auto& [scale, expected_width, expected_error] : cases) {
     setenv("KWADRYNA_SCALE", scale, 1);
+    testing::internal::CaptureStderr();
     const int code = RunInWindow("scaled", [expected_width = expected_width] {
       DrawPattern();
       Idle();
@@ -151,9 +228,44 @@ TEST_F(WindowDisplayTest, TheScaleSettingSizesTheWindow) {
       EXPECT_EQ(width, expected_width);
       EXPECT_EQ(height, expected_width * 3 / 4);
     });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), expected_error) << scale;
     EXPECT_EQ(code, 0);
   }
   unsetenv("KWADRYNA_SCALE");
+}
+
+// Run on a 1366×768 screen (its own test): full screen fills 1024×768 of it.
+TEST_F(WindowDisplayTest, FullScreenFillsTheLargest4To3Area) {
+  setenv("KWADRYNA_FULLSCREEN", "1", 1);
+  const int code = RunInWindow("fullscreen", [] {
+    DrawCross();
+    Idle();
+    GiveWholeScreen(ProgramWindow());
+    Idle();
+    const WindowPixels shown = ReadWindowBack(ProgramWindow());
+    EXPECT_EQ(shown.width, 1366);
+    EXPECT_EQ(shown.height, 768);
+    EXPECT_EQ(ShownPlace(shown), (PictureRect{171, 0, 1024, 768}));
+    ExpectSharpFill(ProgramWindow());
+  });
+  EXPECT_EQ(code, 0);
+  unsetenv("KWADRYNA_FULLSCREEN");
+}
+
+TEST_F(WindowDisplayTest, TheWindowCarriesTheProgramsIcon) {
+  const int code = RunInWindow("icon", [] {
+    EnterGraphicsMode();
+    const WindowPixels icon = ReadWindowIcon(ProgramWindow());
+    ASSERT_EQ(icon.width, 32);
+    ASSERT_EQ(icon.height, 32);
+    const auto is = [](const ShownRgb& p, int colour) {
+      return p.r == kVgaPalette[colour].r && p.g == kVgaPalette[colour].g && p.b == kVgaPalette[colour].b;
+    };
+    EXPECT_TRUE(is(icon.At(0, 0), 7));     // the light grey frame
+    EXPECT_TRUE(is(icon.At(4, 16), 1));    // blue around the letter
+    EXPECT_TRUE(is(icon.At(12, 12), 14));  // the yellow K's stem
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST_F(WindowDisplayTest, KeysArriveAsDosKeysInOrder) {

@@ -1,0 +1,142 @@
+// A program started with no terminal (as from a desktop menu: standard input
+// /dev/null, standard output no terminal) shows its text screen in its window,
+// in the VGA font, and takes its keys from the window.
+#include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "issue/disk_programs.h"
+#include "platform/core/text_picture.h"
+#include "platform/framebuffer.h"
+#include "platform/text_screen.h"
+#include "tests/support/headless_run.h"
+#include "tests/support/snapshot_files.h"
+#include "tests/window/window_readback.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// How many of the window's pixels differ from `picture` scaled by a whole factor.
+long WrongPixels(const WindowPixels& shown, const Framebuffer& picture) {
+  if (shown.width == 0 || shown.width % kScreenWidth != 0 || shown.height % kScreenHeight != 0) return -1;
+  long wrong = 0;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) {
+      const Rgb& expected = kVgaPalette[picture[static_cast<std::size_t>(
+          y * kScreenHeight / shown.height * kScreenWidth + x * kScreenWidth / shown.width)]];
+      const ShownRgb& seen = shown.At(x, y);
+      wrong += seen.r != expected.r || seen.g != expected.g || seen.b != expected.b;
+    }
+  return wrong;
+}
+
+// Standard input /dev/null and standard output a file while it lives.
+class NoTerminal {
+ public:
+  NoTerminal() {
+    std::fflush(stdout);
+    saved_in_ = dup(STDIN_FILENO);
+    saved_out_ = dup(STDOUT_FILENO);
+    const int null_in = open("/dev/null", O_RDONLY);
+    dup2(null_in, STDIN_FILENO);
+    close(null_in);
+    const int out = open((fs::temp_directory_path() / ("kw-notty-out-" + std::to_string(getpid()))).c_str(),
+                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(out, STDOUT_FILENO);
+    close(out);
+  }
+  ~NoTerminal() {
+    std::fflush(stdout);
+    dup2(saved_in_, STDIN_FILENO);
+    dup2(saved_out_, STDOUT_FILENO);
+    close(saved_in_);
+    close(saved_out_);
+    fs::remove(fs::temp_directory_path() / ("kw-notty-out-" + std::to_string(getpid())));
+  }
+  NoTerminal(const NoTerminal&) = delete;
+  NoTerminal& operator=(const NoTerminal&) = delete;
+
+ private:
+  int saved_in_ = -1;
+  int saved_out_ = -1;
+};
+
+void PushKey(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) GTEST_SKIP() << "no display";
+  setenv("KWADRYNA_SOUND", "0", 1);
+  const std::string empty_disk = MakeTempFolder("kw-notty-disk");
+  const std::string shots = MakeTempFolder("kw-notty-shots");
+  setenv("KWADRYNA_SCREENSHOTS", shots.c_str(), 1);
+
+  // The screen as a headless run of the same program leaves it.
+  HeadlessOptions options;
+  options.workDir = empty_disk;
+  RunHeadless(RunKartolist, "Kartolist", options);
+  auto expected = std::make_unique<Framebuffer>();
+  DrawTextPicture(Text(), *expected);
+
+  std::atomic<bool> ended{false};
+  long wrong = -1;
+  bool answered_enter = false;
+  std::thread watcher([&] {
+    for (auto give_up = std::chrono::steady_clock::now() + 20s;
+         wrong != 0 && std::chrono::steady_clock::now() < give_up; std::this_thread::sleep_for(50ms))
+      wrong = WrongPixels(ReadWindowBack(display, "Kartolist"), *expected);
+    PushKey(SDLK_F12);  // the window's own key: the screen as shown
+    PushKey(SDLK_RETURN);
+    for (auto give_up = std::chrono::steady_clock::now() + 10s;
+         !ended && std::chrono::steady_clock::now() < give_up;)
+      std::this_thread::sleep_for(10ms);
+    answered_enter = ended;
+    if (!ended) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  {
+    const NoTerminal no_terminal;
+    const fs::path before = fs::current_path();
+    fs::current_path(empty_disk);
+    setenv("KWADRYNA_VIDEO", "window", 1);
+    const char* argv[] = {"Kartolist"};
+    RunKartolist(1, argv);
+    ended = true;
+    fs::current_path(before);
+  }
+  watcher.join();
+  unsetenv("KWADRYNA_SCREENSHOTS");
+  EXPECT_EQ(wrong, 0);
+  EXPECT_TRUE(answered_enter);
+  const PngPicture screenshot = ReadPngPicture(shots + "/Kartolist-0001.png");
+  ASSERT_TRUE(screenshot.ok);
+  long wrong_in_screenshot = 0;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      wrong_in_screenshot +=
+          screenshot.At(x, y) != (*expected)[static_cast<std::size_t>(y * kScreenWidth + x)];
+  EXPECT_EQ(wrong_in_screenshot, 0);
+  fs::remove_all(empty_disk);
+  fs::remove_all(shots);
+}
+
+}  // namespace
