@@ -20,6 +20,16 @@
 
 namespace {
 
+// The backend that shows the run to its user: the window, or in a build for
+// the web the page.
+std::unique_ptr<Backend> MakeShowingBackend(const Settings& settings) {
+#ifdef __EMSCRIPTEN__
+  return MakeWebBackend(settings);
+#else
+  return MakeWindowBackend(settings);
+#endif
+}
+
 void ResetMachine() {
   ClearKeyboard();
   ClearTextScreen();
@@ -81,7 +91,7 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
   SetFinalSnapshotPath(settings.finalSnapshot);
   std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
                                          ? MakeHeadlessBackend(settings, std::move(script))
-                                         : MakeWindowBackend(settings);
+                                         : MakeShowingBackend(settings);
   SetCurrentBackend(backend.get());
   BeginTextPath(settings);
   try {

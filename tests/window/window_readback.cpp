@@ -73,6 +73,14 @@ WindowPixels ReadWindowBack(const char* display_name, const char* title) {
   return shown;
 }
 
+unsigned long XWindowTitled(const char* title) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 0;
+  const Window window = FindXWindow(display, title);
+  XCloseDisplay(display);
+  return window;
+}
+
 WindowPixels ReadWindowIcon(SDL_Window* window) {
   WindowPixels icon;
   SDL_SysWMinfo info;

@@ -31,6 +31,10 @@ WindowPixels ReadWindowBack(const char* display_name, const char* title);
 // when it has none.
 WindowPixels ReadWindowIcon(SDL_Window* window);
 
+// The X window of that title on the display (0: none), from a connection of
+// the test's own.
+unsigned long XWindowTitled(const char* title);
+
 // Does what a window manager does for a window that asks for full screen
 // (Xvfb has none): gives it the whole screen.
 void GiveWholeScreen(SDL_Window* window);

@@ -21,6 +21,7 @@
 #include "tests/support/headless_run.h"
 #include "tests/support/snapshot_files.h"
 #include "tests/window/window_readback.h"
+#include "tests/window/x11_typist.h"
 
 namespace {
 
@@ -72,13 +73,6 @@ class NoTerminal {
   int saved_out_ = -1;
 };
 
-void PushKey(SDL_Keycode key) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
-
 TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr) GTEST_SKIP() << "no display";
@@ -101,8 +95,11 @@ TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
     for (auto give_up = std::chrono::steady_clock::now() + 20s;
          wrong != 0 && std::chrono::steady_clock::now() < give_up; std::this_thread::sleep_for(50ms))
       wrong = WrongPixels(ReadWindowBack(display, "Kartolist"), *expected);
-    PushKey(SDLK_F12);  // the window's own key: the screen as shown
-    PushKey(SDLK_RETURN);
+    // Keys as a user's come, through the display: the window's own F12 for
+    // the screen as shown, then Enter for the program.
+    const unsigned long window = XWindowTitled("Kartolist");
+    TypeInto(window, "F12");
+    TypeInto(window, "Return");
     for (auto give_up = std::chrono::steady_clock::now() + 10s;
          !ended && std::chrono::steady_clock::now() < give_up;)
       std::this_thread::sleep_for(10ms);
@@ -111,6 +108,7 @@ TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
       SDL_PushEvent(&quit);
+      TypeInto(window, "Escape");  // wakes the wait to see it
     }
   });
   {

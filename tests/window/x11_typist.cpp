@@ -27,6 +27,10 @@ void Type(::Window window, KeySym symbol, int after_ms) {
 
 }  // namespace
 
+void TypeInto(unsigned long x_window, const char* key_name) {
+  Type(x_window, XStringToKeysym(key_name), 0);
+}
+
 std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);

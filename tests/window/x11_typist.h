@@ -9,3 +9,6 @@
 // Types the key named `key_name` (an X keysym name such as "a") into
 // `window` after `after_ms`, on a thread of its own for the caller to join.
 std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms);
+
+// The same at once, from this thread, into the X window `x_window`.
+void TypeInto(unsigned long x_window, const char* key_name);
