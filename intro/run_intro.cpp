@@ -2,6 +2,7 @@
 // one frame per display refresh, until a key waits.
 #include "intro/data_block.h"
 #include "intro/frame.h"
+#include "intro/intro_help.h"
 #include "intro/intro_program.h"
 #include "intro/line_drawer.h"
 #include "issue/disk_programs.h"
@@ -41,5 +42,6 @@ void IntroProgram() {
 }  // namespace intro
 
 int RunIntro(int argc, const char* const* argv) {
+  SetProgramHelp(kIntroHelp);
   return RunProgram("KWADRYNA intro", argc, argv, intro::IntroProgram);
 }

@@ -53,5 +53,5 @@ void ShowFileTrouble() {
   NoSound();
   while (ReadKey() != kEnterKey) {
   }
-  Halt(0);
+  HaltFilesMissing(issue::kResourceFiles);
 }

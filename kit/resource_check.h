@@ -4,5 +4,6 @@
 
 // True when the three resource files lie in the current folder.
 bool CheckResources();
-// Asks for the editorial office and ends the program with 0 once Enter is read.
+// Asks for the editorial office; once Enter is read, names the missing files
+// on standard error and ends the program with 2, "file not found".
 [[noreturn]] void ShowFileTrouble();

@@ -10,6 +10,7 @@
 ShortString<255> PagerFileName;
 TextLine PagerLines[kPagerLineCount];
 std::int16_t PagerPageCount = 1;
+bool PagerFileMissing = false;
 
 namespace {
 
@@ -27,7 +28,8 @@ std::int16_t PageCountFor(int line_count) {
 void LoadPagerFile(ShortString<255> name) {
   for (TextLine& line : PagerLines) line.Clear();
   const std::optional<codepage::FileCodePage> forced = CodePageSetting();
-  if (FindFirst(name.View(), kArchiveAttr) != kDosOk) {
+  PagerFileMissing = FindFirst(name.View(), kArchiveAttr) != kDosOk;
+  if (PagerFileMissing) {
     PagerLines[0] = kNotFoundLine1.View();
     ShortString<255> line1 = kNotFoundBeforeName;
     line1.Append(name.View());

@@ -13,6 +13,8 @@ inline constexpr int kLinesPerPage = 16;
 extern ShortString<255> PagerFileName;
 extern TextLine PagerLines[kPagerLineCount];
 extern std::int16_t PagerPageCount;
+// Whether the last load found no file of that name (and showed a page saying so).
+extern bool PagerFileMissing;
 
 void LoadPagerFile(ShortString<255> name);
 void ShowPager();

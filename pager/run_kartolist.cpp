@@ -1,9 +1,11 @@
 #include <cstdint>
+#include <string_view>
 
 #include "issue/disk_files.h"
 #include "issue/disk_programs.h"
 #include "kit/polish_text.h"
 #include "kit/resource_check.h"
+#include "pager/kartolist_help.h"
 #include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/dos.h"
@@ -32,11 +34,16 @@ void StartKartolist() {
   DrawBackground();
   ShowPager();
   ShowExitBanner();
+  if (PagerFileMissing) {
+    const std::string_view shown[] = {PagerFileName.View()};
+    HaltFilesMissing(shown);
+  }
   Halt(0);
 }
 
 }  // namespace
 
 int RunKartolist(int argc, const char* const* argv) {
+  SetProgramHelp(kKartolistHelp);
   return RunProgram("Kartolist", argc, argv, StartKartolist);
 }

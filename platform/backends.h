@@ -1,4 +1,4 @@
-// The two ways of running, made by RunProgram from the settings.
+// The ways of running, made by RunProgram from the settings.
 #pragma once
 
 #include <memory>
@@ -12,3 +12,5 @@ std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings, std::vect
 // The window opens when graphics mode begins; with no display to open it on,
 // the run ends there with a message and exit code 1.
 std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings);
+// The web page, in a build for the web: the window's place.
+std::unique_ptr<Backend> MakeWebBackend(const Settings& settings);

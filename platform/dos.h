@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "platform/short_string.h"
@@ -49,6 +50,12 @@ ShortString<255> ParamStr(std::int16_t index);
 
 // Ends the program with an exit code.
 [[noreturn]] void Halt(std::int16_t code);
+
+// Ends the program with exit code 2 (DOS "file not found") once the screen
+// is given back, with one line on standard error that names those of `names`
+// that FindFirst does not find, and the current folder when a name is
+// relative.
+[[noreturn]] void HaltFilesMissing(std::span<const std::string_view> names);
 
 // Ends the program with a run-time I/O error: restores the screen, names the
 // file and the cause on standard error, exits with the DOS error number.

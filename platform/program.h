@@ -17,7 +17,8 @@ inline constexpr int kOutputNotWrittenExitCode = 101;
 // the program's name). Returns the exit code: the program's own, 2 for a bad
 // key script, 1 when no display can be had, kOutputNotWrittenExitCode when
 // the program ended well but a file the run writes (trace, snapshot) could
-// not be written.
+// not be written; 0 after --help or --version, which are answered first
+// (platform/program_help.h).
 int RunProgram(const char* title, int argc, const char* const* argv, void (*body)());
 
 // From now on in this run, Line takes the time a 1994 machine took to draw

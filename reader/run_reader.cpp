@@ -1,7 +1,9 @@
 #include "issue/disk_programs.h"
 #include "platform/program.h"
+#include "reader/reader_help.h"
 #include "reader/start_up.h"
 
 int RunReader(int argc, const char* const* argv) {
+  SetProgramHelp(kReaderHelp);
   return RunProgram("KWADRYNA", argc, argv, ReaderStartUp);
 }

@@ -15,7 +15,7 @@ parallel=${2:-3}
 build=${KWADRYNA_FUZZ_BUILD:-build-fuzz}
 
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKWADRYNA_FUZZ=ON -DKWADRYNA_BENCH=OFF -DKWADRYNA_SANITIZE=ON -DKWADRYNA_WERROR=ON >/dev/null
+  -DKWADRYNA_TESTS=ON -DKWADRYNA_FUZZ=ON -DKWADRYNA_BENCH=OFF -DKWADRYNA_SANITIZE=ON -DKWADRYNA_WERROR=ON >/dev/null
 cmake --build "$build" --target fuzz_targets
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kw-fuzz-XXXXXX")

@@ -1,16 +1,39 @@
 #!/usr/bin/env bash
-# Installs from Debian's archive whatever the build and the tests need and the
-# machine lacks. Safe to run again: it installs nothing that is already there.
+# Installs from Debian's archive what the machine lacks to build the
+# programs; with --tests also what the tests, benchmarks, fuzzing and the
+# checks of the installed files need; with --web the compiler to WebAssembly
+# and the browser the web build's tests drive. Safe to run again: it installs
+# nothing that is already there.
+#   tools/setup.sh [--tests] [--web]
 set -euo pipefail
 
+# The disk: a compiler, CMake, SDL2 with X11's shared-memory images, FreeType,
+# libpng and the two fonts.
 packages=(
-  g++ cmake ninja-build pkg-config git
+  g++ cmake ninja-build pkg-config
   libsdl2-dev libx11-dev libxext-dev libfreetype-dev libpng-dev
   fonts-pc hershey-fonts-data
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-format
-  xvfb xauth tidy
 )
+for option in "$@"; do
+  case $option in
+    --tests)
+      packages+=(
+        git clang-format
+        googletest libgtest-dev libgmock-dev libbenchmark-dev
+        clang-14 libclang-rt-14-dev libfuzzer-14-dev
+        xvfb xauth tidy
+        # The Debian package (cpack's dependency list), and the checks of the
+        # package, the desktop entries, the metainfo and the manual pages.
+        dpkg-dev file lintian desktop-file-utils appstream man-db
+      )
+      ;;
+    --web) packages+=(emscripten chromium chromium-driver python3-selenium) ;;
+    *)
+      echo "usage: tools/setup.sh [--tests] [--web]" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -17,7 +17,7 @@ keys=${1:-100000}
 build=build-fuzz-soak-long
 [ "$sanitize" = ON ] && build=build-fuzz-soak-long-asan
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRYNA_WERROR=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRYNA_WERROR=ON -DKWADRYNA_TESTS=ON \
   -DKWADRYNA_SANITIZE="$sanitize" -DKWADRYNA_BENCH=OFF >/dev/null
 cmake --build "$build" --target soak_reader_test soak_kartolist_test soak_intro_test
 

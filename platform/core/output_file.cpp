@@ -43,10 +43,13 @@ mode_t NewFileMode() {
 
 bool MoveIntoPlace(const OutputFile& file, bool replace) {
   if (replace) return std::rename(file.tempPath.c_str(), file.path.c_str()) == 0;
+#ifdef RENAME_NOREPLACE
   if (renameat2(AT_FDCWD, file.tempPath.c_str(), AT_FDCWD, file.path.c_str(), RENAME_NOREPLACE) == 0)
     return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system that cannot rename without replacing can still link.
+#endif
+  // A file system (or a C library, as the web build's) that cannot rename
+  // without replacing can still link.
   if (link(file.tempPath.c_str(), file.path.c_str()) != 0) return false;
   unlink(file.tempPath.c_str());
   return true;

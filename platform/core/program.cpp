@@ -12,12 +12,23 @@
 #include "platform/core/text_path.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/program_help.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 #include "platform/vga.h"
 #include "platform/video_mode.h"
 
 namespace {
+
+// The backend that shows the run to its user: the window, or in a build for
+// the web the page.
+std::unique_ptr<Backend> MakeShowingBackend(const Settings& settings) {
+#ifdef __EMSCRIPTEN__
+  return MakeWebBackend(settings);
+#else
+  return MakeWindowBackend(settings);
+#endif
+}
 
 void ResetMachine() {
   ClearKeyboard();
@@ -57,6 +68,7 @@ void FailWritesPastTheSizeLimit() {
 int RunProgram(const char* title, int argc, const char* const* argv, void (*body)()) {
   SetProgramTitle(title);
   SetCommandLine(argc, argv);
+  if (const std::optional<int> code = AnswerHelpOrVersion(argc, argv)) return *code;
   std::string error;
   std::vector<std::string> warnings;
   const Settings settings = ReadSettings(warnings, error);
@@ -79,7 +91,7 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
   SetFinalSnapshotPath(settings.finalSnapshot);
   std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
                                          ? MakeHeadlessBackend(settings, std::move(script))
-                                         : MakeWindowBackend(settings);
+                                         : MakeShowingBackend(settings);
   SetCurrentBackend(backend.get());
   BeginTextPath(settings);
   try {

@@ -19,8 +19,13 @@ bool IsControl(long code) {
 
 }  // namespace
 
+// Appended in steps: one expression of three parts makes GCC's Release
+// build warn of an overlap that cannot happen.
 std::string Quoted(std::string_view text) {
-  return "\"" + Shortened(text) + "\"";
+  std::string quoted = "\"";
+  quoted += Shortened(text);
+  quoted += '"';
+  return quoted;
 }
 
 std::string Shortened(std::string_view text) {

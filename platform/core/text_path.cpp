@@ -18,10 +18,16 @@ enum class TextScreenRoute { Terminal, Backend };
 TextScreenRoute g_route = TextScreenRoute::Backend;
 
 // Window runs show them in the terminal they were started from, or in the
-// window when there is none; headless runs have no screen of their own.
+// window when there is none; headless runs have no screen of their own; a web
+// page has no terminal and draws them.
 TextScreenRoute RouteFor(const Settings& settings) {
+#ifdef __EMSCRIPTEN__
+  (void)settings;
+  return TextScreenRoute::Backend;
+#else
   return settings.video == VideoKind::Window && TerminalOrKeysThere() ? TextScreenRoute::Terminal
                                                                       : TextScreenRoute::Backend;
+#endif
 }
 
 bool TerminalHasTheKeys() {

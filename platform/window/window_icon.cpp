@@ -1,12 +1,17 @@
 #include "platform/window/window_icon.h"
 
 #include <SDL2/SDL.h>
+#include <png.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <vector>
 
 #include "platform/bios_font.h"
+#include "platform/core/run_state.h"
 #include "platform/framebuffer.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -17,6 +22,9 @@ constexpr std::uint8_t kBlue = 1;
 constexpr std::uint8_t kLightGrey = 7;
 constexpr std::uint8_t kYellow = 14;
 
+// Icons are small; a larger picture is refused rather than read whole.
+constexpr png_uint_32 kLargestIconSide = 1024;
+
 std::uint8_t IconPixel(int x, int y) {
   if (x < kFrame || y < kFrame || x >= kIconSide - kFrame || y >= kIconSide - kFrame) return kLightGrey;
   const int glyph_x = (x - kIconSide / 4) / kGlyphScale;
@@ -26,9 +34,7 @@ std::uint8_t IconPixel(int x, int y) {
   return ink ? kYellow : kBlue;
 }
 
-}  // namespace
-
-void SetWindowIcon(SDL_Window* window) {
+void SetDrawnIcon(SDL_Window* window) {
   std::array<std::uint32_t, kIconSide * kIconSide> pixels{};
   for (int y = 0; y < kIconSide; ++y) {
     for (int x = 0; x < kIconSide; ++x) {
@@ -42,4 +48,45 @@ void SetWindowIcon(SDL_Window* window) {
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
+}
+
+// The picture of a PNG file as RGBA rows; false when it is none or too large.
+bool ReadIcon(const char* path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path) == 0) return false;
+  if (image.width > kLargestIconSide || image.height > kLargestIconSide) {
+    png_image_free(&image);
+    return false;
+  }
+  image.format = PNG_FORMAT_RGBA;
+  width = static_cast<int>(image.width);
+  height = static_cast<int>(image.height);
+  rgba.resize(PNG_IMAGE_SIZE(image));
+  return png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
+}
+
+bool SetIconFromFile(SDL_Window* window, const char* path) {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  if (!ReadIcon(path, width, height, rgba)) return false;
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (icon == nullptr) return false;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
+
+}  // namespace
+
+void SetWindowIcon(SDL_Window* window) {
+  const char* path = ProgramSetting("KWADRYNA_ICON");
+  if (path != nullptr && *path != '\0') {
+    if (SetIconFromFile(window, path)) return;
+    std::fprintf(stderr, "%s: KWADRYNA_ICON: %s is no PNG picture of at most %ux%u pixels\n", ProgramName(),
+                 path, kLargestIconSide, kLargestIconSide);
+  }
+  SetDrawnIcon(window);
 }

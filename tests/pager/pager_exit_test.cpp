@@ -1,6 +1,8 @@
 // The text screens: the exit banner, and the file-trouble screen when a
-// resource file is missing.
+// resource file is missing; the exit code and the line on standard error
+// when a file is not there.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -62,10 +64,14 @@ TEST_F(KartolistRun, MissingResourceShowsFileTrouble) {
     SCOPED_TRACE(missing);
     const std::filesystem::path kept = disk_ / "kept";
     std::filesystem::rename(disk_ / missing, kept);
+    testing::internal::CaptureStderr();
     const HeadlessRun run = Run("Esc a Left Down snap:waiting Enter", {"list.txt"});
     std::filesystem::rename(kept, disk_ / missing);
 
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kartolist: missing " + std::string(missing) +
+                                                          " (looked for in " +
+                                                          std::filesystem::canonical(disk_).string() + ")\n");
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_FALSE(run.Has("graphics on"));
     EXPECT_FALSE(run.Has("script-spent")) << "Enter ended it";
     EXPECT_EQ(TextSnap("waiting"), ExpectedFileTrouble());
@@ -84,6 +90,41 @@ TEST_F(KartolistRun, FileTroubleWaitsForEnterOnly) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.Has("script-spent")) << "still waiting for Enter";
   EXPECT_EQ(FinalText(), ExpectedFileTrouble());
+}
+
+struct AbsentCase {
+  const char* what;
+  std::string name;  // the first parameter
+  std::string said;  // after "Kartolist: missing "
+};
+
+// The page that says so and the banner stay as they are; then the line on
+// standard error and exit code 2, "file not found".
+TEST_F(KartolistRun, AFileThatIsNotThereEndsWith2AfterTheBanner) {
+  std::filesystem::create_directory(disk_ / "notes");
+  ASSERT_EQ(mkfifo((disk_ / "pipe.txt").c_str(), 0600), 0);
+  const std::string here = " (looked for in " + std::filesystem::canonical(disk_).string() + ")";
+  const AbsentCase cases[] = {
+      {"no such file", "notes.doc", "notes.doc" + here},
+      {"a folder", "notes", "notes" + here},
+      {"a pipe", "pipe.txt", "pipe.txt" + here},
+      {"a device by its full path", "/dev/null", "/dev/null"},
+      {"a name that would steer the terminal", "\x1b[2J.txt", "\\x1b[2J.txt" + here},
+  };
+  for (const AbsentCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::internal::CaptureStderr();
+    const HeadlessRun run = Run("snap:absent Esc snap:leaving Space", {c.name});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kartolist: missing " + c.said + "\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.Has("exit 2"));
+    EXPECT_FALSE(run.Has("script-spent"));
+    EXPECT_EQ(TextSnap("leaving"), ExpectedBanner());
+  }
+  WriteFile("notes.doc", "");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("Esc Space", {"notes.doc"}).exitCode, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

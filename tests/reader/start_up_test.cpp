@@ -1,4 +1,5 @@
-// Start-up: the resource check's text screen, the access code, the end.
+// Start-up: the resource check's text screen and its line on standard
+// error, the access code, the end.
 #include <filesystem>
 
 #include "platform/codepage.h"
@@ -15,9 +16,16 @@ std::string Repeated(std::string_view piece, int times) {
 class FileTroubleTest : public ReaderTest, public ::testing::WithParamInterface<std::vector<const char*>> {};
 
 TEST_P(FileTroubleTest, AsksForTheEditorsAndEndsOnEnterOnly) {
-  for (const char* name : GetParam()) RemoveFile(name);
+  std::string missing;
+  for (const char* name : GetParam()) {
+    RemoveFile(name);
+    missing += (missing.empty() ? "" : ", ") + std::string(name);
+  }
+  testing::internal::CaptureStderr();
   const HeadlessRun run = Run("snap:trouble Esc a Up Left 1 snap:still Enter");
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "reader: missing " + missing + " (looked for in " +
+                                                        std::filesystem::canonical(disk_).string() + ")\n");
+  EXPECT_EQ(run.exitCode, 2);
   EXPECT_FALSE(run.Has("graphics on"));
   EXPECT_FALSE(run.Has("script-spent"));  // Enter ended it, nothing before did
   EXPECT_EQ(run.Tones(), (std::vector<Tone>{{3000, 250}}));

@@ -1,8 +1,9 @@
 // Kartolist under random keys, on the disk's list and on every kind of
 // damaged file: it keeps answering, and Esc then a key at the banner ends it
-// with 0.
+// with 0, or with 2 when the file is not there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "issue/disk_programs.h"
@@ -31,13 +32,16 @@ TEST(KartolistSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
     soak.name += ", " + std::to_string(script.keys) + " keys";
     soak.wayOut = "Esc Space";  // the pager, then the banner's key
     const SoakOutcome outcome = RunSoak(RunKartolist, "Kartolist", soak);
-    ExpectAnsweredAndEnded(outcome, 0);
+    // A name that is no regular file (a folder, pipe, device or dangling link) counts as missing.
+    const bool shown =
+        soak.args.empty() || std::filesystem::is_regular_file(soak.workDir + "/" + soak.args[0]);
+    ExpectAnsweredAndEnded(outcome, shown ? 0 : 2);
   }
   {
     // Without a font file Kartolist waits on the file-trouble screen for Enter.
     SoakCase soak{"disk without litt.chr", disks.withoutFont, {}, {}, "Enter"};
     soak.randomKeys = WithoutEnter(RandomKeyScript(rng, total_keys / 20, EscUse::InsideBurst)).text;
-    ExpectAnsweredAndEnded(RunSoak(RunKartolist, "Kartolist", soak), 0);
+    ExpectAnsweredAndEnded(RunSoak(RunKartolist, "Kartolist", soak), 2);
   }
   ReportMemory("end");
   RemoveSoakDisks(disks);

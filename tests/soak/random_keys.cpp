@@ -32,7 +32,7 @@ std::string RandomDigit(std::mt19937& rng) {
 std::string RandomBurst(std::mt19937& rng, long& keys, bool with_esc) {
   const int size = 2 + Below(rng, 5);
   std::string burst = "{";
-  for (int i = 0; i < size; ++i) burst += (i ? " " : "") + RandomKey(rng);
+  for (int i = 0; i < size; ++i) burst.append(i ? " " : "").append(RandomKey(rng));
   keys += size;
   if (with_esc) {
     burst += " Esc " + RandomKey(rng);

@@ -55,7 +55,7 @@ TEST(ReaderSoakTest, RandomKeysLeaveItAnsweringAndEscEndsIt) {
     soak.randomKeys = WithoutEnter(RandomKeyScript(rng, keys_per_case / 5, EscUse::InsideBurst)).text;
     soak.wayOut = "Enter";
     const SoakOutcome outcome = RunSoak(RunReader, "reader", soak);
-    ExpectAnsweredAndEnded(outcome, 0);
+    ExpectAnsweredAndEnded(outcome, 2);
   }
   ReportMemory("end");
   RemoveSoakDisks(disks);

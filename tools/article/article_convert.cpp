@@ -25,7 +25,11 @@ std::string CodePointName(long c) {
 
 std::string Quoted(char32_t c) {
   char utf8[4];
-  return "'" + std::string(utf8, codepage::EncodeUtf8(c, utf8)) + "'";
+  // Appended in steps: GCC's Release build warns of an overlap otherwise.
+  std::string quoted = "'";
+  quoted.append(utf8, codepage::EncodeUtf8(c, utf8));
+  quoted += '\'';
+  return quoted;
 }
 
 std::string DescribeCharacter(long c) {

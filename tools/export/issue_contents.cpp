@@ -15,7 +15,10 @@ constexpr int kGreetingsSectionNumber = 5;
 
 // The article of slot `slot` of section `section` lies in this file.
 std::string ArticleBaseName(int section, std::size_t slot) {
-  return std::to_string(section) + std::to_string(slot);
+  // Appended in steps: GCC's Release build warns of an overlap otherwise.
+  std::string name = std::to_string(section);
+  name += std::to_string(slot);
+  return name;
 }
 
 std::string GreetingsScreen() {

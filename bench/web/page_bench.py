@@ -1,0 +1,127 @@
+"""The site's costs in headless Chromium from a local server: the bytes each
+page loads, the time from loading the page to its first frame, from a key
+to the frame that answers it, and the CPU the browser's processes use while
+the reader's menu waits. Prints the figures and their goals; asserts none.
+
+Settings (set by ctest): KWADRYNA_WEB_SITE (the site folder),
+KWADRYNA_BENCH_REPORT (a file for the report too), KWADRYNA_IDLE_SECONDS
+(how long the menu waits, 20 unless told)."""
+
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
+import browser  # noqa: E402
+
+SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
+LOADS = 5
+KEYS = 10
+IDLE_S = float(os.environ.get('KWADRYNA_IDLE_SECONDS', '20'))
+
+BYTES_LOADED = ('return performance.getEntriesByType("navigation").concat('
+                'performance.getEntriesByType("resource")).reduce((n, e) => n + e.transferSize, 0)')
+
+
+def bytes_loaded(driver, url, page):
+    browser.open_page(driver, f'{url}/{page}')
+    return driver.execute_script(BYTES_LOADED)
+
+
+def first_frame_ms(driver, url, page):
+    """Milliseconds from the start of loading (a fresh load, nothing cached
+    but the browser's own) to the first frame shown."""
+    times = []
+    for _ in range(LOADS):
+        driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+        browser.open_page(driver, f'{url}/{page}')
+        times.append(driver.execute_script('return kwadryna.firstFrameMs'))
+    return statistics.median(times)
+
+
+def key_to_frame_ms(driver, url):
+    """Milliseconds from a key's press to the frame that shows its answer:
+    Left and Right in the reader's menu, each moving the highlight."""
+    browser.open_page(driver, f'{url}/reader.html')
+    # The browser's start-up work (compiling the program's code) done first.
+    time.sleep(1)
+    driver.execute_script('window.addEventListener("keydown", (e) => { window.kwKeyAt = e.timeStamp; }, true)')
+    times = []
+    for n in range(KEYS):
+        frames = driver.execute_script('return kwadryna.frames')
+        browser.type_keys(driver, 'Left' if n % 2 == 0 else 'Right')
+        browser.wait_for(driver, f'return kwadryna.frames > {frames}', what='the answer to a key')
+        times.append(driver.execute_script('return kwadryna.lastFrameMs - window.kwKeyAt'))
+    return statistics.median(times), max(times)
+
+
+def descendants(pid):
+    """pid and every process below it."""
+    children = {}
+    for entry in os.listdir('/proc'):
+        if entry.isdigit():
+            try:
+                with open(f'/proc/{entry}/stat') as f:
+                    parent = int(f.read().rsplit(')', 1)[1].split()[1])
+            except OSError:
+                continue
+            children.setdefault(parent, []).append(int(entry))
+    found, todo = [], [pid]
+    while todo:
+        p = todo.pop()
+        found.append(p)
+        todo.extend(children.get(p, []))
+    return found
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f'/proc/{pid}/stat') as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+        except OSError:
+            continue
+        total += int(fields[11]) + int(fields[12])  # utime, stime
+    return total / os.sysconf('SC_CLK_TCK')
+
+
+def idle_cpu_percent(driver, url):
+    """The CPU of the browser's processes, as a share of one core, while the
+    reader's menu waits for a key."""
+    browser.open_page(driver, f'{url}/reader.html')
+    time.sleep(1)
+    pids = descendants(driver.service.process.pid)
+    before = cpu_seconds(pids)
+    time.sleep(IDLE_S)
+    return 100 * (cpu_seconds(pids) - before) / IDLE_S
+
+
+def main():
+    if not os.path.isdir(SITE):
+        sys.exit('KWADRYNA_WEB_SITE names no folder')
+    lines = []
+    with browser.site_server(SITE) as url, browser.chromium() as driver:
+        for page in ('reader.html', 'Kartolist.html', 'intro.html'):
+            size = bytes_loaded(driver, url, page)
+            goal = ' (goal: under 2 MB)' if page == 'reader.html' else ''
+            lines.append(f'{page:15} bytes loaded      {size / 1e6:8.3f} MB{goal}')
+        for page in ('reader.html', 'Kartolist.html', 'intro.html'):
+            ms = first_frame_ms(driver, url, page)
+            lines.append(f'{page:15} load to 1st frame {ms:8.1f} ms (median of {LOADS}; goal: under 300 ms)')
+        median, worst = key_to_frame_ms(driver, url)
+        lines.append(f'{"reader.html":15} key to frame      {median:8.1f} ms (median of {KEYS}; worst {worst:.1f} ms)')
+        percent = idle_cpu_percent(driver, url)
+        lines.append(f'{"reader.html":15} CPU, menu waiting {percent:8.2f} % of a core over {IDLE_S:.0f} s '
+                     '(goal: under 1%)')
+    report = '\n'.join(lines) + '\n'
+    print(report, end='')
+    path = os.environ.get('KWADRYNA_BENCH_REPORT')
+    if path:
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(report)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,62 @@
+#include "platform/program_help.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "platform/core/run_state.h"
+#include "platform/program.h"
+
+namespace {
+
+constexpr ProgramHelp kNoHelp = {"", "", "", "", ""};
+ProgramHelp g_help = kNoHelp;
+
+constexpr const char* kCommonSettings =
+    "  KWADRYNA_SCALE=N          the window's scale, a whole factor (default: the\n"
+    "                            largest that fits, at most 3)\n"
+    "  KWADRYNA_FULLSCREEN=1     start in full screen\n"
+    "  KWADRYNA_SCREENSHOTS=DIR  where F12 saves screenshots\n"
+    "  KWADRYNA_SOUND=0          no PC speaker\n"
+    "  KWADRYNA_VIDEO=headless   no window, no sound, a virtual clock; then\n"
+    "  KWADRYNA_KEYS=SCRIPT      the keys, e.g. \"Right*2 Enter snap:page Esc\"\n"
+    "  KWADRYNA_SNAPDIR=DIR      where the script's snapshots go\n"
+    "  KWADRYNA_SNAPSHOT=FILE    the last screen, written at the end\n"
+    "  KWADRYNA_TRACE=FILE       the trace of tones, modes and the exit\n";
+
+void PrintHelp(const char* name, const ProgramHelp& help) {
+  const char* gap = *help.parameters != '\0' ? " " : "";
+  std::printf("Usage: %s%s%s\n       %s --help | --version\n%s\n\nKeys:\n%s", name, gap, help.parameters,
+              name, help.summary, help.keys);
+  std::printf(
+      "  Alt+Enter                 full screen and back\n"
+      "  F12                       a screenshot\n\n"
+      "Settings, from the environment (all optional):\n%s%s",
+      help.settings, kCommonSettings);
+  if (*help.manual != '\0') std::printf("\nMore in the manual page %s.\n", help.manual);
+}
+
+}  // namespace
+
+void SetProgramHelp(const ProgramHelp& help) {
+  g_help = help;
+}
+
+std::optional<int> AnswerHelpOrVersion(int argc, const char* const* argv) {
+  const ProgramHelp help = g_help;
+  g_help = kNoHelp;
+  if (argc < 2 || argv == nullptr || argv[1] == nullptr) return std::nullopt;
+  const std::string_view parameter = argv[1];
+  if (parameter == "--version") {
+    std::printf("%s %s\n", ProgramName(), KWADRYNA_VERSION);
+  } else if (parameter == "--help") {
+    PrintHelp(ProgramName(), help);
+  } else {
+    return std::nullopt;
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "%s: cannot write to standard output\n", ProgramName());
+    std::clearerr(stdout);
+    return kOutputNotWrittenExitCode;
+  }
+  return 0;
+}

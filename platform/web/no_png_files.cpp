@@ -1,0 +1,12 @@
+// A page has no files of its own to keep: graphics snapshots are not written
+// in a web build, and the page's screenshot button saves its canvas instead.
+#include <cerrno>
+
+#include "platform/core/output_file.h"
+#include "platform/snapshot.h"
+
+bool WritePngInto(OutputFile& file, const Framebuffer&) {
+  errno = ENOTSUP;
+  NoteWriteFailure(file);
+  return false;
+}

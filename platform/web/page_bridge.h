@@ -1,0 +1,34 @@
+// What the web backend asks of the page around the program (page.js): its
+// clock, its keys, its canvas and its speaker, and the waits that give the
+// browser back its thread.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/keyboard.h"
+
+// The page's clock, in ms (performance.now).
+double PageNowMs();
+
+// Tells the page the run's settings: the whole scale of the picture (0: the
+// largest that fits) and whether the speaker sounds.
+void PageBegin(int scale, bool sound);
+
+// The next key typed on the page, as DOS delivers it; false when none waits.
+// Characters that Mazovia cannot hold are dropped.
+bool PageTakeKey(KeyStroke& key);
+
+// Suspends the program until the page's clock reaches until_ms (never, when
+// negative), or sooner when wake_on_key is set and a key is typed.
+void PageWait(double until_ms, bool wake_on_key);
+
+// Hands the page a 640×480 RGBA picture to show at its next animation frame.
+// The page copies it before it returns.
+void PageShowPicture(const std::uint32_t* rgba);
+
+// A change of the speaker at page time at_ms: a tone of freq_hz, 0 silence.
+void PageSpeaker(std::uint16_t freq_hz, double at_ms);
+
+// The program has come to an idle point with the picture handed over: the
+// page's tests may look now.
+void PageIdlePoint();

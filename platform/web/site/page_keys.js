@@ -1,0 +1,52 @@
+// The page's keyboard: key presses as the keys DOS delivers, the same as the
+// window's: a key that types no text by its name, a character from the text
+// the keyboard layout produces (the program takes it in Mazovia).
+'use strict';
+
+const kwadrynaKeys = (() => {
+  // A DOS key travels as DOS_KEY + ascii + 256 × scan code; a character as
+  // its Unicode code point.
+  const DOS_KEY = 0x1000000;
+  const plain = (ascii) => DOS_KEY + ascii;
+  const extended = (scan) => DOS_KEY + 256 * scan.charCodeAt(0);
+
+  // The numeric keypad with Num Lock off arrives here by these names too.
+  const NAMED = {
+    Enter: plain(13),
+    Escape: plain(27),
+    Backspace: plain(8),
+    Tab: plain(9),
+    ArrowUp: extended('H'),
+    ArrowDown: extended('P'),
+    ArrowLeft: extended('K'),
+    ArrowRight: extended('M'),
+    Home: extended('G'),
+    End: extended('O'),
+    Insert: extended('R'),
+    Delete: extended('S'),
+    PageUp: extended('I'),
+    PageDown: extended('Q'),
+  };
+  for (let n = 1; n <= 10; n++) NAMED['F' + n] = extended(String.fromCharCode(0x3a + n));  // ';' to 'D'
+
+  // Ctrl and Meta combinations stay the browser's (AltGr on Windows is
+  // Ctrl+Alt, and types text).
+  function browserShortcut(event) {
+    return event.metaKey || (event.ctrlKey && !event.getModifierState('AltGraph'));
+  }
+
+  // What a key press means for the page: {fullscreen}, {code} for the
+  // program, or null for a key that stays the browser's.
+  function meaning(event) {
+    if (event.key === 'Enter' && event.altKey) return {fullscreen: true};
+    if (browserShortcut(event)) return null;
+    if (event.key in NAMED) return {code: NAMED[event.key]};
+    const chars = [...event.key];
+    if (chars.length !== 1) return null;  // Shift, Dead, F11, F12, …
+    const point = chars[0].codePointAt(0);
+    if (point < 0x20 || point === 0x7f) return null;
+    return {code: point};
+  }
+
+  return {meaning, DOS_KEY};
+})();

@@ -1,0 +1,146 @@
+// The web backend: the program in a web page. Time is the page's clock, and
+// every wait suspends the program and gives the browser its thread back
+// until a key is typed or the time is due, so a waiting page costs nothing.
+// Pictures are handed to the page, which shows them at its next animation
+// frame; text screens are drawn as the VGA's 80×25 text picture; the speaker
+// is the page's Web Audio square wave.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/backends.h"
+#include "platform/core/refresh_clock.h"
+#include "platform/core/text_picture.h"
+#include "platform/framebuffer.h"
+#include "platform/text_screen.h"
+#include "platform/video_mode.h"
+#include "platform/web/page_bridge.h"
+
+namespace {
+
+constexpr double kNever = -1;
+// A program that acts between its key tests is not waiting for a key: at
+// its idle points it gives the page a millisecond.
+constexpr double kBusyIdleMs = 1;
+// A delay's end later than this counts as a stall: the program's time is now.
+constexpr double kLateDelayMs = 50;
+// A program that neither waits nor tests keys still lets the page run now and then.
+constexpr double kLongestRunMs = 100;
+
+using RgbaPicture = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
+
+constexpr std::array<std::uint32_t, 16> RgbaPalette() {
+  std::array<std::uint32_t, 16> rgba{};
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    const Rgb c = kVgaPalette[i];
+    rgba[i] = 0xFF000000u | std::uint32_t{c.b} << 16 | std::uint32_t{c.g} << 8 | c.r;
+  }
+  return rgba;
+}
+constexpr std::array<std::uint32_t, 16> kRgbaPalette = RgbaPalette();
+
+class WebBackend final : public Backend {
+ public:
+  explicit WebBackend(const Settings& settings) : start_ms_(PageNowMs()), last_yield_ms_(start_ms_) {
+    PageBegin(settings.scale, settings.sound);
+  }
+
+  std::uint64_t NowMs() override { return NowUs() / 1000; }
+  std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
+
+  void PollInput() override {
+    delay_end_ms_ = kNever;
+    if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
+    KeyStroke key;
+    while (FreeKeySlots() > 0 && PageTakeKey(key)) PushKey(key);
+  }
+
+  // A program that only waits sleeps until a key comes; one that acts
+  // between its key tests gives the page a moment at each idle point.
+  void AfterEmptyKeyTest(bool idle, bool waiting) override {
+    delay_end_ms_ = kNever;
+    if (!idle) return;
+    HandOver();
+    PageIdlePoint();
+    Wait(waiting ? kNever : PageNowMs() + kBusyIdleMs, true);
+  }
+
+  void WaitForKey() override {
+    HandOver();
+    PageIdlePoint();
+    Wait(kNever, true);
+  }
+
+  void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
+
+  void PassTime(std::uint64_t time_us) override {
+    const double until_ms = ProgramMs() + static_cast<double>(time_us) / 1000;
+    HandOverIfDue();
+    while (PageNowMs() < until_ms) Wait(until_ms, false);
+    delay_end_ms_ = until_ms;
+  }
+
+  void WaitForNextRefresh() override {
+    delay_end_ms_ = kNever;
+    HandOverIfDue();
+    const double start_ms = start_ms_ + static_cast<double>(RefreshStartUs(RefreshIndex(NowUs()) + 1)) / 1000;
+    while (PageNowMs() < start_ms) Wait(start_ms, false);
+  }
+
+  void Speaker(std::uint16_t freq_hz) override { PageSpeaker(freq_hz, ProgramMs() - start_ms_); }
+
+  void GraphicsMode(bool, const char*) override { stale_ = true; }
+
+  void ShowTextScreen(const TextScreen& screen) override { DrawTextPicture(screen, *text_picture_); }
+
+  // The last screen stays on the page.
+  void Shutdown() override { HandOver(); }
+
+ private:
+  void Wait(double until_ms, bool wake_on_key) {
+    PageWait(until_ms, wake_on_key);
+    last_yield_ms_ = PageNowMs();
+  }
+
+  // Right after a delay the program's time is the delay's end, not when the
+  // page let it go on: a beep lasts its delay, and delays in a row add up,
+  // unless the page stalled for long.
+  double ProgramMs() const {
+    const double now_ms = PageNowMs();
+    return delay_end_ms_ >= 0 && now_ms - delay_end_ms_ < kLateDelayMs ? delay_end_ms_ : now_ms;
+  }
+
+  const Framebuffer& Picture() const { return InGraphicsMode() ? Screen() : *text_picture_; }
+
+  // Hands the picture to the page when it changed.
+  void HandOver() {
+    const Framebuffer& picture = Picture();
+    last_hand_over_refresh_ = RefreshIndex(NowUs());
+    if (!stale_ && *shown_ == picture) return;
+    *shown_ = picture;
+    for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
+    PageShowPicture(rgba_->data());
+    stale_ = false;
+  }
+
+  // While the program draws between its waits, its picture is looked at
+  // once per refresh at most.
+  void HandOverIfDue() {
+    if (stale_ || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
+  }
+
+  double start_ms_;
+  double last_yield_ms_;
+  double delay_end_ms_ = kNever;  // page time the last delay ended at, until the program does anything else
+  std::unique_ptr<Framebuffer> shown_ = std::make_unique<Framebuffer>();  // the picture last handed over
+  std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
+  std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
+  std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
+  bool stale_ = true;  // the page needs the picture, changed or not
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeWebBackend(const Settings& settings) {
+  return std::make_unique<WebBackend>(settings);
+}

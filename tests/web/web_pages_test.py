@@ -1,0 +1,190 @@
+"""The site in headless Chromium: each page, driven with the keys of a
+headless key script, shows in its canvas exactly the headless backend's
+picture and sounds the same tones; text screens, the end of a program and
+its restart, the keys, the access code and the presentation.
+
+Settings (set by ctest): KWADRYNA_WEB_SITE (the site folder),
+KWADRYNA_NATIVE_DISK (the native disk, whose programs run headless) and
+KWADRYNA_BIOS_FONT (the generated 8×16 font source)."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+import reference  # noqa: E402
+import text_picture  # noqa: E402
+
+SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
+DISK = os.environ.get('KWADRYNA_NATIVE_DISK', '')
+FONT = os.environ.get('KWADRYNA_BIOS_FONT', '')
+ACCESS_CODE = '6971400'
+
+# name, program, what follows the page's name, keys, the headless command line
+SCREENS = [
+    ('menu', 'reader', '', '', ()),
+    ('section index', 'reader', '', '1', ()),
+    ('article page', 'reader', '', '1 Enter Right', ()),
+    ('greetings', 'reader', '', '5', ()),
+    ('hidden section', 'reader', '#code=' + ACCESS_CODE, '', (ACCESS_CODE,)),
+    ('Kartolist page 2', 'Kartolist', '', 'Right', ()),
+    ('Kartolist last page', 'Kartolist', '', 'End Left', ()),
+]
+
+
+def differences(expected, actual):
+    """How many pixels differ, and where the first one is."""
+    diff = [i for i in range(len(expected)) if expected[i] != actual[i]]
+    first = f' first at x={diff[0] % 640}, y={diff[0] // 640}' if diff else ''
+    return len(diff), first
+
+
+class WebPagesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        for what, value in (('KWADRYNA_WEB_SITE', SITE), ('KWADRYNA_NATIVE_DISK', DISK)):
+            if not os.path.isdir(value):
+                raise unittest.SkipTest(f'{what} names no folder')
+        cls.scratch = tempfile.mkdtemp(prefix='kwadryna-web-test-')
+        cls._stack = []
+        server = browser.site_server(SITE)
+        cls.url = server.__enter__()
+        cls._stack.append(server)
+        chromium = browser.chromium()
+        cls.driver = chromium.__enter__()
+        cls._stack.append(chromium)
+
+    @classmethod
+    def tearDownClass(cls):
+        for context in reversed(cls._stack):
+            context.__exit__(None, None, None)
+
+    def open(self, page):
+        browser.open_page(self.driver, f'{self.url}/{page}')
+
+    def assertPicture(self, expected, what):
+        actual = browser.canvas_indices(self.driver)
+        count, first = differences(expected, actual)
+        self.assertEqual(count, 0, f'{what}: {count} pixels differ from the headless picture;{first}')
+
+    def test_screens_equal_the_headless_ones(self):
+        for name, program, suffix, keys, args in SCREENS:
+            with self.subTest(name):
+                run = reference.run_headless(DISK, program, f'{keys} snap:shot', args, self.scratch)
+                self.open(f'{program}.html{suffix}')
+                browser.type_keys(self.driver, keys)
+                self.assertPicture(run.picture('shot'), name)
+                self.assertEqual(browser.speaker_tones(self.driver), run.tones(), name)
+
+    def test_access_code_unlocks_and_is_never_in_the_page(self):
+        self.open(f'reader.html#code={ACCESS_CODE}')
+        self.assertEqual(browser.speaker_tones(self.driver), [('tone', 3000), ('silence',)])
+        page = self.driver.execute_script('return location.href + document.documentElement.outerHTML')
+        self.assertNotIn(ACCESS_CODE, page)
+        # A code in the query reaches the server and its logs: it is not used.
+        self.open(f'reader.html?code={ACCESS_CODE}')
+        self.assertEqual(browser.speaker_tones(self.driver), [])
+        self.assertNotIn(ACCESS_CODE, self.driver.current_url)
+
+    def test_intro_frames_are_headless_frames(self):
+        turn = 240  # two turns of 120 frames
+        keys = ' '.join(f'snap:f{n:03} wait:16' for n in range(turn))
+        run = reference.run_headless(DISK, 'intro', keys, (), self.scratch)
+        frames = {run.picture(f'f{n:03}') for n in range(turn)}
+        self.open('intro.html')
+        seen = set()
+        for _ in range(3):
+            self.driver.execute_script('return new Promise(r => setTimeout(r, 170))')
+            picture = browser.canvas_indices(self.driver)
+            self.assertIn(picture, frames, 'the canvas shows no frame of the headless intro')
+            seen.add(picture)
+        self.assertGreater(len(seen), 1, 'the intro does not turn')
+
+    def assertTextPicture(self, text, what):
+        expected = text_picture.draw_text_screen(text, text_picture.read_font(FONT))
+        actual = browser.canvas_indices(self.driver)
+        diff = [i for i in range(len(expected)) if expected[i] != actual[i]]
+        # Only the cursor, a steady underline in one cell, is not in the text.
+        cells = {((i // 640 - 40) // 16, (i % 640) // 8) for i in diff}
+        lines = {(i // 640 - 40) % 16 for i in diff}
+        self.assertLessEqual(len(cells), 1, f'{what}: {len(diff)} pixels differ')
+        self.assertLessEqual(lines, {13, 14}, what)
+
+    def test_text_screen_end_and_restart(self):
+        run = reference.run_headless(DISK, 'Kartolist', 'snap:first Esc snap:banner x', (), self.scratch)
+        self.open('Kartolist.html')
+        browser.type_keys(self.driver, 'Esc')
+        self.assertTextPicture(run.text('banner'), 'the banner')
+
+        browser.type_keys(self.driver, 'x')
+        state = self.driver.execute_script('return {ended: kwadryna.ended, code: kwadryna.exitCode, '
+                                           'line: document.getElementById("ended").textContent}')
+        self.assertEqual(state, {'ended': True, 'code': run.exit_code,
+                                 'line': 'program ended — press a key to start it again'})
+        # The last screen stays, drawn from the program's memory before it was given back.
+        browser.wait_for(self.driver, 'return !kwadryna.framePending')
+        self.assertTextPicture(run.final_text(), 'the screen left at the end')
+        self.driver.find_element('css selector', 'body').send_keys('y')
+        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+        self.assertPicture(run.picture('first'), 'Kartolist started again')
+
+    def test_a_waiting_menu_sleeps_and_draws_nothing(self):
+        self.open('reader.html')
+        frames = self.driver.execute_script('return kwadryna.frames')
+        self.driver.execute_script('return new Promise(r => setTimeout(r, 500))')
+        state = self.driver.execute_script('return {frames: kwadryna.frames, waiting: kwadryna.waiting}')
+        self.assertEqual(state, {'frames': frames, 'waiting': True})
+
+    def test_index_shows_the_programs_and_the_credits(self):
+        self.driver.get(f'{self.url}/index.html')
+        links = self.driver.execute_script('return [...document.links].map(a => a.getAttribute("href"))')
+        self.assertEqual(links, ['reader.html', 'Kartolist.html', 'intro.html'])
+        with open(os.path.join(DISK, 'README'), encoding='utf-8', newline='') as f:
+            readme = f.read().replace('\r\n', '\n')
+        credits = readme[readme.index('Credits and licences'):].strip()
+        self.assertIn(credits, self.driver.find_element('tag name', 'pre').text)
+
+    def test_sound_setting_keeps_the_speaker_off(self):
+        for query, audio in (('?sound=0', False), ('', True)):
+            with self.subTest(query or 'default'):
+                self.open(f'reader.html{query}')
+                browser.type_keys(self.driver, 'Left')
+                made = self.driver.execute_script('return kwadrynaSpeaker.context !== null')
+                self.assertEqual(made, audio)
+
+    def test_keys_reach_the_program_as_dos_keys(self):
+        self.open('reader.html')
+        # What the browser would have done with each key, seen after the page had it.
+        self.driver.execute_script('window.kwDefaults = [];'
+                                   'document.addEventListener("keydown", e => kwDefaults.push(e.defaultPrevented))')
+        keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F5 F6 F7 F8 F9 F10 Tab Bksp Space a Z + = ą'
+        browser.type_keys(self.driver, keys)
+        dos = 0x1000000
+        expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>?@ABCD'] + [dos + 9, dos + 8] + [
+            ord(c) for c in ' aZ+=ą']
+        self.assertEqual(self.driver.execute_script('return kwadryna.typed'), expected)
+        self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
+
+    def test_picture_is_whole_scaled_sharp_and_centred(self):
+        for query, scale in (('', 2), ('?scale=1', 1), ('?scale=3', 3)):
+            with self.subTest(query or 'fit'):
+                self.open(f'reader.html{query}')
+                box = self.driver.execute_script(
+                    'const c = document.getElementById("screen").getBoundingClientRect();'
+                    'const s = document.getElementById("stage").getBoundingClientRect();'
+                    'return {w: c.width, h: c.height, dx: (c.left + c.right) - (s.left + s.right),'
+                    ' dy: (c.top + c.bottom) - (s.top + s.bottom), dpr: devicePixelRatio,'
+                    ' rendering: getComputedStyle(document.getElementById("screen")).imageRendering,'
+                    ' background: getComputedStyle(document.body).backgroundColor}')
+                self.assertEqual((box['w'] * box['dpr'], box['h'] * box['dpr']), (640 * scale, 480 * scale))
+                if scale <= 2:
+                    self.assertLessEqual(abs(box['dx']), 1)
+                    self.assertLessEqual(abs(box['dy']), 1)
+                self.assertEqual(box['rendering'], 'pixelated')
+                self.assertEqual(box['background'], 'rgb(0, 0, 0)')
+
+
+if __name__ == '__main__':
+    unittest.main(verbosity=2)
