@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+#include "platform/window/output_rows.h"
 
-void FillRow(std::uint32_t* row, int count, std::uint32_t value) {
-  std::fill(row, row + count, value);
-}
+namespace {
 
 // A whole scale: each picture pixel repeated, the scale known to the
 // compiler so that the repeats become plain stores.
@@ -68,39 +66,23 @@ void ScaleRow(const std::uint8_t* source, const std::array<std::uint32_t, 16>& c
 SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                         std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
                         SourceRows rows, const RowColumns* columns) {
-  const bool whole = rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
-  SourceRows drawn{target.height, -1};
   int shown_row = -1;
-  for (int y = 0; y < target.height; ++y) {
-    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch_pixels;
-    if (y < fit.y || y >= fit.y + fit.height) {
-      if (whole) FillRow(row, target.width, black);
-      continue;
-    }
+  return DrawOutputRows(black, fit, target, rows, columns, [&](int y, std::uint32_t* out) {
     const int source_row = (y - fit.y) * kScreenHeight / fit.height;
-    if (source_row < rows.first || source_row > rows.last) continue;
+    if (source_row < rows.first || source_row > rows.last) return false;
     const SourceColumns span =
         columns != nullptr ? (*columns)[static_cast<std::size_t>(source_row)] : SourceColumns{};
-    if (span.first > span.last) continue;
-    drawn.first = std::min(drawn.first, y);
-    drawn.last = y;
-    if (columns == nullptr) {
-      FillRow(row, fit.x, black);
-      FillRow(row + fit.x + fit.width, target.width - fit.x - fit.width, black);
-    }
+    if (span.first > span.last) return false;
     if (source_row == shown_row) {
       // The same picture row again: copy the output row above.
       const OutputSpan pixels = OutputOf(span, fit.width);
-      const std::ptrdiff_t from = fit.x + pixels.from;
       if (pixels.from <= pixels.to)
-        std::memcpy(row + from, row - target.pitch_pixels + from,
+        std::memcpy(out + pixels.from, out - target.pitch_pixels + pixels.from,
                     static_cast<std::size_t>(pixels.to - pixels.from + 1) * 4);
-      continue;
+      return true;
     }
-    ScaleRow(&picture[static_cast<std::size_t>(source_row * kScreenWidth)], colours, row + fit.x, fit.width,
-             span);
+    ScaleRow(&picture[static_cast<std::size_t>(source_row * kScreenWidth)], colours, out, fit.width, span);
     shown_row = source_row;
-  }
-  if (whole) drawn = {0, target.height - 1};
-  return drawn;
+    return true;
+  });
 }

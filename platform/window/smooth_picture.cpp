@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/window/output_rows.h"
+
 namespace {
 
 // One output pixel's place along an axis: the two picture pixels it blends,
@@ -105,9 +107,7 @@ const std::uint32_t* Widened(WideRows& wide, int row, OutputSpan span, const Fra
 SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                          std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
                          SourceRows rows, const RowColumns* columns) {
-  const bool whole = rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
-  SourceRows drawn{target.height, -1};
-  if (fit.width <= 0 || fit.height <= 0) return drawn;
+  if (fit.width <= 0 || fit.height <= 0) return {target.height, -1};
   const int scale = EnlargingScale(fit);
   static std::vector<Blend> blends;
   static std::vector<Blend> lines;
@@ -121,30 +121,17 @@ SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint3
     if (row < rows.first || row > rows.last) return SourceColumns{0, -1};
     return columns != nullptr ? (*columns)[static_cast<std::size_t>(row)] : SourceColumns{};
   };
-  for (int y = 0; y < target.height; ++y) {
-    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch_pixels;
-    if (y < fit.y || y >= fit.y + fit.height) {
-      if (whole) std::fill(row, row + target.width, black);
-      continue;
-    }
+  return DrawOutputRows(black, fit, target, rows, columns, [&](int y, std::uint32_t* out) {
     const Blend& line = lines[static_cast<std::size_t>(y - fit.y)];
     const OutputSpan span = OutputOf(blends, Union(changed(line.first), changed(line.second)));
-    if (span.from > span.to) continue;
-    drawn.first = std::min(drawn.first, y);
-    drawn.last = y;
-    if (columns == nullptr) {
-      std::fill(row, row + fit.x, black);
-      std::fill(row + fit.x + fit.width, row + target.width, black);
-    }
+    if (span.from > span.to) return false;
     const std::uint32_t* top = Widened(wide, line.first, span, picture, colours, blends);
-    std::uint32_t* out = row + fit.x;
     if (line.weight == 0) {
       std::memcpy(out + span.from, top + span.from, static_cast<std::size_t>(span.to - span.from + 1) * 4);
-      continue;
+      return true;
     }
     const std::uint32_t* bottom = Widened(wide, line.second, span, picture, colours, blends);
     for (int x = span.from; x <= span.to; ++x) out[x] = Mix(top[x], bottom[x], line.weight);
-  }
-  if (whole) drawn = {0, target.height - 1};
-  return drawn;
+    return true;
+  });
 }
