@@ -16,7 +16,7 @@
 template <typename DrawRow>
 SourceRows DrawOutputRows(std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
                           SourceRows rows, const RowColumns* columns, DrawRow&& draw_row) {
-  const bool whole = rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
+  const bool whole = WholePicture(rows, columns);
   SourceRows drawn{target.height, -1};
   for (int y = 0; y < target.height; ++y) {
     std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch_pixels;

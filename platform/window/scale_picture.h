@@ -29,6 +29,11 @@ struct SourceColumns {
 };
 using RowColumns = std::array<SourceColumns, kScreenHeight>;
 
+// Every column of every row asked for: the whole picture.
+inline bool WholePicture(SourceRows rows, const RowColumns* columns) {
+  return rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
+}
+
 // Fills `target` with the picture in `fit` (colours: the 16 palette colours as
 // the target holds them) and `black` around it. With only some rows, only the
 // output rows that show them are drawn, and the output rows they span are

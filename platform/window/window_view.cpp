@@ -157,7 +157,7 @@ void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, 
     rows = SourceRows{};
     columns = nullptr;
   }
-  const bool all_rows = rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
+  const bool all_rows = WholePicture(rows, columns);
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   const SourceRows sent = Scale(view, picture, colours, black, PixelsOf(target), rows, columns);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
