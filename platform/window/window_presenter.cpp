@@ -25,7 +25,6 @@ SourceColumns ChangedColumns(const std::uint8_t* before, const std::uint8_t* aft
 
 void ShowAfresh(WindowPresenter& presenter) {
   presenter.stale = true;
-  presenter.all_rows_due = true;
   presenter.last_shown_refresh = kNoRefresh;
 }
 
@@ -48,7 +47,7 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Fr
   }
   if (answer.action != PacingAction::Show) return answer;
   // A window that needs the picture again gets all of it.
-  const bool whole = presenter.all_rows_due || presenter.stale;
+  const bool whole = presenter.stale;
   const ScreenRows rows = whole ? ScreenRows{0, kScreenHeight - 1} : ChangedScreenRows();
   // Only the rows that changed need copying, and of them only the columns
   // that changed need scaling.
@@ -62,7 +61,6 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Fr
   ShowPicture(view, *presenter.shown, SourceRows{rows.first, rows.last},
               whole ? nullptr : &presenter.changed_columns);
   presenter.stale = false;
-  presenter.all_rows_due = false;
   presenter.last_shown_refresh = answer.refresh;
   if (presenter.debug_timing) StampTiming(presenter.first_frame_shown ? "frame" : "first-frame");
   presenter.first_frame_shown = true;

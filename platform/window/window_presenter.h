@@ -14,8 +14,7 @@
 
 struct WindowPresenter {
   std::unique_ptr<Framebuffer> shown = std::make_unique<Framebuffer>();  // the picture last shown
-  bool stale = true;         // the window needs the picture again, changed or not
-  bool all_rows_due = true;  // the window holds none of the picture yet
+  bool stale = true;  // the window needs the picture again, all of it, changed or not
   std::uint64_t last_shown_refresh = kNoRefresh;
   std::uint64_t last_looked_refresh = kNoRefresh;
   bool debug_timing = false;  // stamp every frame shown
