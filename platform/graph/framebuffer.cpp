@@ -14,11 +14,21 @@ void Widen(ScreenRows& rows, int first_row, int last_row) {
   rows.last = std::clamp(std::max(rows.last, last_row), -1, kScreenHeight - 1);
 }
 
+// Where the rows lie in a framebuffer; rows.last >= rows.first.
+struct RowBytes {
+  std::size_t from;
+  std::size_t size;
+};
+
+RowBytes BytesOf(ScreenRows rows) {
+  return {static_cast<std::size_t>(rows.first) * kScreenWidth,
+          static_cast<std::size_t>(rows.last - rows.first + 1) * kScreenWidth};
+}
+
 bool RowsEqual(const Framebuffer& a, const Framebuffer& b, ScreenRows rows) {
   if (rows.last < rows.first) return true;
-  const auto from = static_cast<std::size_t>(rows.first) * kScreenWidth;
-  const auto size = static_cast<std::size_t>(rows.last - rows.first + 1) * kScreenWidth;
-  return std::memcmp(a.data() + from, b.data() + from, size) == 0;
+  const RowBytes bytes = BytesOf(rows);
+  return std::memcmp(a.data() + bytes.from, b.data() + bytes.from, bytes.size) == 0;
 }
 
 }  // namespace
@@ -53,8 +63,7 @@ bool ScreenMovedOn() {
   const ScreenRows rows = g_since_looked;
   g_since_looked = ScreenRows{};
   if (RowsEqual(Screen(), g_looked, rows)) return false;
-  const auto from = static_cast<std::size_t>(rows.first) * kScreenWidth;
-  const auto size = static_cast<std::size_t>(rows.last - rows.first + 1) * kScreenWidth;
-  std::memcpy(g_looked.data() + from, Screen().data() + from, size);
+  const RowBytes bytes = BytesOf(rows);
+  std::memcpy(g_looked.data() + bytes.from, Screen().data() + bytes.from, bytes.size);
   return true;
 }

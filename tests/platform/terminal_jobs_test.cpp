@@ -158,16 +158,23 @@ std::string BackgroundRunLeavesTheTerminalAlone(Shell& shell) {
   return {};
 }
 
-std::string BackgroundWaitsForTheForeground(Shell& shell) {
-  if (!StoppedBy(shell.WaitForJob(), SIGTTOU)) return "the job did not wait for the foreground";
-  if (!shell.Since().empty()) return "the job drew in the background";
-  if (!shell.Cooked()) return "the terminal's modes changed in the background";
+// Brings the job to the foreground and resumes it: its screen is drawn on a
+// raw terminal again and a key there reaches it.
+std::string ForegroundTakesAKey(Shell& shell) {
   shell.Foreground();
   shell.Continue();
   if (!shell.Sees(kEnterScreen) || !shell.Sees("Press a key")) return "no screen in the foreground";
   if (!shell.Raw()) return "not raw in the foreground";
   shell.Type("x");
-  if (!ExitedWith(shell.WaitForJob(), 5)) return "the key did not reach the job";
+  if (!ExitedWith(shell.WaitForJob(), 5)) return "a key in the foreground did not reach the job";
+  return {};
+}
+
+std::string BackgroundWaitsForTheForeground(Shell& shell) {
+  if (!StoppedBy(shell.WaitForJob(), SIGTTOU)) return "the job did not wait for the foreground";
+  if (!shell.Since().empty()) return "the job drew in the background";
+  if (!shell.Cooked()) return "the terminal's modes changed in the background";
+  if (std::string problem = ForegroundTakesAKey(shell); !problem.empty()) return problem;
   if (!shell.Cooked()) return "the terminal was not given back";
   return {};
 }
@@ -179,12 +186,7 @@ std::string StopAndContinue(Shell& shell) {
   if (!shell.Sees(kLeaveScreen)) return "the alternate screen stayed while stopped";
   if (!shell.Cooked()) return "the terminal stayed raw while stopped";
   shell.TakeTerminalBack();
-  shell.Foreground();
-  shell.Continue();
-  if (!shell.Sees(kEnterScreen) || !shell.Sees("Press a key")) return "not redrawn after fg";
-  if (!shell.Raw()) return "not raw after fg";
-  shell.Type("x");
-  if (!ExitedWith(shell.WaitForJob(), 5)) return "a key after fg did not work";
+  if (std::string problem = ForegroundTakesAKey(shell); !problem.empty()) return problem;
   if (!shell.Sees(kLeaveScreen) || !shell.Cooked()) return "the terminal was not given back";
   return {};
 }
