@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "issue/decimal_text.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "platform/dos_keys.h"
 #include "platform/graph.h"
 #include "reader/article_loading.h"
-#include "reader/decimal_text.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_state.h"
 
@@ -44,8 +44,8 @@ void DrawPage(std::int16_t section, std::int16_t article, std::int16_t page, std
   DrawPolishText(500, 82, 15, Slot(section, article).author);
   SetColor(15);
   SetTextJustify(kCenterText, 1);
-  OutTextXY(615, 460, DecimalText(page_count).View());
-  OutTextXY(25, 460, DecimalText(page).View());
+  OutTextXY(615, 460, issue::DecimalText(page_count).View());
+  OutTextXY(25, 460, issue::DecimalText(page).View());
   SetTextJustify(kLeftText, kTopText);
   for (std::int16_t k = 0; k < kLinesPerPage; ++k) {
     const auto line = static_cast<std::size_t>((page - 1) * kLinesPerPage + k);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "issue/catalogue.h"
+#include "issue/disk_files.h"
 #include "issue/issue_settings.h"
 #include "tools/export/disk_text.h"
 
@@ -12,14 +13,6 @@ namespace {
 
 // The section whose tile opens the greetings screen.
 constexpr int kGreetingsSectionNumber = 5;
-
-// The article of slot `slot` of section `section` lies in this file.
-std::string ArticleBaseName(int section, std::size_t slot) {
-  // Appended in steps: GCC's Release build warns of an overlap otherwise.
-  std::string name = std::to_string(section);
-  name += std::to_string(slot);
-  return name;
-}
 
 std::string GreetingsScreen() {
   const std::string_view names[] = {
@@ -46,8 +39,10 @@ ExportedSection SectionOf(int number, const issue::CatalogueSection& catalogue, 
   section.folder = std::to_string(number) + " " + section.name;
   section.hidden = hidden;
   for (std::size_t slot = 0; slot < catalogue.articles.size(); ++slot) {
-    const std::string base = ArticleBaseName(number, slot);
-    section.articles.push_back({number, base + ".txt", base + ".html",
+    const std::string file_name(
+        issue::ArticleFileName(static_cast<std::int16_t>(number), static_cast<std::int16_t>(slot)).View());
+    const std::string page_name = file_name.substr(0, file_name.rfind('.')) + ".html";
+    section.articles.push_back({number, file_name, page_name,
                                 Utf8FromMazovia(catalogue.articles[slot].title.View()),
                                 Utf8FromMazovia(catalogue.articles[slot].author.View())});
   }

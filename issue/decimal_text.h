@@ -6,6 +6,8 @@
 
 #include "platform/short_string.h"
 
+namespace issue {
+
 constexpr ShortString<6> DecimalText(std::int16_t value) {
   char digits[6] = {};
   int count = 0;
@@ -19,3 +21,5 @@ constexpr ShortString<6> DecimalText(std::int16_t value) {
   while (count > 0) text.Append(digits[--count]);
   return text;
 }
+
+}  // namespace issue
