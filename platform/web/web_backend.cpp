@@ -112,12 +112,20 @@ class WebBackend final : public Backend {
 
   const Framebuffer& Picture() const { return InGraphicsMode() ? Screen() : *text_picture_; }
 
+  // Whether the picture differs from the one last handed over: of the
+  // screen, only the rows drawing marked are compared.
+  bool PictureChanged() const {
+    if (!InGraphicsMode()) return *shown_ != *text_picture_;
+    return ScreenChanged() && !MarkedRowsEqual(*shown_);
+  }
+
   // Hands the picture to the page when it changed.
   void HandOver() {
-    const Framebuffer& picture = Picture();
     last_hand_over_refresh_ = RefreshIndex(NowUs());
-    if (!stale_ && *shown_ == picture) return;
+    if (!stale_ && !PictureChanged()) return;
+    const Framebuffer& picture = Picture();
     *shown_ = picture;
+    if (InGraphicsMode()) ForgetScreenChanges();
     for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
     PageShowPicture(rgba_->data());
     stale_ = false;
