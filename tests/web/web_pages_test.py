@@ -34,9 +34,13 @@ SCREENS = [
 ]
 
 
+def differing_pixels(expected, actual):
+    return [i for i in range(len(expected)) if expected[i] != actual[i]]
+
+
 def differences(expected, actual):
     """How many pixels differ, and where the first one is."""
-    diff = [i for i in range(len(expected)) if expected[i] != actual[i]]
+    diff = differing_pixels(expected, actual)
     first = f' first at x={diff[0] % 640}, y={diff[0] // 640}' if diff else ''
     return len(diff), first
 
@@ -105,7 +109,7 @@ class WebPagesTest(unittest.TestCase):
     def assertTextPicture(self, text, what):
         expected = text_picture.draw_text_screen(text, text_picture.read_font(FONT))
         actual = browser.canvas_indices(self.driver)
-        diff = [i for i in range(len(expected)) if expected[i] != actual[i]]
+        diff = differing_pixels(expected, actual)
         # Only the cursor, a steady underline in one cell, is not in the text.
         cells = {((i // 640 - 40) // 16, (i % 640) // 8) for i in diff}
         lines = {(i // 640 - 40) % 16 for i in diff}
