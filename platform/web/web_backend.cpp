@@ -59,17 +59,10 @@ class WebBackend final : public Backend {
   // between its key tests gives the page a moment at each idle point.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
     delay_end_ms_ = kNever;
-    if (!idle) return;
-    HandOver();
-    PageIdlePoint();
-    Wait(waiting ? kNever : PageNowMs() + kBusyIdleMs, true);
+    if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
   }
 
-  void WaitForKey() override {
-    HandOver();
-    PageIdlePoint();
-    Wait(kNever, true);
-  }
+  void WaitForKey() override { RestUntil(kNever); }
 
   void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
 
@@ -100,6 +93,13 @@ class WebBackend final : public Backend {
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
+  }
+
+  // An idle point: the picture handed over, then a wait a key ends.
+  void RestUntil(double until_ms) {
+    HandOver();
+    PageIdlePoint();
+    Wait(until_ms, true);
   }
 
   // Right after a delay the program's time is the delay's end, not when the
