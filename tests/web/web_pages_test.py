@@ -52,18 +52,8 @@ class WebPagesTest(unittest.TestCase):
             if not os.path.isdir(value):
                 raise unittest.SkipTest(f'{what} names no folder')
         cls.scratch = tempfile.mkdtemp(prefix='kwadryna-web-test-')
-        cls._stack = []
-        server = browser.site_server(SITE)
-        cls.url = server.__enter__()
-        cls._stack.append(server)
-        chromium = browser.chromium()
-        cls.driver = chromium.__enter__()
-        cls._stack.append(chromium)
-
-    @classmethod
-    def tearDownClass(cls):
-        for context in reversed(cls._stack):
-            context.__exit__(None, None, None)
+        cls.url = cls.enterClassContext(browser.site_server(SITE))
+        cls.driver = cls.enterClassContext(browser.chromium())
 
     def open(self, page):
         browser.open_page(self.driver, f'{self.url}/{page}')
