@@ -59,17 +59,10 @@ class WebBackend final : public Backend {
   // between its key tests gives the page a moment at each idle point.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
     delay_end_ms_ = kNever;
-    if (!idle) return;
-    HandOver();
-    PageIdlePoint();
-    Wait(waiting ? kNever : PageNowMs() + kBusyIdleMs, true);
+    if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
   }
 
-  void WaitForKey() override {
-    HandOver();
-    PageIdlePoint();
-    Wait(kNever, true);
-  }
+  void WaitForKey() override { RestUntil(kNever); }
 
   void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
 
@@ -102,6 +95,13 @@ class WebBackend final : public Backend {
     last_yield_ms_ = PageNowMs();
   }
 
+  // An idle point: the picture handed over, then a wait a key ends.
+  void RestUntil(double until_ms) {
+    HandOver();
+    PageIdlePoint();
+    Wait(until_ms, true);
+  }
+
   // Right after a delay the program's time is the delay's end, not when the
   // page let it go on: a beep lasts its delay, and delays in a row add up,
   // unless the page stalled for long.
@@ -112,12 +112,20 @@ class WebBackend final : public Backend {
 
   const Framebuffer& Picture() const { return InGraphicsMode() ? Screen() : *text_picture_; }
 
+  // Whether the picture differs from the one last handed over: of the
+  // screen, only the rows drawing marked are compared.
+  bool PictureChanged() const {
+    if (!InGraphicsMode()) return *shown_ != *text_picture_;
+    return ScreenChanged() && !MarkedRowsEqual(*shown_);
+  }
+
   // Hands the picture to the page when it changed.
   void HandOver() {
-    const Framebuffer& picture = Picture();
     last_hand_over_refresh_ = RefreshIndex(NowUs());
-    if (!stale_ && *shown_ == picture) return;
+    if (!stale_ && !PictureChanged()) return;
+    const Framebuffer& picture = Picture();
     *shown_ = picture;
+    if (InGraphicsMode()) ForgetScreenChanges();
     for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
     PageShowPicture(rgba_->data());
     stale_ = false;

@@ -34,9 +34,13 @@ SCREENS = [
 ]
 
 
+def differing_pixels(expected, actual):
+    return [i for i in range(len(expected)) if expected[i] != actual[i]]
+
+
 def differences(expected, actual):
     """How many pixels differ, and where the first one is."""
-    diff = [i for i in range(len(expected)) if expected[i] != actual[i]]
+    diff = differing_pixels(expected, actual)
     first = f' first at x={diff[0] % 640}, y={diff[0] // 640}' if diff else ''
     return len(diff), first
 
@@ -48,18 +52,8 @@ class WebPagesTest(unittest.TestCase):
             if not os.path.isdir(value):
                 raise unittest.SkipTest(f'{what} names no folder')
         cls.scratch = tempfile.mkdtemp(prefix='kwadryna-web-test-')
-        cls._stack = []
-        server = browser.site_server(SITE)
-        cls.url = server.__enter__()
-        cls._stack.append(server)
-        chromium = browser.chromium()
-        cls.driver = chromium.__enter__()
-        cls._stack.append(chromium)
-
-    @classmethod
-    def tearDownClass(cls):
-        for context in reversed(cls._stack):
-            context.__exit__(None, None, None)
+        cls.url = cls.enterClassContext(browser.site_server(SITE))
+        cls.driver = cls.enterClassContext(browser.chromium())
 
     def open(self, page):
         browser.open_page(self.driver, f'{self.url}/{page}')
@@ -105,7 +99,7 @@ class WebPagesTest(unittest.TestCase):
     def assertTextPicture(self, text, what):
         expected = text_picture.draw_text_screen(text, text_picture.read_font(FONT))
         actual = browser.canvas_indices(self.driver)
-        diff = [i for i in range(len(expected)) if expected[i] != actual[i]]
+        diff = differing_pixels(expected, actual)
         # Only the cursor, a steady underline in one cell, is not in the text.
         cells = {((i // 640 - 40) // 16, (i % 640) // 8) for i in diff}
         lines = {(i // 640 - 40) % 16 for i in diff}
