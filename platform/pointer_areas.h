@@ -1,0 +1,40 @@
+// Where a pointer means which keys. After a screen draws, it may declare the
+// areas of the 640×480 picture that a tap or a click stands for, each with the
+// keys it types; a new declaration replaces the table, and a screen that
+// declares nothing has none. The same table tells the screen's words which
+// item is selected and how to name an item whose drawn text says too little.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/keyboard.h"
+
+// Enough for the longest way to an index entry (its row's keys, then Enter).
+inline constexpr int kMostAreaKeys = 16;
+// Fourteen index entries and their page turns, with room to spare.
+inline constexpr int kMostPointerAreas = 32;
+inline constexpr int kMostAreaNameBytes = 48;
+
+struct PointerArea {
+  // Picture pixels, both ends included.
+  std::int16_t left = 0;
+  std::int16_t top = 0;
+  std::int16_t right = -1;
+  std::int16_t bottom = -1;
+  KeyStroke keys[kMostAreaKeys] = {};
+  std::uint8_t keyCount = 0;
+  // The screen's selected item.
+  bool selected = false;
+  // UTF-8, said for the item where its drawn text is not enough; empty: none.
+  char name[kMostAreaNameBytes] = {};
+};
+
+// Replaces the current areas (at most kMostPointerAreas are kept).
+void DeclarePointerAreas(std::span<const PointerArea> areas);
+std::span<const PointerArea> CurrentPointerAreas();
+// The area that holds picture pixel (x, y), the last declared winning; null
+// outside every area.
+const PointerArea* PointerAreaAt(int x, int y);
+// No areas: at the start of a run and when graphics mode begins or ends.
+void ForgetPointerAreas();
