@@ -1,8 +1,7 @@
 # The programs' icons, cut from their own screens: each program is run
 # headless on the built disk and a part of its picture that reads well
 # small is scaled to every size of the hicolor theme. The tree under
-# ${KW_ICON_DIR} is installed as it is.
-add_subdirectory(${PROJECT_SOURCE_DIR}/tools/icon ${CMAKE_CURRENT_BINARY_DIR}/icon-tool)
+# ${KW_ICON_DIR} is installed as it is. kw_icon comes from tools/.
 
 set(KW_ICON_SIZES 16 24 32 48 64 128 256)
 set(KW_ICON_DIR ${CMAKE_CURRENT_BINARY_DIR}/icons)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors, as users build it (Release), and
 # runs every test; then once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then the web site, with its browser tests.
+# UndefinedBehaviorSanitizer; then the web site, with its browser tests. The
+# builds are CMakePresets.json's release and asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --tests
@@ -11,16 +12,14 @@ echo "== format"
 tools/check-format.sh
 
 echo "== build and test"
-cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWADRYNA_WERROR=ON -DKWADRYNA_TESTS=ON >/dev/null
-cmake --build build-ci -j "$jobs"
-ctest --test-dir build-ci --output-on-failure -j "$jobs"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
 
 echo "== build and test under ASan and UBSan"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKWADRYNA_WERROR=ON -DKWADRYNA_SANITIZE=ON \
-  -DKWADRYNA_TESTS=ON -DKWADRYNA_BENCH=OFF >/dev/null
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
 
 echo "== the site: built to WebAssembly, tested and measured in headless Chromium"
 KWADRYNA_NATIVE_BUILD=build-ci KWADRYNA_JOBS=$jobs tools/build-web.sh --test
