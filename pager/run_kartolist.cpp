@@ -9,6 +9,7 @@
 #include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/drawing_time.h"
 #include "platform/graph.h"
 #include "platform/program.h"
 

@@ -62,5 +62,7 @@ class Backend {
   virtual void Shutdown() = 0;
 };
 
-// The backend of the current run.
+// The backend of the current run; between runs one that does nothing.
 Backend& CurrentBackend();
+// Set by RunProgram for the run (null: none).
+void SetCurrentBackend(Backend* backend);

@@ -18,3 +18,6 @@ char ReadKey();     // waits for a key; no echo
 void Sound(std::uint16_t freq_hz);
 void NoSound();
 void Delay(std::uint16_t delay_ms);
+
+// Speaker off, no key test made yet: RunProgram's start of a run.
+void ResetConsole();

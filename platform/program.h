@@ -21,9 +21,5 @@ inline constexpr int kOutputNotWrittenExitCode = 101;
 // (platform/program_help.h).
 int RunProgram(const char* title, int argc, const char* const* argv, void (*body)());
 
-// From now on in this run, Line takes the time a 1994 machine took to draw
-// it, on the run's clock (see platform/core/drawing_time.h).
-void ModelDrawingTime();
-
 // Ends the run as if the window had been closed (exit code 0).
 [[noreturn]] void EndRunByUser();

@@ -12,3 +12,6 @@ bool InGraphicsMode();
 
 // The title of the running program (for the window).
 const char* ProgramTitle();
+void SetProgramTitle(const char* title);
+// Text mode: RunProgram's start of a run.
+void ResetVideoMode();

@@ -11,6 +11,9 @@ jobs=$(nproc)
 echo "== format"
 tools/check-format.sh
 
+echo "== every function where its header's name says"
+tools/check-headers.sh
+
 echo "== build and test"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"

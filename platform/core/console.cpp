@@ -6,7 +6,6 @@
 #include "platform/core/activity.h"
 #include "platform/core/drawing_time.h"
 #include "platform/core/idle_rule.h"
-#include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"

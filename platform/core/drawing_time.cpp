@@ -1,7 +1,7 @@
 #include "platform/core/drawing_time.h"
 
 #include "platform/backend.h"
-#include "platform/program.h"
+#include "platform/drawing_time.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 // each) take 10 ms, as long as the reader's beeps.
 inline constexpr std::uint64_t kLineNsPerPixel = 466;
 
-// A run starts without the model (ModelDrawingTime in platform/program.h).
+// A run starts without the model (ModelDrawingTime in platform/drawing_time.h).
 void ResetDrawingTime();
 
 void ChargeLine(std::uint64_t pixels);

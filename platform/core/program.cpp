@@ -8,8 +8,9 @@
 
 #include "platform/backends.h"
 #include "platform/console.h"
-#include "platform/core/run_state.h"
+#include "platform/core/run_end.h"
 #include "platform/core/text_path.h"
+#include "platform/dos/command_line.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/program_help.h"

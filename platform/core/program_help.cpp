@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/core/run_state.h"
+#include "platform/dos/command_line.h"
 #include "platform/program.h"
 
 namespace {

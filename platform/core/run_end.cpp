@@ -1,8 +1,10 @@
+#include "platform/core/run_end.h"
+
 #include <utility>
 
 #include "platform/core/quoted_text.h"
-#include "platform/core/run_state.h"
 #include "platform/core/user_lines.h"
+#include "platform/dos/command_line.h"
 #include "platform/program.h"
 #include "platform/snapshot.h"
 

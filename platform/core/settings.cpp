@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "platform/core/quoted_text.h"
-#include "platform/core/run_state.h"
 #include "platform/core/user_lines.h"
+#include "platform/dos/command_line.h"
 
 namespace {
 

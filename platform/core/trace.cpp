@@ -6,7 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/output_file.h"
-#include "platform/core/run_state.h"
+#include "platform/core/run_end.h"
 
 namespace {
 OutputFile g_trace;

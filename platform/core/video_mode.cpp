@@ -1,7 +1,6 @@
 #include "platform/video_mode.h"
 
 #include "platform/backend.h"
-#include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"

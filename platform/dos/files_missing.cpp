@@ -4,8 +4,9 @@
 #include <string>
 
 #include "platform/core/quoted_text.h"
-#include "platform/core/run_state.h"
+#include "platform/core/run_end.h"
 #include "platform/dos.h"
+#include "platform/dos/command_line.h"
 #include "platform/program.h"
 
 namespace {

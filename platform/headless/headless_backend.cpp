@@ -3,7 +3,7 @@
 #include "platform/backends.h"
 #include "platform/core/output_file.h"
 #include "platform/core/refresh_clock.h"
-#include "platform/core/run_state.h"
+#include "platform/core/run_end.h"
 #include "platform/program.h"
 #include "platform/snapshot.h"
 #include "platform/trace.h"

@@ -9,7 +9,7 @@
 
 #include "platform/terminal.h"
 #include "platform/terminal/terminal_keys.h"
-#include "platform/terminal/terminal_state.h"
+#include "platform/terminal/terminal_screen.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "platform/core/screen_text.h"
 #include "platform/terminal.h"
-#include "platform/terminal/terminal_state.h"
+#include "platform/terminal/terminal_input.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/bios_font.h"
-#include "platform/core/run_state.h"
+#include "platform/dos/command_line.h"
 #include "platform/framebuffer.h"
 #include "platform/settings.h"
 

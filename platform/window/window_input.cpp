@@ -2,8 +2,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/core/run_state.h"
 #include "platform/core/user_lines.h"
+#include "platform/dos/command_line.h"
 #include "platform/framebuffer.h"
 #include "platform/program.h"
 #include "platform/window/debug_timing.h"

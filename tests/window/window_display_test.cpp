@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/drawing_time.h"
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
-#include "platform/program.h"
 #include "platform/video_mode.h"
 #include "platform/window/picture_scale.h"
 #include "tests/window/window_readback.h"

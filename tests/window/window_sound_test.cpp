@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/drawing_time.h"
 #include "platform/graph.h"
-#include "platform/program.h"
 #include "tests/window/window_run.h"
 
 namespace {

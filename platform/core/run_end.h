@@ -1,23 +1,9 @@
-// What RunProgram sets up and tears down around one run; the services keep
-// their state here so that several runs in one process start alike.
+// What a run leaves when it ends: the last screen as a snapshot, exit code
+// 101 when a file the run writes could not be written, and a line for the
+// user once the terminal is given back.
 #pragma once
 
 #include <string>
-
-#include "platform/backend.h"
-
-// The backend of the run, or null between runs.
-void SetCurrentBackend(Backend* backend);
-
-// Speaker off, no key test made yet.
-void ResetConsole();
-
-void SetProgramTitle(const char* title);
-void ResetVideoMode();
-
-void SetCommandLine(int argc, const char* const* argv);
-// The program's name for messages: the last part of argv[0], else the title.
-const char* ProgramName();
 
 // The last screen, written when the run ends (empty path: none).
 void SetFinalSnapshotPath(const std::string& path);

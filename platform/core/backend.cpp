@@ -1,8 +1,7 @@
+#include "platform/backend.h"
+
 #include <cstdio>
 #include <cstdlib>
-
-#include "platform/backend.h"
-#include "platform/core/run_state.h"
 
 namespace {
 

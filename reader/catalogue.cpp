@@ -1,9 +1,10 @@
 // The catalogue as the menu lays it out: the issue's sections and articles,
 // each section on its tile.
+#include "reader/catalogue.h"
+
 #include <cstddef>
 
 #include "issue/catalogue.h"
-#include "reader/catalogue.h"
 #include "reader/reader_state.h"
 
 namespace {

@@ -1,0 +1,40 @@
+// The program's end: Halt, and the run-time I/O error.
+#include <string>
+
+#include "platform/core/quoted_text.h"
+#include "platform/core/run_end.h"
+#include "platform/dos.h"
+#include "platform/dos/command_line.h"
+#include "platform/program.h"
+#include "platform/trace.h"
+
+namespace {
+
+const char* CauseOf(std::int16_t code) {
+  switch (code) {
+    case kDosFileNotFound:
+      return "file not found";
+    case kDosPathNotFound:
+      return "path not found";
+    case kDosAccessDenied:
+      return "access denied";
+    case kDosReadError:
+      return "read error";
+    default:
+      return "input/output error";
+  }
+}
+
+}  // namespace
+
+void Halt(std::int16_t code) {
+  throw ProgramEnd{code};
+}
+
+void RunTimeIoError(std::int16_t code, std::string_view file) {
+  const std::string name(file);
+  TraceEvent("ioerror", std::to_string(code) + " " + name);
+  SetEndMessage(std::string(ProgramName()) + ": " + Shortened(name) + ": " + CauseOf(code) +
+                " (run-time error " + std::to_string(code) + ")");
+  throw ProgramEnd{code};
+}
