@@ -12,9 +12,11 @@ jobs=${KWADRYNA_JOBS:-$(nproc)}
 # Debian's emscripten finds its JavaScript tools here.
 export NODE_PATH=/usr/share/nodejs
 # The compiler keeps the libraries it builds in a cache; one the user cannot
-# write goes into the build folder instead.
+# write goes into the build folder instead. Debian's cache is frozen: built
+# already, only read, and the compiler refuses any other.
 emscripten_cache=$(em-config CACHE 2>/dev/null || true)
-if [ -z "$emscripten_cache" ] || [ ! -w "$emscripten_cache" ]; then
+if [ "$(em-config FROZEN_CACHE 2>/dev/null || true)" != True ] &&
+  { [ -z "$emscripten_cache" ] || [ ! -w "$emscripten_cache" ]; }; then
   export EM_CACHE=$PWD/build-web/emscripten-cache
 fi
 
