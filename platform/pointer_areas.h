@@ -49,6 +49,9 @@ void DeclareWholePictureArea(KeyStroke key);
 // keep only the last of several keys read together. Outside every area
 // nothing happens. A tap replaces the keys of an earlier one not typed yet.
 void TapPicture(int x, int y);
-// At an idle point: puts the next key of the last tap into the keyboard;
-// false when none is left to type.
+// A gesture's key, typed after those left of the last tap (as far as
+// kMostAreaKeys hold).
+void TypePointerKey(KeyStroke key);
+// At an idle point: puts the next key of the last tap or gesture into the
+// keyboard; false when none is left to type.
 bool TypeTapKey();

@@ -9,7 +9,7 @@ namespace {
 
 std::array<PointerArea, kMostPointerAreas> g_areas;
 std::size_t g_count = 0;
-// The keys of the last tap, typed one at a time.
+// The keys of the last tap and the gestures after it, typed one at a time.
 KeyStroke g_tap_keys[kMostAreaKeys] = {};
 std::size_t g_tap_key_count = 0;
 std::size_t g_next_tap_key = 0;
@@ -54,6 +54,11 @@ void TapPicture(int x, int y) {
   g_tap_key_count = std::min<std::size_t>(area->keyCount, kMostAreaKeys);
   std::copy_n(area->keys, g_tap_key_count, g_tap_keys);
   g_next_tap_key = 0;
+}
+
+void TypePointerKey(KeyStroke key) {
+  if (g_next_tap_key == g_tap_key_count) g_next_tap_key = g_tap_key_count = 0;
+  if (g_tap_key_count < kMostAreaKeys) g_tap_keys[g_tap_key_count++] = key;
 }
 
 bool TypeTapKey() {
