@@ -1,7 +1,8 @@
-// The window backend: an SDL2 window for graphics mode with its keyboard, and
-// the PC speaker through SDL audio. Time is a steady clock from the run's
-// start. Text screens are shown in the terminal the run was started from;
-// with none, the window opens for them too and shows them in the VGA font.
+// The window backend: an SDL2 window for graphics mode with its keyboard and
+// its mouse, and the PC speaker through SDL audio. Time is a steady clock
+// from the run's start. Text screens are shown in the terminal the run was
+// started from; with none, the window opens for them too and shows them in
+// the VGA font.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "platform/video_mode.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
+#include "platform/window/pointer_events.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/speaker_device.h"
 #include "platform/window/window_input.h"
@@ -153,6 +155,7 @@ class WindowBackend final : public Backend {
     }
     if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
     input_.display_connection = DisplayConnection(view_.window);
+    DropPointerMotion();
     ShowAfresh(presenter_);
   }
 

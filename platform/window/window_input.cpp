@@ -9,6 +9,7 @@
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
+#include "platform/window/pointer_events.h"
 #include "platform/window/screenshot_file.h"
 
 namespace {
@@ -76,7 +77,13 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
         EndRunByUser();
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) EndRunByUser();
+        TakePointerEvent(event, view.window, view.whole_scales_only);
         stale = true;  // exposed, resized, restored
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL:
+        TakePointerEvent(event, view.window, view.whole_scales_only);
         break;
       case SDL_KEYDOWN:
         stale = TakeKeyPress(input, view, event.key) || stale;
