@@ -25,6 +25,7 @@
 #include "platform/window/pointer_events.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/speaker_device.h"
+#include "platform/window/title_notice.h"
 #include "platform/window/window_input.h"
 #include "platform/window/window_presenter.h"
 #include "platform/window/window_view.h"
@@ -137,8 +138,12 @@ class WindowBackend final : public Backend {
     showing_text_ = text;
   }
 
+  // An open window (showing text screens) takes the graphics mode's title.
   void Open(const char* title) {
-    if (view_.window != nullptr) return;
+    if (view_.window != nullptr) {
+      RetitleWindow(input_.notice, view_.window, title);
+      return;
+    }
     std::string error;
     std::string notice;
     const WindowSizing sizing{settings_.scale, settings_.wholeScalesOnly, settings_.fullscreen};
@@ -184,6 +189,7 @@ class WindowBackend final : public Backend {
     pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenChanged());
     pending.showAtUs = answer.untilUs;
     pending.speakerDueUs = SpeakerDueUs(speaker_);
+    pending.titleDueUs = input_.notice.endUs;
     return pending;
   }
 

@@ -1,10 +1,8 @@
 // A click in the window, as a user's reaches it through the display, is the
 // key of the area clicked: the screen it opens is the one the key opens in a
 // headless run.
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +17,7 @@
 #include "tests/support/test_disks.h"
 #include "tests/window/shown_picture.h"
 #include "tests/window/window_readback.h"
+#include "tests/window/window_run.h"
 #include "tests/window/x11_typist.h"
 
 namespace {
@@ -57,32 +56,17 @@ TEST(WindowPointer, AClickOnAMenuTileOpensItsSection) {
   const std::unique_ptr<Framebuffer> menu = HeadlessScreen(disk, "");
   const std::unique_ptr<Framebuffer> section = HeadlessScreen(disk, "2");
 
-  std::atomic<bool> ended{false};
   long wrong_menu = -1;
   long wrong_section = -1;
-  std::thread user([&] {
+  const char* argv[] = {"reader"};
+  RunWhileUserActs(RunReader, 1, argv, disk, "KWADRYNA", [&] {
     wrong_menu = WaitToShow(display, *menu);
-    const unsigned long window = XWindowTitled("KWADRYNA");
     const WindowPixels shown = ReadWindowBack(display, "KWADRYNA");
     // The middle of the second tile, picture pixel (325, 186).
-    ClickInto(window, 325 * shown.width / kScreenWidth, 186 * shown.height / kScreenHeight);
+    ClickInto(XWindowTitled("KWADRYNA"), 325 * shown.width / kScreenWidth,
+              186 * shown.height / kScreenHeight);
     wrong_section = WaitToShow(display, *section);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-    while (!ended) {
-      TypeInto(window, "Escape");  // wakes the wait to see it
-      std::this_thread::sleep_for(100ms);
-    }
   });
-  const fs::path before = fs::current_path();
-  fs::current_path(disk);
-  setenv("KWADRYNA_VIDEO", "window", 1);
-  const char* argv[] = {"reader"};
-  RunReader(1, argv);
-  ended = true;
-  fs::current_path(before);
-  user.join();
   EXPECT_EQ(wrong_menu, 0);
   EXPECT_EQ(wrong_section, 0);
   fs::remove_all(disk);
