@@ -53,5 +53,6 @@ void StartKartolist() {
 
 int RunKartolist(int argc, const char* const* argv) {
   SetProgramHelp(kKartolistHelp);
+  TakeDroppedFiles();
   return RunProgram("Kartolist", argc, argv, StartKartolist);
 }

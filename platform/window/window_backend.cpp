@@ -161,6 +161,8 @@ class WindowBackend final : public Backend {
     if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
     input_.display_connection = DisplayConnection(view_.window);
     DropPointerMotion();
+    // Only a program that takes them says it would take a file dropped on it.
+    SDL_EventState(SDL_DROPFILE, ProgramTakesDroppedFiles() ? SDL_ENABLE : SDL_DISABLE);
     ShowAfresh(presenter_);
   }
 

@@ -80,6 +80,12 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
         TakePointerEvent(event, view.window, view.whole_scales_only);
         stale = true;  // exposed, resized, restored
         break;
+      case SDL_DROPFILE: {
+        const std::string path = event.drop.file != nullptr ? event.drop.file : "";
+        SDL_free(event.drop.file);
+        DropFile(path.c_str());
+        break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEWHEEL:

@@ -69,3 +69,12 @@ void ClickInto(unsigned long x_window, int x, int y) {
   XFlush(display);
   XCloseDisplay(display);
 }
+
+void MovePointerOver(unsigned long x_window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, 1, 1);
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, 2, 2);
+  XFlush(display);
+  XCloseDisplay(display);
+}

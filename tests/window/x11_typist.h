@@ -15,3 +15,7 @@ void TypeInto(unsigned long x_window, const char* key_name);
 
 // A left click (press and release) at window point (x, y) of the X window `x_window`.
 void ClickInto(unsigned long x_window, int x, int y);
+
+// Moves the pointer over the X window `x_window`: a program waiting for the
+// display wakes and finds events pushed into SDL's queue meanwhile.
+void MovePointerOver(unsigned long x_window);
