@@ -39,6 +39,8 @@ const Step kSteps[] = {
     {"the right button", 3, 300, 300, 300, 300, 0, "2 Enter Right Down Esc"},
     {"the wheel towards the user", 5, 300, 300, 300, 300, 0, "2 Enter Right Down Esc Down"},
     {"a long press", 1, 300, 300, 300, 300, 700, "2 Enter Right Down Esc Down Esc"},
+    {"a click on the fourth tile", 1, 135, 342, 135, 342, 0, "2 Enter Right Down Esc Down Esc 4"},
+    {"the back button", 8, 300, 300, 300, 300, 0, "2 Enter Right Down Esc Down Esc 4 Esc"},
 };
 
 TEST(WindowPointer, StrokesLeadWhereTheirKeysLead) {
