@@ -161,23 +161,48 @@ class WebPagesTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script('return kwadryna.typed'), expected)
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
 
-    def test_picture_is_whole_scaled_sharp_and_centred(self):
-        for query, scale in (('', 2), ('?scale=1', 1), ('?scale=3', 3)):
-            with self.subTest(query or 'fit'):
+    def test_picture_fills_the_page_sharp(self):
+        # name, query, device (CSS width, height, pixel ratio, touch), least CSS size, fixed size
+        cases = [
+            ('desktop', '', (1400, 857, 1, False), (1100, 825), None),
+            ('desktop, ratio 2', '', (1400, 857, 2, False), (1100, 825), None),
+            ('phone, portrait', '', (390, 844, 3, True), (370, 0), None),
+            ('phone, landscape', '', (844, 390, 3, True), (0, 390 * 0.9), None),
+            ('zoomed desktop', '', (1280, 720, 1.25, False), (900, 675), None),
+            ('whole scale', '?scale=1', (1400, 857, 1, False), None, (640, 480)),
+            ('whole scale too large', '?scale=3', (1400, 857, 1, False), None, (640, 480)),
+            ('whole scale, ratio 2', '?scale=1', (1400, 857, 2, False), None, (640, 480)),
+        ]
+        self.addCleanup(browser.stop_emulating, self.driver)
+        for name, query, device, least, fixed in cases:
+            with self.subTest(name):
+                browser.emulate(self.driver, *device)
                 self.open(f'reader.html{query}')
                 box = self.driver.execute_script(
                     'const c = document.getElementById("screen").getBoundingClientRect();'
                     'const s = document.getElementById("stage").getBoundingClientRect();'
+                    'let shift = 0;'
+                    'for (const e of performance.getEntriesByType("layout-shift")) shift += e.value;'
                     'return {w: c.width, h: c.height, dx: (c.left + c.right) - (s.left + s.right),'
-                    ' dy: (c.top + c.bottom) - (s.top + s.bottom), dpr: devicePixelRatio,'
-                    ' rendering: getComputedStyle(document.getElementById("screen")).imageRendering,'
+                    ' dy: (c.top + c.bottom) - (s.top + s.bottom), shift,'
+                    ' inside: c.left >= 0 && c.top >= 0 && c.right <= innerWidth && c.bottom <= innerHeight,'
                     ' background: getComputedStyle(document.body).backgroundColor}')
-                self.assertEqual((box['w'] * box['dpr'], box['h'] * box['dpr']), (640 * scale, 480 * scale))
-                if scale <= 2:
-                    self.assertLessEqual(abs(box['dx']), 1)
-                    self.assertLessEqual(abs(box['dy']), 1)
-                self.assertEqual(box['rendering'], 'pixelated')
+                self.assertTrue(box['inside'], box)
+                self.assertLessEqual(abs(box['w'] * 3 - box['h'] * 4), 4 / device[2], box)
+                if fixed:
+                    self.assertEqual((box['w'], box['h']), fixed)
+                else:
+                    self.assertGreaterEqual(box['w'], least[0], box)
+                    self.assertGreaterEqual(box['h'], least[1], box)
+                # Centred to a CSS pixel.
+                self.assertLessEqual(abs(box['dx']), 2)
+                self.assertLessEqual(abs(box['dy']), 2)
+                self.assertEqual(box['shift'], 0, 'the picture moved after the first paint')
                 self.assertEqual(box['background'], 'rgb(0, 0, 0)')
+                shown = browser.blurred_pixels(self.driver)
+                self.assertEqual((shown['width'], shown['height']),
+                                 (round(box['w'] * device[2]), round(box['h'] * device[2])))
+                self.assertEqual(shown['blurred'], 0, shown)
 
 
 if __name__ == '__main__':

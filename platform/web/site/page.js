@@ -52,6 +52,7 @@ const kwadryna = (() => {
     return {env, args: code !== null ? [code] : []};
   }
   const settings = settingsFromAddress();
+  kwadrynaView.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the first paint
 
   // --- keys -----------------------------------------------------------------
   function onKeyDown(event) {
