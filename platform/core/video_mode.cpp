@@ -4,6 +4,7 @@
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
+#include "platform/pointer_areas.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
@@ -21,6 +22,7 @@ void ResetVideoMode() {
 }
 
 void EnterGraphicsMode() {
+  ForgetPointerAreas();
   GraphicsModeBegins();
   Screen().fill(0);
   MarkScreenRowsChanged(0, kScreenHeight - 1);
@@ -33,6 +35,7 @@ void LeaveGraphicsMode() {
   if (!g_graphics) return;
   CurrentBackend().GraphicsMode(false, g_title);
   g_graphics = false;
+  ForgetPointerAreas();
   ClearTextScreen();
   TraceEvent("graphics", "off");
   ShowTextScreen();
