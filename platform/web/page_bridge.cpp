@@ -12,7 +12,12 @@ constexpr int kDosKeyBase = 0x1000000;
 
 // clang-format off
 EM_JS(int, kw_page_take_key, (), { return kwadryna.takeKey(); });
-EM_JS(int, kw_page_take_tap, (), { return kwadryna.takeTap(); });
+EM_JS(int, kw_page_take_pointer, (int* out), {
+  const event = kwadryna.takePointer();
+  if (event === null) return 0;
+  HEAP32.set(event, out >> 2);
+  return 1;
+});
 EM_JS(void, kw_page_begin, (int scale, int sound), { kwadryna.begin(scale, sound !== 0); });
 EM_ASYNC_JS(void, kw_page_wait, (double until_ms, int wake_on_key), {
   await kwadryna.wait(until_ms, wake_on_key !== 0);
@@ -49,12 +54,15 @@ bool PageTakeKey(KeyStroke& key) {
   }
 }
 
-// A tap as x × 1024 + y; -1 when none waits.
-bool PageTakeTap(int& x, int& y) {
-  const int code = kw_page_take_tap();
-  if (code < 0) return false;
-  x = code / 1024;
-  y = code % 1024;
+bool PageTakePointer(PagePointerEvent& event) {
+  // kind, x, y, ms (a whole ms of the page's clock, modulo 2³¹), wheel notches
+  int fields[5] = {};
+  if (kw_page_take_pointer(fields) == 0) return false;
+  event.kind = static_cast<PagePointerEvent::Kind>(fields[0]);
+  event.x = fields[1];
+  event.y = fields[2];
+  event.ms = static_cast<std::uint64_t>(static_cast<std::uint32_t>(fields[3]));
+  event.notches = fields[4];
   return true;
 }
 

@@ -205,3 +205,41 @@ def blurred_pixels(driver):
                                 'return {x: r.left, y: r.top, width: r.width, height: r.height, scale: 1}')
     png = driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': box})['data']
     return driver.execute_async_script(_BLURRED_PIXELS, png)
+
+
+def _client_point(driver, x, y):
+    """The page's CSS point over picture pixel (x, y)'s centre."""
+    return driver.execute_script(
+        'const r = document.getElementById("screen").getBoundingClientRect();'
+        f'return {{x: r.left + ({x} + 0.5) * r.width / 640, y: r.top + ({y} + 0.5) * r.height / 480}}')
+
+
+def touch_stroke(driver, points, hold_s=0.05):
+    """A finger on the touch screen, along picture pixels `points` (down at
+    the first, up at the last), held hold_s; then waits until the program has
+    taken the stroke and come to rest."""
+    taken = driver.execute_script('return kwadryna.pointersTaken')
+    place = [_client_point(driver, x, y) for x, y in points]
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [place[0]]})
+    time.sleep(hold_s)
+    for point in place[1:]:
+        driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchMove', 'touchPoints': [point]})
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+    wait_for(driver, f'return kwadryna.pointersTaken >= {taken + 2} || kwadryna.ended', what='a stroke')
+    wait_for(driver, SETTLED + ' || kwadryna.ended', what='a stroke')
+
+
+def mouse(driver, x, y, button='left', wheel=0):
+    """A click of the mouse's button at picture pixel (x, y), or a turn of its
+    wheel there (wheel pixels, positive towards the user); then waits until
+    the program has taken it and come to rest."""
+    taken = driver.execute_script('return kwadryna.pointersTaken')
+    point = _client_point(driver, x, y)
+    if wheel:
+        driver.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': 'mouseWheel', **point, 'deltaX': 0, 'deltaY': wheel})
+    else:
+        for kind in ('mousePressed', 'mouseReleased'):
+            driver.execute_cdp_cmd('Input.dispatchMouseEvent',
+                                   {'type': kind, **point, 'button': button, 'clickCount': 1})
+    wait_for(driver, f'return kwadryna.pointersTaken > {taken} || kwadryna.ended', what='the mouse')
+    wait_for(driver, SETTLED + ' || kwadryna.ended', what='the mouse')

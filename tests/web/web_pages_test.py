@@ -161,6 +161,39 @@ class WebPagesTest(unittest.TestCase):
         self.assertEqual(self.driver.execute_script('return kwadryna.typed'), expected)
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
 
+    def test_a_phone_reads_by_taps_and_swipes(self):
+        # what the finger does on the picture, and the same in the key script
+        tap = lambda x, y: ([(x, y)], 0.05, f'tap:{x},{y}')
+        swipe_left = ([(500, 300), (420, 300), (300, 300)], 0.05, 'Right')
+        long_press = ([(320, 300)], 0.7, 'Esc')
+        walk = [('menu', tap(325, 186)), ('section 2', tap(300, 174)), ('third article', swipe_left),
+                ('its page 2', swipe_left), ('its page 3', tap(300, 86)), ('back in the index', long_press)]
+        names = [name for name, _ in walk[1:]] + ['back in the menu']
+        script = ' '.join(f'{keys} snap:s{n}' for n, (_, (_, _, keys)) in enumerate(walk))
+        run = reference.run_headless(DISK, 'reader', script, (), self.scratch)
+        self.addCleanup(browser.stop_emulating, self.driver)
+        browser.emulate(self.driver, 390, 844, 3, touch=True)
+        self.assertEqual(len({run.picture(f's{n}') for n in range(len(walk))}), len(walk), 'a step stays')
+        self.open('reader.html')
+        for n, (name, (points, hold_s, _)) in enumerate(walk):
+            browser.touch_stroke(self.driver, points, hold_s)
+            self.assertPicture(run.picture(f's{n}'), names[n])
+        self.assertEqual(browser.speaker_tones(self.driver), run.tones())
+
+    def test_the_mouse_clicks_turns_its_wheel_and_goes_back(self):
+        # (what the mouse does, as browser.mouse's arguments), the same in the key script
+        steps = [((325, 186), 'tap:325,186'), ((300, 200, 'left', 200), 'Down Down'),
+                 ((300, 200, 'left', -100), 'Up'), ((300, 200, 'right'), 'Esc'),
+                 ((515, 342, 'left'), 'tap:515,342'), ((515, 342, 'back'), 'Esc')]
+        script = ' '.join(f'{keys} snap:m{n}' for n, (_, keys) in enumerate(steps))
+        run = reference.run_headless(DISK, 'reader', script, (), self.scratch)
+        self.open('reader.html')
+        self.driver.execute_script('window.kwMenus = 0; addEventListener("contextmenu", e => { if (!e.defaultPrevented) kwMenus++; })')
+        for n, (action, keys) in enumerate(steps):
+            browser.mouse(self.driver, *action)
+            self.assertPicture(run.picture(f'm{n}'), keys)
+        self.assertEqual(self.driver.execute_script('return [kwMenus, location.pathname]'), [0, '/reader.html'])
+
     def test_picture_fills_the_page_sharp(self):
         # name, query, device (CSS width, height, pixel ratio, touch), least CSS size, fixed size
         cases = [

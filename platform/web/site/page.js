@@ -12,7 +12,7 @@ const kwadryna = (() => {
   const TYPED_LIMIT = 1000;
   const PREPARE_SPEAKER_MS = 200;  // after the first frame, before a reader's first key
   const queue = [];  // keys typed, not yet taken by the program
-  const taps = [];   // picture pixels tapped, as x × 1024 + y, not yet taken
+  const pointers = [];  // pointer events on the picture, not yet taken (page_pointer.js)
   let wake = null;   // ends the program's wait when a key comes
   let restart = null;
 
@@ -25,6 +25,7 @@ const kwadryna = (() => {
     waiting: false,     // suspended until a key comes
     settled: false,     // at an idle point with every typed key taken
     keysTaken: 0,
+    pointersTaken: 0,
     typed: [],          // every key put into the queue, as page_keys.js codes
     speakerChanges: [], // this run's speaker changes: {ms, hz}, ms on the run's clock
     errors: [],
@@ -83,20 +84,26 @@ const kwadryna = (() => {
     setTimeout(kwadrynaSpeaker.prepare, PREPARE_SPEAKER_MS);
   }
 
-  // A tap (or click) at picture pixel (x, y): the program types the keys of
-  // the area there (page_pointer.js).
-  function tap(x, y) {
-    if (restart !== null) return restart();
-    if (taps.length >= QUEUE_LIMIT) return;
-    taps.push(Math.trunc(x) * 1024 + Math.trunc(y));
+  // A pointer's event on the picture, for the program's pointer rule
+  // (platform/pointer_input.h): kind (POINTER), picture pixel (x, y), wheel
+  // notches. Any of them starts a stopped program again, as a key does.
+  const POINTER = {down: 0, up: 1, cancel: 2, back: 3, wheel: 4};
+  function pointer(kind, x = 0, y = 0, notches = 0) {
+    if (restart !== null) {
+      if (kind === 'down') restart();
+      return;
+    }
+    if (pointers.length >= QUEUE_LIMIT) return;
+    pointers.push([POINTER[kind], Math.floor(x), Math.floor(y), Math.floor(performance.now()) % 0x80000000, notches]);
     state.settled = false;
     if (wake !== null) wake();
   }
 
-  function takeTap() {
-    if (taps.length === 0) return -1;
+  function takePointer() {
+    if (pointers.length === 0) return null;
+    state.pointersTaken++;
     state.settled = false;
-    return taps.shift();
+    return pointers.shift();
   }
 
   function takeKey() {
@@ -117,7 +124,7 @@ const kwadryna = (() => {
         state.waiting = false;
         resolve();
       };
-      if (wakeOnKey && (queue.length > 0 || taps.length > 0)) return done();
+      if (wakeOnKey && (queue.length > 0 || pointers.length > 0)) return done();
       if (untilMs >= 0) timer = setTimeout(done, Math.max(0, untilMs - performance.now()));
       if (wakeOnKey) wake = done;
       state.waiting = untilMs < 0;
@@ -134,7 +141,7 @@ const kwadryna = (() => {
   }
 
   function idlePoint() {
-    if (queue.length === 0 && taps.length === 0) state.settled = true;
+    if (queue.length === 0 && pointers.length === 0) state.settled = true;
   }
 
   // --- the run and its end ----------------------------------------------------
@@ -152,7 +159,7 @@ const kwadryna = (() => {
     const line = argv(settings.args);
     for (;;) {
       queue.length = 0;
-      taps.length = 0;
+      pointers.length = 0;
       state.errors = [];
       state.speakerChanges = [];
       state.running = true;
@@ -196,7 +203,7 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, takeKey, tap, takeTap, wait, showPicture, speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, takeKey, pointer, takePointer, wait, showPicture, speaker, idlePoint, run, env: settings.env});
 })();
 
 var Module = {
