@@ -243,3 +243,11 @@ def mouse(driver, x, y, button='left', wheel=0):
                                    {'type': kind, **point, 'button': button, 'clickCount': 1})
     wait_for(driver, f'return kwadryna.pointersTaken > {taken} || kwadryna.ended', what='the mouse')
     wait_for(driver, SETTLED + ' || kwadryna.ended', what='the mouse')
+
+
+def touch_element(driver, element):
+    """A finger's tap on a page element's centre."""
+    box = driver.execute_script('const r = arguments[0].getBoundingClientRect();'
+                                'return {x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2}', element)
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [box]})
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})

@@ -16,6 +16,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import reference  # noqa: E402
 import text_picture  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
 DISK = os.environ.get('KWADRYNA_NATIVE_DISK', '')
@@ -153,11 +155,10 @@ class WebPagesTest(unittest.TestCase):
         # What the browser would have done with each key, seen after the page had it.
         self.driver.execute_script('window.kwDefaults = [];'
                                    'document.addEventListener("keydown", e => kwDefaults.push(e.defaultPrevented))')
-        keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F5 F6 F7 F8 F9 F10 Tab Bksp Space a Z + = ą'
+        keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F6 F7 F8 F9 F10 Bksp Space a Z + = ą'
         browser.type_keys(self.driver, keys)
         dos = 0x1000000
-        expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>?@ABCD'] + [dos + 9, dos + 8] + [
-            ord(c) for c in ' aZ+=ą']
+        expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>@ABCD'] + [dos + 8] + [ord(c) for c in ' aZ+=ą']
         self.assertEqual(self.driver.execute_script('return kwadryna.typed'), expected)
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
 
@@ -193,6 +194,67 @@ class WebPagesTest(unittest.TestCase):
             browser.mouse(self.driver, *action)
             self.assertPicture(run.picture(f'm{n}'), keys)
         self.assertEqual(self.driver.execute_script('return [kwMenus, location.pathname]'), [0, '/reader.html'])
+
+    def test_the_page_keeps_its_own_keys(self):
+        self.open('reader.html')
+        self.driver.execute_script('window.kwDefaults = [];'
+                                   'document.addEventListener("keydown", e => kwDefaults.push(e.defaultPrevented))')
+        active = 'return document.activeElement.id || document.activeElement.tagName'
+        self.assertEqual(self.driver.execute_script(active), 'screen')
+        outline = self.driver.execute_script('return getComputedStyle(document.activeElement).outlineStyle')
+        self.assertEqual(outline, 'solid', 'the focused picture shows no focus ring')
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.driver.execute_script(active), 'A', 'Tab stays in the picture')
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.driver.execute_script(active), 'screen')
+        # F5 and Alt+Left, seen by the page and left to the browser (which would reload and go back).
+        self.driver.execute_script('document.addEventListener("keydown", e => e.preventDefault())')
+        ActionChains(self.driver).send_keys(Keys.F5).key_down(Keys.ALT).send_keys(Keys.ARROW_LEFT).key_up(
+            Keys.ALT).perform()
+        browser.wait_for(self.driver, 'return kwDefaults.length >= 6')
+        self.assertEqual(self.driver.execute_script('return kwadryna.typed'), [])
+        self.assertEqual(self.driver.execute_script('return kwDefaults'), [False] * 6)
+
+    def test_a_touch_screen_has_the_programs_keys_beside_the_picture(self):
+        # program, the key bar's keys tapped (by their names), the same keys in the script
+        cases = [('reader', ['2', 'down arrow', 'down arrow', 'Enter', 'right arrow'], '2 Down Down Enter Right'),
+                 ('reader', ['6', 'Escape'], '6 Esc'),
+                 ('Kartolist', ['End', 'minus', 'minus', 'plus'], 'End - - +'),
+                 ('Kartolist', ['Escape'], 'Esc')]
+        self.addCleanup(browser.stop_emulating, self.driver)
+        for device in ((390, 844), (844, 390)):
+            browser.emulate(self.driver, *device, 3, touch=True)
+            for program, names, keys in cases:
+                with self.subTest(f'{program} {keys} at {device}'):
+                    run = reference.run_headless(DISK, program, f'{keys} snap:shot', (), self.scratch)
+                    self.open(f'{program}.html')
+                    bar = self.driver.execute_script(
+                        'const c = document.getElementById("screen").getBoundingClientRect();'
+                        'return [...document.querySelectorAll("#keybar button")].map(b => {'
+                        ' const r = b.getBoundingClientRect();'
+                        ' return {name: b.getAttribute("aria-label"), w: r.width, h: r.height,'
+                        '  apart: r.right <= c.left || r.left >= c.right || r.bottom <= c.top || r.top >= c.bottom,'
+                        '  inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight}; })')
+                    for key in bar:
+                        self.assertGreaterEqual(min(key['w'], key['h']), 44, key)
+                        self.assertTrue(key['apart'] and key['inside'], key)
+                    for name in names:
+                        self.assertIn(name, [key['name'] for key in bar])
+                        taken = self.driver.execute_script('return kwadryna.keysTaken')
+                        button = self.driver.find_element('css selector', f'#keybar button[aria-label="{name}"]')
+                        browser.touch_element(self.driver, button)
+                        browser.wait_for(self.driver, f'return kwadryna.keysTaken > {taken} || kwadryna.ended')
+                        browser.wait_for(self.driver, browser.SETTLED + ' || kwadryna.ended')
+                    if keys == 'Esc' and program == 'Kartolist':
+                        self.assertTextPicture(run.final_text(), 'the banner')
+                    else:
+                        self.assertPicture(run.picture('shot'), keys)
+                    self.assertEqual(self.driver.execute_script('return document.activeElement.id'), 'screen')
+        # The intro: a key ends it.
+        self.open('intro.html')
+        button = self.driver.find_element('css selector', '#keybar button[aria-label="Escape"]')
+        browser.touch_element(self.driver, button)
+        browser.wait_for(self.driver, 'return kwadryna.ended')
 
     def test_picture_fills_the_page_sharp(self):
         # name, query, device (CSS width, height, pixel ratio, touch), least CSS size, fixed size

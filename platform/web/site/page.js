@@ -58,6 +58,8 @@ const kwadryna = (() => {
 
   // --- keys -----------------------------------------------------------------
   function onKeyDown(event) {
+    // A key on one of the page's controls is the control's.
+    if (event.target !== document.body && event.target !== document.getElementById('screen')) return;
     const meaning = kwadrynaKeys.meaning(event);
     if (meaning === null) return;
     event.preventDefault();
@@ -66,13 +68,17 @@ const kwadryna = (() => {
       if (!event.repeat) kwadrynaView.toggleFullscreen();
       return;
     }
-    if (restart !== null) {
-      if (!event.repeat) restart();
-      return;
-    }
+    if (event.repeat && restart !== null) return;
+    type(meaning.code);
+  }
+
+  // A key for the program, from the keyboard or the page's key bar; a
+  // stopped program starts again.
+  function type(code) {
+    if (restart !== null) return restart();
     if (queue.length >= QUEUE_LIMIT) return;
-    queue.push(meaning.code);
-    if (state.typed.length < TYPED_LIMIT) state.typed.push(meaning.code);
+    queue.push(code);
+    if (state.typed.length < TYPED_LIMIT) state.typed.push(code);
     state.settled = false;
     if (wake !== null) wake();
   }
@@ -203,7 +209,7 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, takeKey, pointer, takePointer, wait, showPicture, speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, type, takeKey, pointer, takePointer, wait, showPicture, speaker, idlePoint, run, env: settings.env});
 })();
 
 var Module = {
