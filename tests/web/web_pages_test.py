@@ -256,6 +256,48 @@ class WebPagesTest(unittest.TestCase):
         browser.touch_element(self.driver, button)
         browser.wait_for(self.driver, 'return kwadryna.ended')
 
+    def test_sound_switch_is_remembered(self):
+        self.addCleanup(self.driver.execute_script, 'localStorage.clear()')
+        switch = 'return document.getElementById("sound").textContent'
+        self.open('reader.html')
+        self.assertEqual(self.driver.execute_script(switch), 'sound on')
+        self.driver.find_element('id', 'sound').click()
+        self.assertEqual(self.driver.execute_script(switch), 'sound off')
+        self.assertEqual(self.driver.execute_script('return document.activeElement.id'), 'screen')
+        self.open('reader.html')
+        browser.type_keys(self.driver, 'Left')
+        self.assertEqual(self.driver.execute_script(switch + ' + (kwadrynaSpeaker.context !== null)'),
+                         'sound offfalse')
+        self.driver.find_element('id', 'sound').click()
+        browser.type_keys(self.driver, 'Right')
+        self.assertEqual(self.driver.execute_script(switch + ' + (kwadrynaSpeaker.context !== null)'),
+                         'sound ontrue')
+
+    def test_buttons_are_named_for_touch_and_keyboard(self):
+        self.open('reader.html')
+        buttons = self.driver.execute_script(
+            'return [...document.querySelectorAll("#bar button")].map(b => [b.textContent, b.title,'
+            ' b.getAttribute("aria-keyshortcuts")])')
+        self.assertEqual([b[0] for b in buttons], ['full screen', 'screenshot', 'sound on'])
+        self.assertEqual(buttons[0][2], 'Alt+Enter')
+
+    def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):
+        self.open('reader.html')
+        self.driver.execute_script(f'window.kwOld = true; location.hash = "#code={ACCESS_CODE}"')
+        browser.wait_for(self.driver, 'return typeof kwOld === "undefined" && ' + browser.SETTLED[7:])
+        self.assertEqual(browser.speaker_tones(self.driver), [('tone', 3000), ('silence',)])
+        self.assertNotIn(ACCESS_CODE, self.driver.current_url)
+
+    def test_a_click_starts_an_ended_program_again(self):
+        self.open('Kartolist.html')
+        browser.type_keys(self.driver, 'Esc x')
+        self.assertTrue(self.driver.execute_script('return kwadryna.ended'))
+        point = browser._client_point(self.driver, 320, 240)
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent',
+                                        {'type': kind, **point, 'button': 'left', 'clickCount': 1})
+        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+
     def test_picture_fills_the_page_sharp(self):
         # name, query, device (CSS width, height, pixel ratio, touch), least CSS size, fixed size
         cases = [
@@ -289,9 +331,10 @@ class WebPagesTest(unittest.TestCase):
                 else:
                     self.assertGreaterEqual(box['w'], least[0], box)
                     self.assertGreaterEqual(box['h'], least[1], box)
-                # Centred to a CSS pixel.
-                self.assertLessEqual(abs(box['dx']), 2)
-                self.assertLessEqual(abs(box['dy']), 2)
+                # Centred to a CSS pixel; at a ratio of 1.25, to the 4 CSS pixels that are whole device pixels.
+                grid = 1 if device[2] % 1 == 0 else 4
+                self.assertLessEqual(abs(box['dx']), 2 * grid)
+                self.assertLessEqual(abs(box['dy']), 2 * grid)
                 self.assertEqual(box['shift'], 0, 'the picture moved after the first paint')
                 self.assertEqual(box['background'], 'rgb(0, 0, 0)')
                 shown = browser.blurred_pixels(self.driver)

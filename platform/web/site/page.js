@@ -54,6 +54,10 @@ const kwadryna = (() => {
     return {env, args: code !== null ? [code] : []};
   }
   const settings = settingsFromAddress();
+  // A code put on the open page's address starts the program again with it.
+  window.addEventListener('hashchange', () => {
+    if (new URLSearchParams(location.hash.slice(1)).has('code')) location.reload();
+  });
   kwadrynaView.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the first paint
 
   // --- keys -----------------------------------------------------------------
@@ -86,7 +90,7 @@ const kwadryna = (() => {
   // --- what the program calls ------------------------------------------------
   function begin(scale, sound) {
     kwadrynaView.setScale(scale);
-    kwadrynaSpeaker.enable(sound);
+    kwadrynaSpeaker.enable(kwadrynaSound.begin(sound));
     setTimeout(kwadrynaSpeaker.prepare, PREPARE_SPEAKER_MS);
   }
 

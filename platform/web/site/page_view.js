@@ -27,6 +27,17 @@ const kwadrynaView = (() => {
   let screenshots = 0;
   const shown = {frames: 0, firstFrameMs: null, lastFrameMs: null};
 
+  // The smallest length that is whole both in CSS and in device pixels (1
+  // and 3 at a ratio of 3, 4 and 5 at 1.25); device pixels alone at a ratio
+  // that has none small.
+  function gridUnit(ratio) {
+    for (let css = 1; css <= 8; css++) {
+      const device = Math.round(ratio * css);
+      if (device > 0 && Math.abs(ratio * css - device) < 0.001) return {css, device};
+    }
+    return {css: 1 / ratio, device: 1};
+  }
+
   // The picture's size in device pixels: the largest 4:3 size within the
   // room (its width a multiple of 4, as the window's), or a fixed whole
   // scale, at most the largest that fits.
@@ -39,9 +50,9 @@ const kwadrynaView = (() => {
       const devicePixels = Math.max(1, Math.round(scale * ratio));
       return {width: WIDTH * devicePixels, height: HEIGHT * devicePixels};
     }
-    // At a whole ratio, whole CSS pixels too: the browser shows a canvas of
-    // a fractional CSS size resampled.
-    const step = Math.abs(ratio - Math.round(ratio)) < 0.01 ? 4 * Math.max(1, Math.round(ratio)) : 4;
+    // Its sides whole device and CSS pixels both: the browser resamples a
+    // canvas of a fractional size.
+    const step = 4 * gridUnit(ratio).device;
     const largest = Math.max(step, Math.floor(Math.min(width, height * WIDTH / HEIGHT) / step) * step);
     return {width: largest, height: largest * HEIGHT / WIDTH};
   }
@@ -59,10 +70,11 @@ const kwadrynaView = (() => {
     }
     canvas.style.width = size.width / ratio + 'px';
     canvas.style.height = size.height / ratio + 'px';
-    // Whole CSS pixels from the stage's corner: the browser keeps the canvas
-    // on device pixels then, also at a ratio like 3 that a layout cannot hold.
-    const left = Math.max(0, Math.floor((room.width - size.width) / 2 / ratio));
-    const top = Math.max(0, Math.floor((room.height - size.height) / 2 / ratio));
+    // On the same grid from the stage's corner.
+    const unit = gridUnit(ratio).css;
+    const offset = (gap) => Math.max(0, Math.min(Math.round(gap / 2 / unit), Math.floor(gap / unit)) * unit);
+    const left = offset((room.width - size.width) / ratio);
+    const top = offset((room.height - size.height) / ratio);
     canvas.style.inset = `${top}px auto auto ${left}px`;
     if (changed && shown.frames > 0) present();
   }
