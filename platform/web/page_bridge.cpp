@@ -27,6 +27,7 @@ EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
 });
 EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { kwadryna.speaker(freq_hz, at_ms); });
 EM_JS(void, kw_page_idle_point, (), { kwadryna.idlePoint(); });
+EM_JS(int, kw_page_end_asked, (), { return kwadryna.endAsked() ? 1 : 0; });
 // clang-format on
 
 }  // namespace
@@ -76,6 +77,10 @@ void PageShowPicture(const std::uint32_t* rgba) {
 
 void PageSpeaker(std::uint16_t freq_hz, double at_ms) {
   kw_page_speaker(freq_hz, at_ms);
+}
+
+bool PageEndAsked() {
+  return kw_page_end_asked() != 0;
 }
 
 void PageIdlePoint() {

@@ -35,6 +35,10 @@ bool PageTakePointer(PagePointerEvent& event);
 // pointer acts on the picture.
 void PageWait(double until_ms, bool wake_on_key);
 
+// Whether the page asks the program to end now, as if the page were closed
+// (to start it again on another file).
+bool PageEndAsked();
+
 // Hands the page a 640×480 RGBA picture to show at its next animation frame.
 // The page copies it before it returns.
 void PageShowPicture(const std::uint32_t* rgba);

@@ -14,6 +14,7 @@
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
 #include "platform/pointer_input.h"
+#include "platform/program.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
 #include "platform/web/page_bridge.h"
@@ -122,6 +123,7 @@ class WebBackend final : public Backend {
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
+    if (PageEndAsked()) EndRunByUser();
   }
 
   // An idle point: the picture handed over, then a wait a key ends.

@@ -8,6 +8,7 @@ KWADRYNA_NATIVE_DISK (the native disk, whose programs run headless) and
 KWADRYNA_BIOS_FONT (the generated 8×16 font source)."""
 
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -179,7 +180,13 @@ class WebPagesTest(unittest.TestCase):
         for n, (name, (points, hold_s, _)) in enumerate(walk):
             browser.touch_stroke(self.driver, points, hold_s)
             self.assertPicture(run.picture(f's{n}'), names[n])
+            # What the screen shows is that picture, all of it redrawn where it changed.
+            self.assertEqual(browser.blurred_pixels(self.driver)['blurred'], 0, names[n])
         self.assertEqual(browser.speaker_tones(self.driver), run.tones())
+        # Turned to landscape, the picture is drawn again to fill the height.
+        browser.emulate(self.driver, 844, 390, 3, touch=True)
+        browser.wait_for(self.driver, 'return document.getElementById("screen").getBoundingClientRect().height >= 351')
+        self.assertEqual(browser.blurred_pixels(self.driver)['blurred'], 0, 'turned')
 
     def test_the_mouse_clicks_turns_its_wheel_and_goes_back(self):
         # (what the mouse does, as browser.mouse's arguments), the same in the key script
@@ -276,7 +283,8 @@ class WebPagesTest(unittest.TestCase):
     def test_buttons_are_named_for_touch_and_keyboard(self):
         self.open('reader.html')
         buttons = self.driver.execute_script(
-            'return [...document.querySelectorAll("#bar button")].map(b => [b.textContent, b.title,'
+            'return [...document.querySelectorAll("#bar button")].filter(b => b.offsetParent !== null)'
+            '.map(b => [b.textContent, b.title,'
             ' b.getAttribute("aria-keyshortcuts")])')
         self.assertEqual([b[0] for b in buttons], ['full screen', 'screenshot', 'sound on'])
         self.assertEqual(buttons[0][2], 'Alt+Enter')
@@ -297,6 +305,35 @@ class WebPagesTest(unittest.TestCase):
             self.driver.execute_cdp_cmd('Input.dispatchMouseEvent',
                                         {'type': kind, **point, 'button': 'left', 'clickCount': 1})
         browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+
+    def test_kartolist_opens_the_readers_own_file(self):
+        mine = os.path.join(self.scratch, 'mine')
+        os.makedirs(mine, exist_ok=True)
+        name = 'zażółć gęślą.txt'
+        text = ''.join(f'{n}. Źdźbło łąki, gęś i jaźń — linia {n}\n' for n in range(1, 41))
+        with open(os.path.join(mine, name), 'w', encoding='utf-8') as f:
+            f.write(text)
+        # The headless run on the same file beside the disk's.
+        disk = os.path.join(self.scratch, 'disk-and-mine')
+        if not os.path.isdir(disk):
+            shutil.copytree(DISK, disk)
+        shutil.copy(os.path.join(mine, name), disk)
+        run = reference.run_headless(disk, 'Kartolist', 'snap:first Right snap:second', (name,), self.scratch)
+        self.open('Kartolist.html')
+        self.driver.execute_script('document.getElementById("file").hidden = false')
+        self.driver.find_element('id', 'file').send_keys(os.path.join(mine, name))
+        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+        self.assertPicture(run.picture('first'), 'the file opened')
+        self.assertEqual(self.driver.title, f'{name} — KWADRYNA Kartolist')
+        browser.type_keys(self.driver, 'Right')
+        self.assertPicture(run.picture('second'), 'its next page')
+        # A file named as one of the disk's is not put over it.
+        with open(os.path.join(mine, 'list.txt'), 'w', encoding='utf-8') as f:
+            f.write('not the disk\'s list\n')
+        self.driver.find_element('id', 'file').send_keys(os.path.join(mine, 'list.txt'))
+        browser.wait_for(self.driver, 'return !document.getElementById("ended").hidden')
+        self.assertEqual(self.driver.execute_script('return kwadryna.runs'), 2)
+        self.assertIn('file of the disk', self.driver.find_element('id', 'ended').text)
 
     def test_picture_fills_the_page_sharp(self):
         # name, query, device (CSS width, height, pixel ratio, touch), least CSS size, fixed size

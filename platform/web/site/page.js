@@ -15,6 +15,8 @@ const kwadryna = (() => {
   const pointers = [];  // pointer events on the picture, not yet taken (page_pointer.js)
   let wake = null;   // ends the program's wait when a key comes
   let restart = null;
+  let endWait = null;     // ends the program's wait, whatever it waits for
+  let nextArgs = null;    // the program is asked to end and start again with these
 
   const state = {
     program,
@@ -131,10 +133,12 @@ const kwadryna = (() => {
       const done = () => {
         clearTimeout(timer);
         wake = null;
+        endWait = null;
         state.waiting = false;
         resolve();
       };
-      if (wakeOnKey && (queue.length > 0 || pointers.length > 0)) return done();
+      if (nextArgs !== null || (wakeOnKey && (queue.length > 0 || pointers.length > 0))) return done();
+      endWait = done;
       if (untilMs >= 0) timer = setTimeout(done, Math.max(0, untilMs - performance.now()));
       if (wakeOnKey) wake = done;
       state.waiting = untilMs < 0;
@@ -157,6 +161,19 @@ const kwadryna = (() => {
   // --- the run and its end ----------------------------------------------------
   const ended = document.getElementById('ended');
 
+  // Ends the program as if its page were closed and starts it again with
+  // args (page_file.js).
+  function startAgain(args) {
+    nextArgs = args;
+    if (restart !== null) restart();
+    else if (endWait !== null) endWait();
+  }
+
+  // Whether the program is to end now (platform/web/page_bridge.h).
+  function endAsked() {
+    return nextArgs !== null;
+  }
+
   function argv(args) {
     const strings = ['./' + program, ...args].map((s) => Module.allocateUTF8(s));
     const pointer = Module._malloc(4 * (strings.length + 1));
@@ -166,7 +183,7 @@ const kwadryna = (() => {
   }
 
   async function run() {
-    const line = argv(settings.args);
+    let line = argv(settings.args);
     for (;;) {
       queue.length = 0;
       pointers.length = 0;
@@ -174,6 +191,7 @@ const kwadryna = (() => {
       state.speakerChanges = [];
       state.running = true;
       state.ended = false;
+      state.settled = false;
       state.runs++;
       let message;
       try {
@@ -187,11 +205,17 @@ const kwadryna = (() => {
       state.running = false;
       state.ended = true;
       state.waiting = false;
-      ended.textContent = (state.errors.length ? state.errors.join(' ') + ' — ' : '') + message;
-      ended.hidden = false;
-      await new Promise((resolve) => { restart = resolve; });
-      restart = null;
-      ended.hidden = true;
+      if (nextArgs === null) {
+        ended.textContent = (state.errors.length ? state.errors.join(' ') + ' — ' : '') + message;
+        ended.hidden = false;
+        await new Promise((resolve) => { restart = resolve; });
+        restart = null;
+        ended.hidden = true;
+      }
+      if (nextArgs !== null) {
+        line = argv(nextArgs);
+        nextArgs = null;
+      }
     }
   }
 
@@ -213,7 +237,7 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, type, takeKey, pointer, takePointer, wait, showPicture, speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, type, takeKey, pointer, takePointer, wait, startAgain, endAsked, showPicture, speaker, idlePoint, run, env: settings.env});
 })();
 
 var Module = {

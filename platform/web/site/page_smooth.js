@@ -53,27 +53,38 @@ const kwadrynaSmooth = (() => {
   }
 
   // Fills `out` (width × height pixels, as 32-bit RGBA) from the 640×480
-  // `picture` (the same).
-  function smooth(picture, out, width, height) {
+  // `picture` (the same); with `changed` (a flag for each picture row), only
+  // the output rows that show a changed row. The output rows drawn, first
+  // and last (none when the first is past the last).
+  function smooth(picture, out, width, height, changed = null) {
     const scale = Math.max(Math.ceil(width / 640), 1);
-    if (size.width !== width || size.height !== height) {
+    const sized = size.width === width && size.height === height;
+    if (!sized) {
       size = {width, height};
       columns = axisBlends(width, 640, scale);
       lines = axisBlends(height, 480, scale);
       wide = [new Uint32Array(width), new Uint32Array(width)];
     }
     wideRow = [-1, -1];
+    let first = height;
+    let last = -1;
     for (let y = 0; y < height; y++) {
-      const top = widened(picture, lines.first[y], width);
+      const row = lines.first[y];
+      const next = lines.second[y];
+      if (sized && changed !== null && !changed[row] && !changed[next]) continue;
+      first = Math.min(first, y);
+      last = y;
+      const top = widened(picture, row, width);
       const start = y * width;
       const weight = lines.weight[y];
       if (weight === 0) {
         out.set(top, start);
         continue;
       }
-      const bottom = widened(picture, lines.second[y], width);
+      const bottom = widened(picture, next, width);
       for (let x = 0; x < width; x++) out[start + x] = mix(top[x], bottom[x], weight);
     }
+    return {first, last};
   }
 
   return {smooth};

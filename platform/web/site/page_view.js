@@ -20,6 +20,9 @@ const kwadrynaView = (() => {
   const image = pictureContext.createImageData(WIDTH, HEIGHT);
   const pixels = new Uint32Array(image.data.buffer);
   let smoothed = null;  // the picture at a size between whole scales
+  const previous = new Uint32Array(WIDTH * HEIGHT);  // the picture smoothed last
+  const changedRows = new Uint8Array(HEIGHT);
+  let wiped = true;  // the canvas holds nothing of the picture
   let fixedScale = 0;  // CSS pixels per picture pixel; 0: the largest that fits
   let room = {width: WIDTH, height: HEIGHT};  // the stage in device pixels
   let pending = false;  // a picture was handed over and not shown yet
@@ -65,8 +68,9 @@ const kwadrynaView = (() => {
     const size = pictureSize(ratio, ring);
     const changed = canvas.width !== size.width || canvas.height !== size.height;
     if (changed) {
-      canvas.width = size.width;
+      canvas.width = size.width;  // which clears it
       canvas.height = size.height;
+      wiped = true;
     }
     canvas.style.width = size.width / ratio + 'px';
     canvas.style.height = size.height / ratio + 'px';
@@ -86,10 +90,24 @@ const kwadrynaView = (() => {
       context.drawImage(picture, 0, 0, width, height);
       return;
     }
-    if (smoothed === null || smoothed.width !== width || smoothed.height !== height)
+    let changed = changedRows;
+    if (smoothed === null || smoothed.width !== width || smoothed.height !== height) {
       smoothed = context.createImageData(width, height);
-    kwadrynaSmooth.smooth(pixels, new Uint32Array(smoothed.data.buffer), width, height);
-    context.putImageData(smoothed, 0, 0);
+      changed = null;
+    }
+    // Only the rows that changed since: a key moving a highlight costs little.
+    for (let row = 0; row < HEIGHT; row++) {
+      const start = row * WIDTH;
+      let same = true;
+      for (let x = start; x < start + WIDTH && same; x++) same = pixels[x] === previous[x];
+      changedRows[row] = same ? 0 : 1;
+    }
+    previous.set(pixels);
+    const rows = kwadrynaSmooth.smooth(pixels, new Uint32Array(smoothed.data.buffer), width, height, changed);
+    if (changed === null || wiped) context.putImageData(smoothed, 0, 0);
+    else if (rows.first <= rows.last)
+      context.putImageData(smoothed, 0, 0, 0, rows.first, width, rows.last - rows.first + 1);
+    wiped = false;
   }
 
   function draw() {
