@@ -25,6 +25,23 @@ void Type(::Window window, KeySym symbol, int after_ms) {
   XCloseDisplay(display);
 }
 
+void SendButton(Display* display, ::Window window, int type, int x, int y) {
+  XButtonEvent button{};
+  button.type = type;
+  button.display = display;
+  button.window = window;
+  button.root = DefaultRootWindow(display);
+  button.subwindow = None;
+  button.time = CurrentTime;
+  button.x = x;
+  button.y = y;
+  button.button = Button1;
+  button.state = type == ButtonRelease ? Button1Mask : 0;
+  button.same_screen = True;
+  XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+             reinterpret_cast<XEvent*>(&button));
+}
+
 }  // namespace
 
 void TypeInto(unsigned long x_window, const char* key_name) {
@@ -38,4 +55,26 @@ std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms) {
   if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
     x_window = info.info.x11.window;
   return std::thread(Type, x_window, XStringToKeysym(key_name), after_ms);
+}
+
+void ClickInto(unsigned long x_window, int x, int y) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  // The pointer is moved there first, so that the window has it when the
+  // button goes down, as it has a user's.
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, x, y);
+  XSync(display, False);
+  SendButton(display, x_window, ButtonPress, x, y);
+  SendButton(display, x_window, ButtonRelease, x, y);
+  XFlush(display);
+  XCloseDisplay(display);
+}
+
+void MovePointerOver(unsigned long x_window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, 1, 1);
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, 2, 2);
+  XFlush(display);
+  XCloseDisplay(display);
 }

@@ -1,5 +1,5 @@
-// A key typed into a window the way a user's key reaches it: an X event from
-// a connection of its own, while the program runs on.
+// A key typed or a click into a window the way a user's reaches it: X events
+// from a connection of its own, while the program runs on.
 #pragma once
 
 #include <SDL2/SDL_video.h>
@@ -12,3 +12,10 @@ std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms);
 
 // The same at once, from this thread, into the X window `x_window`.
 void TypeInto(unsigned long x_window, const char* key_name);
+
+// A left click (press and release) at window point (x, y) of the X window `x_window`.
+void ClickInto(unsigned long x_window, int x, int y);
+
+// Moves the pointer over the X window `x_window`: a program waiting for the
+// display wakes and finds events pushed into SDL's queue meanwhile.
+void MovePointerOver(unsigned long x_window);
