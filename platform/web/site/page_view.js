@@ -128,9 +128,11 @@ const kwadrynaView = (() => {
     if (frame === 0) frame = requestAnimationFrame(draw);
   }
 
+  // The picture alone; on a touch screen with its key bar.
   function toggleFullscreen() {
+    const whole = matchMedia('(pointer: coarse)').matches ? document.documentElement : stage;
     if (document.fullscreenElement) document.exitFullscreen();
-    else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
+    else if (whole.requestFullscreen) whole.requestFullscreen().catch(() => {});
   }
 
   // The picture at 640×480 in the exact palette.
