@@ -291,8 +291,8 @@ class WebPagesTest(unittest.TestCase):
 
     def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):
         self.open('reader.html')
-        self.driver.execute_script(f'window.kwOld = true; location.hash = "#code={ACCESS_CODE}"')
-        browser.wait_for(self.driver, 'return typeof kwOld === "undefined" && ' + browser.SETTLED[7:])
+        self.driver.execute_script(f'location.hash = "#code={ACCESS_CODE}"')
+        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
         self.assertEqual(browser.speaker_tones(self.driver), [('tone', 3000), ('silence',)])
         self.assertNotIn(ACCESS_CODE, self.driver.current_url)
 

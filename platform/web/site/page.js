@@ -56,9 +56,13 @@ const kwadryna = (() => {
     return {env, args: code !== null ? [code] : []};
   }
   const settings = settingsFromAddress();
-  // A code put on the open page's address starts the program again with it.
+  // A code put on the open page's address starts the program again with it,
+  // and is taken off the address as at the start.
   window.addEventListener('hashchange', () => {
-    if (new URLSearchParams(location.hash.slice(1)).has('code')) location.reload();
+    const code = new URLSearchParams(location.hash.slice(1)).get('code');
+    if (code === null) return;
+    history.replaceState(null, '', location.pathname + location.search);
+    startAgain([code]);
   });
   kwadrynaView.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the first paint
 
@@ -162,7 +166,7 @@ const kwadryna = (() => {
   const ended = document.getElementById('ended');
 
   // Ends the program as if its page were closed and starts it again with
-  // args (page_file.js).
+  // args (a new code, page_file.js's file).
   function startAgain(args) {
     nextArgs = args;
     if (restart !== null) restart();
@@ -237,7 +241,8 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, type, takeKey, pointer, takePointer, wait, startAgain, endAsked, showPicture, speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, type, takeKey, pointer, takePointer, wait, startAgain, endAsked, showPicture,
+                               speaker, idlePoint, run, env: settings.env});
 })();
 
 var Module = {
