@@ -20,10 +20,10 @@
 
   function onDown(event) {
     if (!event.isPrimary) return;
-    kwadrynaSpeaker.start();
     canvas.focus();
     event.preventDefault();
-    if (event.pointerType === 'mouse' && event.button !== 0) {
+    // The right button (a pen's barrel button too) and the back button.
+    if (event.button !== 0) {
       if (event.button === 2 || event.button === 3) kwadryna.pointer('back');
       return;
     }
