@@ -225,9 +225,9 @@ class WebPagesTest(unittest.TestCase):
     def test_a_touch_screen_has_the_programs_keys_beside_the_picture(self):
         # program, the key bar's keys tapped (by their names), the same keys in the script
         cases = [('reader', ['2', 'down arrow', 'down arrow', 'Enter', 'right arrow'], '2 Down Down Enter Right'),
-                 ('reader', ['6', 'Escape'], '6 Esc'),
+                 ('reader', ['6', 'Esc'], '6 Esc'),
                  ('Kartolist', ['End', 'minus', 'minus', 'plus'], 'End - - +'),
-                 ('Kartolist', ['Escape'], 'Esc')]
+                 ('Kartolist', ['Esc'], 'Esc')]
         self.addCleanup(browser.stop_emulating, self.driver)
         for device in ((390, 844), (844, 390)):
             browser.emulate(self.driver, *device, 3, touch=True)
@@ -259,7 +259,7 @@ class WebPagesTest(unittest.TestCase):
                     self.assertEqual(self.driver.execute_script('return document.activeElement.id'), 'screen')
         # The intro: a key ends it.
         self.open('intro.html')
-        button = self.driver.find_element('css selector', '#keybar button[aria-label="Escape"]')
+        button = self.driver.find_element('css selector', '#keybar button[aria-label="Esc"]')
         browser.touch_element(self.driver, button)
         browser.wait_for(self.driver, 'return kwadryna.ended')
 

@@ -11,10 +11,10 @@
   const DIGITS = [...'1234567890'].map((digit) => [digit, digit, digit]);
   // [key, what it shows, its name], as each program reads them
   const KEYS = {
-    reader: [...ARROWS, ['Enter', 'Enter', 'Enter'], ['Escape', 'Esc', 'Escape'], ...DIGITS],
+    reader: [...ARROWS, ['Enter', 'Enter', 'Enter'], ['Escape', 'Esc', 'Esc'], ...DIGITS],
     Kartolist: [ARROWS[0], ARROWS[3], ['-', '−', 'minus'], ['+', '+', 'plus'], ['Home', 'Home', 'Home'],
-                ['End', 'End', 'End'], ['Escape', 'Esc', 'Escape'], ['Enter', 'Enter', 'Enter']],
-    intro: [['Escape', 'Esc', 'Escape'], ['Enter', 'Enter', 'Enter']],
+                ['End', 'End', 'End'], ['Escape', 'Esc', 'Esc'], ['Enter', 'Enter', 'Enter']],
+    intro: [['Escape', 'Esc', 'Esc'], ['Enter', 'Enter', 'Enter']],
   };
   for (const [key, label, name] of KEYS[document.body.dataset.program] || []) {
     const button = document.createElement('button');
