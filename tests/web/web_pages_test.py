@@ -1,7 +1,9 @@
 """The site in headless Chromium: each page, driven with the keys of a
-headless key script, shows in its canvas exactly the headless backend's
-picture and sounds the same tones; text screens, the end of a program and
-its restart, the keys, the access code and the presentation.
+headless key script (or with taps, swipes, clicks and the key bar's keys),
+shows in its canvas exactly the headless backend's picture and sounds the
+same tones; text screens, the end of a program and its restart, the keys
+the page keeps, the access code, Kartolist on a file of the reader's, and
+the picture filling desktops and phones, sharp.
 
 Settings (set by ctest): KWADRYNA_WEB_SITE (the site folder),
 KWADRYNA_NATIVE_DISK (the native disk, whose programs run headless) and
@@ -327,12 +329,23 @@ class WebPagesTest(unittest.TestCase):
         self.assertEqual(self.driver.title, f'{name} — KWADRYNA Kartolist')
         browser.type_keys(self.driver, 'Right')
         self.assertPicture(run.picture('second'), 'its next page')
+        # Dropped on the picture, under its base name only, whatever path it names.
+        self.driver.execute_script(
+            'const file = new File([arguments[0]], "..\\\\up\\\\dropped.txt", {type: "text/plain"});'
+            'const dropped = new DataTransfer(); dropped.items.add(file);'
+            'document.getElementById("stage").dispatchEvent('
+            ' new DragEvent("drop", {dataTransfer: dropped, bubbles: true, cancelable: true}));', text)
+        browser.wait_for(self.driver, 'return kwadryna.runs === 3 && ' + browser.SETTLED[7:])
+        self.assertPicture(run.picture('first'), 'the file dropped')
+        self.assertEqual(self.driver.title, 'dropped.txt — KWADRYNA Kartolist')
+        self.assertEqual(self.driver.execute_script('return [FS.cwd(), FS.analyzePath("dropped.txt").exists,'
+                                                    ' FS.analyzePath("/up").exists]'), ['/disk', True, False])
         # A file named as one of the disk's is not put over it.
         with open(os.path.join(mine, 'list.txt'), 'w', encoding='utf-8') as f:
             f.write('not the disk\'s list\n')
         self.driver.find_element('id', 'file').send_keys(os.path.join(mine, 'list.txt'))
         browser.wait_for(self.driver, 'return !document.getElementById("ended").hidden')
-        self.assertEqual(self.driver.execute_script('return kwadryna.runs'), 2)
+        self.assertEqual(self.driver.execute_script('return kwadryna.runs'), 3)
         self.assertIn('file of the disk', self.driver.find_element('id', 'ended').text)
 
     def test_picture_fills_the_page_sharp(self):
