@@ -25,7 +25,7 @@ void Type(::Window window, KeySym symbol, int after_ms) {
   XCloseDisplay(display);
 }
 
-void SendButton(Display* display, ::Window window, int type, int x, int y) {
+void SendButton(Display* display, ::Window window, int type, unsigned number, WindowPoint at) {
   XButtonEvent button{};
   button.type = type;
   button.display = display;
@@ -33,10 +33,10 @@ void SendButton(Display* display, ::Window window, int type, int x, int y) {
   button.root = DefaultRootWindow(display);
   button.subwindow = None;
   button.time = CurrentTime;
-  button.x = x;
-  button.y = y;
-  button.button = Button1;
-  button.state = type == ButtonRelease ? Button1Mask : 0;
+  button.x = at.x;
+  button.y = at.y;
+  button.button = number;
+  button.state = type == ButtonRelease && number <= 5 ? Button1Mask << (number - 1) : 0;
   button.same_screen = True;
   XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
              reinterpret_cast<XEvent*>(&button));
@@ -57,15 +57,18 @@ std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms) {
   return std::thread(Type, x_window, XStringToKeysym(key_name), after_ms);
 }
 
-void ClickInto(unsigned long x_window, int x, int y) {
+void StrokeInto(unsigned long x_window, unsigned button, WindowPoint from, WindowPoint to, int held_ms) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return;
   // The pointer is moved there first, so that the window has it when the
   // button goes down, as it has a user's.
-  XWarpPointer(display, None, x_window, 0, 0, 0, 0, x, y);
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, from.x, from.y);
   XSync(display, False);
-  SendButton(display, x_window, ButtonPress, x, y);
-  SendButton(display, x_window, ButtonRelease, x, y);
+  SendButton(display, x_window, ButtonPress, button, from);
+  XFlush(display);
+  std::this_thread::sleep_for(std::chrono::milliseconds(held_ms));
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, to.x, to.y);
+  SendButton(display, x_window, ButtonRelease, button, to);
   XFlush(display);
   XCloseDisplay(display);
 }
