@@ -12,7 +12,12 @@ constexpr int kDosKeyBase = 0x1000000;
 
 // clang-format off
 EM_JS(int, kw_page_take_key, (), { return kwadryna.takeKey(); });
-EM_JS(int, kw_page_take_tap, (), { return kwadryna.takeTap(); });
+EM_JS(int, kw_page_take_pointer, (int* out), {
+  const event = kwadryna.takePointer();
+  if (event === null) return 0;
+  HEAP32.set(event, out >> 2);
+  return 1;
+});
 EM_JS(void, kw_page_begin, (int scale, int sound), { kwadryna.begin(scale, sound !== 0); });
 EM_ASYNC_JS(void, kw_page_wait, (double until_ms, int wake_on_key), {
   await kwadryna.wait(until_ms, wake_on_key !== 0);
@@ -22,6 +27,7 @@ EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
 });
 EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { kwadryna.speaker(freq_hz, at_ms); });
 EM_JS(void, kw_page_idle_point, (), { kwadryna.idlePoint(); });
+EM_JS(int, kw_page_end_asked, (), { return kwadryna.endAsked() ? 1 : 0; });
 // clang-format on
 
 }  // namespace
@@ -49,12 +55,15 @@ bool PageTakeKey(KeyStroke& key) {
   }
 }
 
-// A tap as x × 1024 + y; -1 when none waits.
-bool PageTakeTap(int& x, int& y) {
-  const int code = kw_page_take_tap();
-  if (code < 0) return false;
-  x = code / 1024;
-  y = code % 1024;
+bool PageTakePointer(PagePointerEvent& event) {
+  // kind, x, y, ms (a whole ms of the page's clock, modulo 2³¹), wheel notches
+  int fields[5] = {};
+  if (kw_page_take_pointer(fields) == 0) return false;
+  event.kind = static_cast<PagePointerEvent::Kind>(fields[0]);
+  event.x = fields[1];
+  event.y = fields[2];
+  event.ms = static_cast<std::uint64_t>(static_cast<std::uint32_t>(fields[3]));
+  event.notches = fields[4];
   return true;
 }
 
@@ -68,6 +77,10 @@ void PageShowPicture(const std::uint32_t* rgba) {
 
 void PageSpeaker(std::uint16_t freq_hz, double at_ms) {
   kw_page_speaker(freq_hz, at_ms);
+}
+
+bool PageEndAsked() {
+  return kw_page_end_asked() != 0;
 }
 
 void PageIdlePoint() {

@@ -18,12 +18,26 @@ void PageBegin(int scale, bool sound);
 // Characters that Mazovia cannot hold are dropped.
 bool PageTakeKey(KeyStroke& key);
 
-// The next tap on the picture, in picture pixels; false when none waits.
-bool PageTakeTap(int& x, int& y);
+// What a pointer did on the picture, in picture pixels, at ms of the page's clock.
+struct PagePointerEvent {
+  enum Kind { kDown, kUp, kCancel, kBack, kWheel } kind = kDown;
+  int x = 0;
+  int y = 0;
+  std::uint64_t ms = 0;
+  int notches = 0;  // kWheel: away from the user positive
+};
+
+// The next pointer event on the picture; false when none waits.
+bool PageTakePointer(PagePointerEvent& event);
 
 // Suspends the program until the page's clock reaches until_ms (never, when
-// negative), or sooner when wake_on_key is set and a key is typed or the picture tapped.
+// negative), or sooner when wake_on_key is set and a key is typed or a
+// pointer acts on the picture.
 void PageWait(double until_ms, bool wake_on_key);
+
+// Whether the page asks the program to end now, as if the page were closed
+// (to start it again on another file).
+bool PageEndAsked();
 
 // Hands the page a 640×480 RGBA picture to show at its next animation frame.
 // The page copies it before it returns.

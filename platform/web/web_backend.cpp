@@ -13,6 +13,8 @@
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
+#include "platform/pointer_input.h"
+#include "platform/program.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
 #include "platform/web/page_bridge.h"
@@ -54,12 +56,11 @@ class WebBackend final : public Backend {
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
     KeyStroke key;
     while (FreeKeySlots() > 0 && PageTakeKey(key)) PushKey(key);
-    int x = 0;
-    int y = 0;
-    while (PageTakeTap(x, y)) TapPicture(x, y);
+    PagePointerEvent event;
+    while (PageTakePointer(event)) HandPointer(event);
   }
 
-  // A program that only waits sleeps until a key or a tap comes; one that
+  // A program that only waits sleeps until a key or a pointer comes; one that
   // acts between its key tests gives the page a moment at each idle point.
   // A tap's keys are typed one at each idle point.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
@@ -99,9 +100,30 @@ class WebBackend final : public Backend {
   void Shutdown() override { HandOver(); }
 
  private:
+  static void HandPointer(const PagePointerEvent& event) {
+    switch (event.kind) {
+      case PagePointerEvent::kDown:
+        PointerDown(event.x, event.y, event.ms);
+        break;
+      case PagePointerEvent::kUp:
+        PointerUp(event.x, event.y, event.ms);
+        break;
+      case PagePointerEvent::kCancel:
+        PointerCancel();
+        break;
+      case PagePointerEvent::kBack:
+        PointerBack();
+        break;
+      case PagePointerEvent::kWheel:
+        PointerWheel(event.notches);
+        break;
+    }
+  }
+
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
+    if (PageEndAsked()) EndRunByUser();
   }
 
   // An idle point: the picture handed over, then a wait a key ends.

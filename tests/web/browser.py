@@ -127,10 +127,10 @@ def type_keys(driver, script):
 
 
 def canvas_indices(driver):
-    """The canvas's 640×480 pixels as palette indices (None for a pixel that
-    is no palette colour)."""
+    """The picture's 640×480 pixels, as the page holds them to show, as
+    palette indices (255 for a pixel that is no palette colour)."""
     rgba = driver.execute_script(
-        'const c = document.getElementById("screen");'
+        'const c = kwadrynaView.picture;'
         'const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;'
         'let s = ""; for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i+1], d[i+2]);'
         'return btoa(s);')
@@ -143,3 +143,111 @@ def speaker_tones(driver):
     """The speaker's changes the page recorded, as the trace writes them."""
     changes = driver.execute_script('return kwadryna.speakerChanges')
     return [('tone', c['hz']) if c['hz'] else ('silence',) for c in changes]
+
+
+def emulate(driver, width, height, ratio=1, touch=False):
+    """The page as a device of width × height CSS pixels shows it, at a device
+    pixel ratio, with a touch screen as its primary pointer or not."""
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                           {'width': width, 'height': height, 'deviceScaleFactor': ratio, 'mobile': touch})
+    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': touch, 'maxTouchPoints': 5})
+
+
+def stop_emulating(driver):
+    driver.execute_cdp_cmd('Emulation.clearDeviceMetricsOverride', {})
+    driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
+
+
+# In the page: how the canvas, as the screen shows it (a PNG of the screen's
+# device pixels at the canvas's place), departs from its picture. A device
+# pixel more than one device pixel from every edge between picture pixels of
+# two colours must show its picture pixel's colour as it is.
+_BLURRED_PIXELS = '''
+const [png, done] = arguments;
+const canvas = document.getElementById('screen');
+const picture = kwadrynaView.picture.getContext('2d').getImageData(0, 0, 640, 480).data;
+const image = new Image();
+image.onload = () => {
+  const w = image.width, h = image.height;
+  const c = document.createElement('canvas');
+  c.width = w; c.height = h;
+  const g = c.getContext('2d');
+  g.drawImage(image, 0, 0);
+  const shown = g.getImageData(0, 0, w, h).data;
+  const source = (x, y) => Math.min(479, Math.floor((y + 0.5) * 480 / h)) * 640 +
+                           Math.min(639, Math.floor((x + 0.5) * 640 / w));
+  const same = (a, b) => picture[4 * a] === picture[4 * b] && picture[4 * a + 1] === picture[4 * b + 1] &&
+                         picture[4 * a + 2] === picture[4 * b + 2];
+  let blurred = 0, first = null;
+  for (let y = 1; y < h - 1; y++) {
+    for (let x = 1; x < w - 1; x++) {
+      const s = source(x, y);
+      let edge = false;
+      for (let dy = -1; dy <= 1; dy++) for (let dx = -1; dx <= 1; dx++) edge = edge || !same(s, source(x + dx, y + dy));
+      if (edge) continue;
+      const i = 4 * (y * w + x);
+      if (Math.abs(shown[i] - picture[4 * s]) > 2 || Math.abs(shown[i + 1] - picture[4 * s + 1]) > 2 ||
+          Math.abs(shown[i + 2] - picture[4 * s + 2]) > 2) {
+        if (blurred++ === 0) first = {x, y};
+      }
+    }
+  }
+  done({blurred, first, width: w, height: h});
+};
+image.src = 'data:image/png;base64,' + png;
+'''
+
+
+def blurred_pixels(driver):
+    """The canvas's device pixels that show a blend where the picture has none
+    (farther than one device pixel from an edge), with the size shown."""
+    box = driver.execute_script('const r = document.getElementById("screen").getBoundingClientRect();'
+                                'return {x: r.left, y: r.top, width: r.width, height: r.height, scale: 1}')
+    png = driver.execute_cdp_cmd('Page.captureScreenshot', {'format': 'png', 'clip': box})['data']
+    return driver.execute_async_script(_BLURRED_PIXELS, png)
+
+
+def _client_point(driver, x, y):
+    """The page's CSS point over picture pixel (x, y)'s centre."""
+    return driver.execute_script(
+        'const r = document.getElementById("screen").getBoundingClientRect();'
+        f'return {{x: r.left + ({x} + 0.5) * r.width / 640, y: r.top + ({y} + 0.5) * r.height / 480}}')
+
+
+def touch_stroke(driver, points, hold_s=0.05):
+    """A finger on the touch screen, along picture pixels `points` (down at
+    the first, up at the last), held hold_s; then waits until the program has
+    taken the stroke and come to rest."""
+    taken = driver.execute_script('return kwadryna.pointersTaken')
+    place = [_client_point(driver, x, y) for x, y in points]
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [place[0]]})
+    time.sleep(hold_s)
+    for point in place[1:]:
+        driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchMove', 'touchPoints': [point]})
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+    wait_for(driver, f'return kwadryna.pointersTaken >= {taken + 2} || kwadryna.ended', what='a stroke')
+    wait_for(driver, SETTLED + ' || kwadryna.ended', what='a stroke')
+
+
+def mouse(driver, x, y, button='left', wheel=0):
+    """A click of the mouse's button at picture pixel (x, y), or a turn of its
+    wheel there (wheel pixels, positive towards the user); then waits until
+    the program has taken it and come to rest."""
+    taken = driver.execute_script('return kwadryna.pointersTaken')
+    point = _client_point(driver, x, y)
+    if wheel:
+        driver.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': 'mouseWheel', **point, 'deltaX': 0, 'deltaY': wheel})
+    else:
+        for kind in ('mousePressed', 'mouseReleased'):
+            driver.execute_cdp_cmd('Input.dispatchMouseEvent',
+                                   {'type': kind, **point, 'button': button, 'clickCount': 1})
+    wait_for(driver, f'return kwadryna.pointersTaken > {taken} || kwadryna.ended', what='the mouse')
+    wait_for(driver, SETTLED + ' || kwadryna.ended', what='the mouse')
+
+
+def touch_element(driver, element):
+    """A finger's tap on a page element's centre."""
+    box = driver.execute_script('const r = arguments[0].getBoundingClientRect();'
+                                'return {x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2}', element)
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [box]})
+    driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})

@@ -1,13 +1,16 @@
 """The site in headless Chromium: each page, driven with the keys of a
-headless key script, shows in its canvas exactly the headless backend's
-picture and sounds the same tones; text screens, the end of a program and
-its restart, the keys, the access code and the presentation.
+headless key script (or with taps, swipes, clicks and the key bar's keys),
+shows in its canvas exactly the headless backend's picture and sounds the
+same tones; text screens, the end of a program and its restart, the keys
+the page keeps, the access code, Kartolist on a file of the reader's, and
+the picture filling desktops and phones, sharp.
 
 Settings (set by ctest): KWADRYNA_WEB_SITE (the site folder),
 KWADRYNA_NATIVE_DISK (the native disk, whose programs run headless) and
 KWADRYNA_BIOS_FONT (the generated 8×16 font source)."""
 
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -16,6 +19,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import reference  # noqa: E402
 import text_picture  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
 DISK = os.environ.get('KWADRYNA_NATIVE_DISK', '')
@@ -153,31 +158,239 @@ class WebPagesTest(unittest.TestCase):
         # What the browser would have done with each key, seen after the page had it.
         self.driver.execute_script('window.kwDefaults = [];'
                                    'document.addEventListener("keydown", e => kwDefaults.push(e.defaultPrevented))')
-        keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F5 F6 F7 F8 F9 F10 Tab Bksp Space a Z + = ą'
+        keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F6 F7 F8 F9 F10 Bksp Space a Z + = ą'
         browser.type_keys(self.driver, keys)
         dos = 0x1000000
-        expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>?@ABCD'] + [dos + 9, dos + 8] + [
-            ord(c) for c in ' aZ+=ą']
+        expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>@ABCD'] + [dos + 8] + [ord(c) for c in ' aZ+=ą']
         self.assertEqual(self.driver.execute_script('return kwadryna.typed'), expected)
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
 
-    def test_picture_is_whole_scaled_sharp_and_centred(self):
-        for query, scale in (('', 2), ('?scale=1', 1), ('?scale=3', 3)):
-            with self.subTest(query or 'fit'):
+    def test_a_phone_reads_by_taps_and_swipes(self):
+        # what the finger does on the picture, and the same in the key script
+        tap = lambda x, y: ([(x, y)], 0.05, f'tap:{x},{y}')
+        swipe_left = ([(500, 300), (420, 300), (300, 300)], 0.05, 'Right')
+        long_press = ([(320, 300)], 0.7, 'Esc')
+        walk = [('menu', tap(325, 186)), ('section 2', tap(300, 174)), ('third article', swipe_left),
+                ('its page 2', swipe_left), ('its page 3', tap(300, 86)), ('back in the index', long_press)]
+        names = [name for name, _ in walk[1:]] + ['back in the menu']
+        script = ' '.join(f'{keys} snap:s{n}' for n, (_, (_, _, keys)) in enumerate(walk))
+        run = reference.run_headless(DISK, 'reader', script, (), self.scratch)
+        self.addCleanup(browser.stop_emulating, self.driver)
+        browser.emulate(self.driver, 390, 844, 3, touch=True)
+        self.assertEqual(len({run.picture(f's{n}') for n in range(len(walk))}), len(walk), 'a step stays')
+        self.open('reader.html')
+        for n, (name, (points, hold_s, _)) in enumerate(walk):
+            browser.touch_stroke(self.driver, points, hold_s)
+            self.assertPicture(run.picture(f's{n}'), names[n])
+            # What the screen shows is that picture, all of it redrawn where it changed.
+            self.assertEqual(browser.blurred_pixels(self.driver)['blurred'], 0, names[n])
+        self.assertEqual(browser.speaker_tones(self.driver), run.tones())
+        # Turned to landscape, the picture is drawn again to fill the height.
+        browser.emulate(self.driver, 844, 390, 3, touch=True)
+        browser.wait_for(self.driver, 'return document.getElementById("screen").getBoundingClientRect().height >= 351')
+        self.assertEqual(browser.blurred_pixels(self.driver)['blurred'], 0, 'turned')
+
+    def test_the_mouse_clicks_turns_its_wheel_and_goes_back(self):
+        # (what the mouse does, as browser.mouse's arguments), the same in the key script
+        steps = [((325, 186), 'tap:325,186'), ((300, 200, 'left', 200), 'Down Down'),
+                 ((300, 200, 'left', -100), 'Up'), ((300, 200, 'right'), 'Esc'),
+                 ((515, 342, 'left'), 'tap:515,342'), ((515, 342, 'back'), 'Esc')]
+        script = ' '.join(f'{keys} snap:m{n}' for n, (_, keys) in enumerate(steps))
+        run = reference.run_headless(DISK, 'reader', script, (), self.scratch)
+        self.open('reader.html')
+        self.driver.execute_script('window.kwMenus = 0; addEventListener("contextmenu", e => { if (!e.defaultPrevented) kwMenus++; })')
+        for n, (action, keys) in enumerate(steps):
+            browser.mouse(self.driver, *action)
+            self.assertPicture(run.picture(f'm{n}'), keys)
+        self.assertEqual(self.driver.execute_script('return [kwMenus, location.pathname]'), [0, '/reader.html'])
+
+    def test_the_page_keeps_its_own_keys(self):
+        self.open('reader.html')
+        self.driver.execute_script('window.kwDefaults = [];'
+                                   'document.addEventListener("keydown", e => kwDefaults.push(e.defaultPrevented))')
+        active = 'return document.activeElement.id || document.activeElement.tagName'
+        self.assertEqual(self.driver.execute_script(active), 'screen')
+        outline = self.driver.execute_script('return getComputedStyle(document.activeElement).outlineStyle')
+        self.assertEqual(outline, 'solid', 'the focused picture shows no focus ring')
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.driver.execute_script(active), 'A', 'Tab stays in the picture')
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.driver.execute_script(active), 'screen')
+        # F5 and Alt+Left, seen by the page and left to the browser (which would reload and go back).
+        self.driver.execute_script('document.addEventListener("keydown", e => e.preventDefault())')
+        ActionChains(self.driver).send_keys(Keys.F5).key_down(Keys.ALT).send_keys(Keys.ARROW_LEFT).key_up(
+            Keys.ALT).perform()
+        browser.wait_for(self.driver, 'return kwDefaults.length >= 6')
+        self.assertEqual(self.driver.execute_script('return kwadryna.typed'), [])
+        self.assertEqual(self.driver.execute_script('return kwDefaults'), [False] * 6)
+
+    def test_a_touch_screen_has_the_programs_keys_beside_the_picture(self):
+        # program, the key bar's keys tapped (by their names), the same keys in the script
+        cases = [('reader', ['2', 'down arrow', 'down arrow', 'Enter', 'right arrow'], '2 Down Down Enter Right'),
+                 ('reader', ['6', 'Esc'], '6 Esc'),
+                 ('Kartolist', ['End', 'minus', 'minus', 'plus'], 'End - - +'),
+                 ('Kartolist', ['Esc'], 'Esc')]
+        self.addCleanup(browser.stop_emulating, self.driver)
+        for device in ((390, 844), (844, 390)):
+            browser.emulate(self.driver, *device, 3, touch=True)
+            for program, names, keys in cases:
+                with self.subTest(f'{program} {keys} at {device}'):
+                    run = reference.run_headless(DISK, program, f'{keys} snap:shot', (), self.scratch)
+                    self.open(f'{program}.html')
+                    bar = self.driver.execute_script(
+                        'const c = document.getElementById("screen").getBoundingClientRect();'
+                        'return [...document.querySelectorAll("#keybar button")].map(b => {'
+                        ' const r = b.getBoundingClientRect();'
+                        ' return {name: b.getAttribute("aria-label"), w: r.width, h: r.height,'
+                        '  apart: r.right <= c.left || r.left >= c.right || r.bottom <= c.top || r.top >= c.bottom,'
+                        '  inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight}; })')
+                    for key in bar:
+                        self.assertGreaterEqual(min(key['w'], key['h']), 44, key)
+                        self.assertTrue(key['apart'] and key['inside'], key)
+                    for name in names:
+                        self.assertIn(name, [key['name'] for key in bar])
+                        taken = self.driver.execute_script('return kwadryna.keysTaken')
+                        button = self.driver.find_element('css selector', f'#keybar button[aria-label="{name}"]')
+                        browser.touch_element(self.driver, button)
+                        browser.wait_for(self.driver, f'return kwadryna.keysTaken > {taken} || kwadryna.ended')
+                        browser.wait_for(self.driver, browser.SETTLED + ' || kwadryna.ended')
+                    if keys == 'Esc' and program == 'Kartolist':
+                        self.assertTextPicture(run.final_text(), 'the banner')
+                    else:
+                        self.assertPicture(run.picture('shot'), keys)
+                    self.assertEqual(self.driver.execute_script('return document.activeElement.id'), 'screen')
+        # The intro: a key ends it.
+        self.open('intro.html')
+        button = self.driver.find_element('css selector', '#keybar button[aria-label="Esc"]')
+        browser.touch_element(self.driver, button)
+        browser.wait_for(self.driver, 'return kwadryna.ended')
+
+    def test_sound_switch_is_remembered(self):
+        self.addCleanup(self.driver.execute_script, 'localStorage.clear()')
+        switch = 'return document.getElementById("sound").textContent'
+        self.open('reader.html')
+        self.assertEqual(self.driver.execute_script(switch), 'sound on')
+        self.driver.find_element('id', 'sound').click()
+        self.assertEqual(self.driver.execute_script(switch), 'sound off')
+        self.assertEqual(self.driver.execute_script('return document.activeElement.id'), 'screen')
+        self.open('reader.html')
+        browser.type_keys(self.driver, 'Left')
+        self.assertEqual(self.driver.execute_script(switch + ' + (kwadrynaSpeaker.context !== null)'),
+                         'sound offfalse')
+        self.driver.find_element('id', 'sound').click()
+        browser.type_keys(self.driver, 'Right')
+        self.assertEqual(self.driver.execute_script(switch + ' + (kwadrynaSpeaker.context !== null)'),
+                         'sound ontrue')
+
+    def test_buttons_are_named_for_touch_and_keyboard(self):
+        self.open('reader.html')
+        buttons = self.driver.execute_script(
+            'return [...document.querySelectorAll("#bar button")].filter(b => b.offsetParent !== null)'
+            '.map(b => [b.textContent, b.title,'
+            ' b.getAttribute("aria-keyshortcuts")])')
+        self.assertEqual([b[0] for b in buttons], ['full screen', 'screenshot', 'sound on'])
+        self.assertEqual(buttons[0][2], 'Alt+Enter')
+
+    def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):
+        self.open('reader.html')
+        self.driver.execute_script(f'location.hash = "#code={ACCESS_CODE}"')
+        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+        self.assertEqual(browser.speaker_tones(self.driver), [('tone', 3000), ('silence',)])
+        self.assertNotIn(ACCESS_CODE, self.driver.current_url)
+
+    def test_a_click_starts_an_ended_program_again(self):
+        self.open('Kartolist.html')
+        browser.type_keys(self.driver, 'Esc x')
+        self.assertTrue(self.driver.execute_script('return kwadryna.ended'))
+        point = browser._client_point(self.driver, 320, 240)
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.driver.execute_cdp_cmd('Input.dispatchMouseEvent',
+                                        {'type': kind, **point, 'button': 'left', 'clickCount': 1})
+        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+
+    def test_kartolist_opens_the_readers_own_file(self):
+        mine = os.path.join(self.scratch, 'mine')
+        os.makedirs(mine, exist_ok=True)
+        name = 'zażółć gęślą.txt'
+        text = ''.join(f'{n}. Źdźbło łąki, gęś i jaźń — linia {n}\n' for n in range(1, 41))
+        with open(os.path.join(mine, name), 'w', encoding='utf-8') as f:
+            f.write(text)
+        # The headless run on the same file beside the disk's.
+        disk = os.path.join(self.scratch, 'disk-and-mine')
+        if not os.path.isdir(disk):
+            shutil.copytree(DISK, disk)
+        shutil.copy(os.path.join(mine, name), disk)
+        run = reference.run_headless(disk, 'Kartolist', 'snap:first Right snap:second', (name,), self.scratch)
+        self.open('Kartolist.html')
+        self.driver.execute_script('document.getElementById("file").hidden = false')
+        self.driver.find_element('id', 'file').send_keys(os.path.join(mine, name))
+        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+        self.assertPicture(run.picture('first'), 'the file opened')
+        self.assertEqual(self.driver.title, f'{name} — KWADRYNA Kartolist')
+        browser.type_keys(self.driver, 'Right')
+        self.assertPicture(run.picture('second'), 'its next page')
+        # Dropped on the picture, under its base name only, whatever path it names.
+        self.driver.execute_script(
+            'const file = new File([arguments[0]], "..\\\\up\\\\dropped.txt", {type: "text/plain"});'
+            'const dropped = new DataTransfer(); dropped.items.add(file);'
+            'document.getElementById("stage").dispatchEvent('
+            ' new DragEvent("drop", {dataTransfer: dropped, bubbles: true, cancelable: true}));', text)
+        browser.wait_for(self.driver, 'return kwadryna.runs === 3 && ' + browser.SETTLED[7:])
+        self.assertPicture(run.picture('first'), 'the file dropped')
+        self.assertEqual(self.driver.title, 'dropped.txt — KWADRYNA Kartolist')
+        self.assertEqual(self.driver.execute_script('return [FS.cwd(), FS.analyzePath("dropped.txt").exists,'
+                                                    ' FS.analyzePath("/up").exists]'), ['/disk', True, False])
+        # A file named as one of the disk's is not put over it.
+        with open(os.path.join(mine, 'list.txt'), 'w', encoding='utf-8') as f:
+            f.write('not the disk\'s list\n')
+        self.driver.find_element('id', 'file').send_keys(os.path.join(mine, 'list.txt'))
+        browser.wait_for(self.driver, 'return !document.getElementById("ended").hidden')
+        self.assertEqual(self.driver.execute_script('return kwadryna.runs'), 3)
+        self.assertIn('file of the disk', self.driver.find_element('id', 'ended').text)
+
+    def test_picture_fills_the_page_sharp(self):
+        # name, query, device (CSS width, height, pixel ratio, touch), least CSS size, fixed size
+        cases = [
+            ('desktop', '', (1400, 857, 1, False), (1100, 825), None),
+            ('desktop, ratio 2', '', (1400, 857, 2, False), (1100, 825), None),
+            ('phone, portrait', '', (390, 844, 3, True), (370, 0), None),
+            ('phone, landscape', '', (844, 390, 3, True), (0, 390 * 0.9), None),
+            ('zoomed desktop', '', (1280, 720, 1.25, False), (900, 675), None),
+            ('whole scale', '?scale=1', (1400, 857, 1, False), None, (640, 480)),
+            ('whole scale too large', '?scale=3', (1400, 857, 1, False), None, (640, 480)),
+            ('whole scale, ratio 2', '?scale=1', (1400, 857, 2, False), None, (640, 480)),
+        ]
+        self.addCleanup(browser.stop_emulating, self.driver)
+        for name, query, device, least, fixed in cases:
+            with self.subTest(name):
+                browser.emulate(self.driver, *device)
                 self.open(f'reader.html{query}')
                 box = self.driver.execute_script(
                     'const c = document.getElementById("screen").getBoundingClientRect();'
                     'const s = document.getElementById("stage").getBoundingClientRect();'
+                    'let shift = 0;'
+                    'for (const e of performance.getEntriesByType("layout-shift")) shift += e.value;'
                     'return {w: c.width, h: c.height, dx: (c.left + c.right) - (s.left + s.right),'
-                    ' dy: (c.top + c.bottom) - (s.top + s.bottom), dpr: devicePixelRatio,'
-                    ' rendering: getComputedStyle(document.getElementById("screen")).imageRendering,'
+                    ' dy: (c.top + c.bottom) - (s.top + s.bottom), shift,'
+                    ' inside: c.left >= 0 && c.top >= 0 && c.right <= innerWidth && c.bottom <= innerHeight,'
                     ' background: getComputedStyle(document.body).backgroundColor}')
-                self.assertEqual((box['w'] * box['dpr'], box['h'] * box['dpr']), (640 * scale, 480 * scale))
-                if scale <= 2:
-                    self.assertLessEqual(abs(box['dx']), 1)
-                    self.assertLessEqual(abs(box['dy']), 1)
-                self.assertEqual(box['rendering'], 'pixelated')
+                self.assertTrue(box['inside'], box)
+                self.assertLessEqual(abs(box['w'] * 3 - box['h'] * 4), 4 / device[2], box)
+                if fixed:
+                    self.assertEqual((box['w'], box['h']), fixed)
+                else:
+                    self.assertGreaterEqual(box['w'], least[0], box)
+                    self.assertGreaterEqual(box['h'], least[1], box)
+                # Centred to a CSS pixel; at a ratio of 1.25, to the 4 CSS pixels that are whole device pixels.
+                grid = 1 if device[2] % 1 == 0 else 4
+                self.assertLessEqual(abs(box['dx']), 2 * grid)
+                self.assertLessEqual(abs(box['dy']), 2 * grid)
+                self.assertEqual(box['shift'], 0, 'the picture moved after the first paint')
                 self.assertEqual(box['background'], 'rgb(0, 0, 0)')
+                shown = browser.blurred_pixels(self.driver)
+                self.assertEqual((shown['width'], shown['height']),
+                                 (round(box['w'] * device[2]), round(box['h'] * device[2])))
+                self.assertEqual(shown['blurred'], 0, shown)
 
 
 if __name__ == '__main__':

@@ -12,9 +12,11 @@ const kwadryna = (() => {
   const TYPED_LIMIT = 1000;
   const PREPARE_SPEAKER_MS = 200;  // after the first frame, before a reader's first key
   const queue = [];  // keys typed, not yet taken by the program
-  const taps = [];   // picture pixels tapped, as x × 1024 + y, not yet taken
+  const pointers = [];  // pointer events on the picture, not yet taken (page_pointer.js)
   let wake = null;   // ends the program's wait when a key comes
   let restart = null;
+  let endWait = null;     // ends the program's wait, whatever it waits for
+  let nextArgs = null;    // the program is asked to end and start again with these
 
   const state = {
     program,
@@ -25,6 +27,7 @@ const kwadryna = (() => {
     waiting: false,     // suspended until a key comes
     settled: false,     // at an idle point with every typed key taken
     keysTaken: 0,
+    pointersTaken: 0,
     typed: [],          // every key put into the queue, as page_keys.js codes
     speakerChanges: [], // this run's speaker changes: {ms, hz}, ms on the run's clock
     errors: [],
@@ -53,9 +56,20 @@ const kwadryna = (() => {
     return {env, args: code !== null ? [code] : []};
   }
   const settings = settingsFromAddress();
+  // A code put on the open page's address starts the program again with it,
+  // and is taken off the address as at the start.
+  window.addEventListener('hashchange', () => {
+    const code = new URLSearchParams(location.hash.slice(1)).get('code');
+    if (code === null) return;
+    history.replaceState(null, '', location.pathname + location.search);
+    startAgain([code]);
+  });
+  kwadrynaView.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the first paint
 
   // --- keys -----------------------------------------------------------------
   function onKeyDown(event) {
+    // A key on one of the page's controls is the control's.
+    if (event.target !== document.body && event.target !== document.getElementById('screen')) return;
     const meaning = kwadrynaKeys.meaning(event);
     if (meaning === null) return;
     event.preventDefault();
@@ -64,13 +78,17 @@ const kwadryna = (() => {
       if (!event.repeat) kwadrynaView.toggleFullscreen();
       return;
     }
-    if (restart !== null) {
-      if (!event.repeat) restart();
-      return;
-    }
+    if (event.repeat && restart !== null) return;
+    type(meaning.code);
+  }
+
+  // A key for the program, from the keyboard or the page's key bar; a
+  // stopped program starts again.
+  function type(code) {
+    if (restart !== null) return restart();
     if (queue.length >= QUEUE_LIMIT) return;
-    queue.push(meaning.code);
-    if (state.typed.length < TYPED_LIMIT) state.typed.push(meaning.code);
+    queue.push(code);
+    if (state.typed.length < TYPED_LIMIT) state.typed.push(code);
     state.settled = false;
     if (wake !== null) wake();
   }
@@ -78,24 +96,30 @@ const kwadryna = (() => {
   // --- what the program calls ------------------------------------------------
   function begin(scale, sound) {
     kwadrynaView.setScale(scale);
-    kwadrynaSpeaker.enable(sound);
+    kwadrynaSpeaker.enable(kwadrynaSound.begin(sound));
     setTimeout(kwadrynaSpeaker.prepare, PREPARE_SPEAKER_MS);
   }
 
-  // A tap (or click) at picture pixel (x, y): the program types the keys of
-  // the area there (page_pointer.js).
-  function tap(x, y) {
-    if (restart !== null) return restart();
-    if (taps.length >= QUEUE_LIMIT) return;
-    taps.push(Math.trunc(x) * 1024 + Math.trunc(y));
+  // A pointer's event on the picture, for the program's pointer rule
+  // (platform/pointer_input.h): kind (POINTER), picture pixel (x, y), wheel
+  // notches. Any of them starts a stopped program again, as a key does.
+  const POINTER = {down: 0, up: 1, cancel: 2, back: 3, wheel: 4};
+  function pointer(kind, x = 0, y = 0, notches = 0) {
+    if (restart !== null) {
+      if (kind === 'down') restart();
+      return;
+    }
+    if (pointers.length >= QUEUE_LIMIT) return;
+    pointers.push([POINTER[kind], Math.floor(x), Math.floor(y), Math.floor(performance.now()) % 0x80000000, notches]);
     state.settled = false;
     if (wake !== null) wake();
   }
 
-  function takeTap() {
-    if (taps.length === 0) return -1;
+  function takePointer() {
+    if (pointers.length === 0) return null;
+    state.pointersTaken++;
     state.settled = false;
-    return taps.shift();
+    return pointers.shift();
   }
 
   function takeKey() {
@@ -113,10 +137,12 @@ const kwadryna = (() => {
       const done = () => {
         clearTimeout(timer);
         wake = null;
+        endWait = null;
         state.waiting = false;
         resolve();
       };
-      if (wakeOnKey && (queue.length > 0 || taps.length > 0)) return done();
+      if (nextArgs !== null || (wakeOnKey && (queue.length > 0 || pointers.length > 0))) return done();
+      endWait = done;
       if (untilMs >= 0) timer = setTimeout(done, Math.max(0, untilMs - performance.now()));
       if (wakeOnKey) wake = done;
       state.waiting = untilMs < 0;
@@ -133,11 +159,24 @@ const kwadryna = (() => {
   }
 
   function idlePoint() {
-    if (queue.length === 0 && taps.length === 0) state.settled = true;
+    if (queue.length === 0 && pointers.length === 0) state.settled = true;
   }
 
   // --- the run and its end ----------------------------------------------------
   const ended = document.getElementById('ended');
+
+  // Ends the program as if its page were closed and starts it again with
+  // args (a new code, page_file.js's file).
+  function startAgain(args) {
+    nextArgs = args;
+    if (restart !== null) restart();
+    else if (endWait !== null) endWait();
+  }
+
+  // Whether the program is to end now (platform/web/page_bridge.h).
+  function endAsked() {
+    return nextArgs !== null;
+  }
 
   function argv(args) {
     const strings = ['./' + program, ...args].map((s) => Module.allocateUTF8(s));
@@ -148,14 +187,15 @@ const kwadryna = (() => {
   }
 
   async function run() {
-    const line = argv(settings.args);
+    let line = argv(settings.args);
     for (;;) {
       queue.length = 0;
-      taps.length = 0;
+      pointers.length = 0;
       state.errors = [];
       state.speakerChanges = [];
       state.running = true;
       state.ended = false;
+      state.settled = false;
       state.runs++;
       let message;
       try {
@@ -169,11 +209,17 @@ const kwadryna = (() => {
       state.running = false;
       state.ended = true;
       state.waiting = false;
-      ended.textContent = (state.errors.length ? state.errors.join(' ') + ' — ' : '') + message;
-      ended.hidden = false;
-      await new Promise((resolve) => { restart = resolve; });
-      restart = null;
-      ended.hidden = true;
+      if (nextArgs === null) {
+        ended.textContent = (state.errors.length ? state.errors.join(' ') + ' — ' : '') + message;
+        ended.hidden = false;
+        await new Promise((resolve) => { restart = resolve; });
+        restart = null;
+        ended.hidden = true;
+      }
+      if (nextArgs !== null) {
+        line = argv(nextArgs);
+        nextArgs = null;
+      }
     }
   }
 
@@ -195,7 +241,8 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, takeKey, tap, takeTap, wait, showPicture, speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, type, takeKey, pointer, takePointer, wait, startAgain, endAsked, showPicture,
+                               speaker, idlePoint, run, env: settings.env});
 })();
 
 var Module = {

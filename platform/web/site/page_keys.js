@@ -35,11 +35,18 @@ const kwadrynaKeys = (() => {
     return event.metaKey || (event.ctrlKey && !event.getModifierState('AltGraph'));
   }
 
+  // Keys the page keeps: Tab and Shift+Tab move between the page's
+  // controls, F5 reloads, Alt+Left and Alt+Right go back and forth.
+  function pageKey(event) {
+    return event.key === 'Tab' || event.key === 'F5' ||
+           (event.altKey && (event.key === 'ArrowLeft' || event.key === 'ArrowRight'));
+  }
+
   // What a key press means for the page: {fullscreen}, {code} for the
   // program, or null for a key that stays the browser's.
   function meaning(event) {
     if (event.key === 'Enter' && event.altKey) return {fullscreen: true};
-    if (browserShortcut(event)) return null;
+    if (browserShortcut(event) || pageKey(event)) return null;
     if (event.key in NAMED) return {code: NAMED[event.key]};
     const chars = [...event.key];
     if (chars.length !== 1) return null;  // Shift, Dead, F11, F12, …
@@ -48,5 +55,10 @@ const kwadrynaKeys = (() => {
     return {code: point};
   }
 
-  return {meaning, DOS_KEY};
+  // The code of a key by its name (as KeyboardEvent.key gives it) or its character.
+  function code(key) {
+    return key in NAMED ? NAMED[key] : key.codePointAt(0);
+  }
+
+  return {meaning, code, DOS_KEY};
 })();

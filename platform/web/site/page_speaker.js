@@ -46,7 +46,7 @@ const kwadrynaSpeaker = (() => {
 
   // A change at program time atMs: a tone of hz, or 0 for silence.
   function set(hz, atMs) {
-    if (!allowed || context === null) return;
+    if (!enabled || !allowed || context === null) return;
     if (hz !== 0 && !sounding) {
       if (context.state !== 'running') context.resume();
       anchorS = context.currentTime + LATENCY_S - atMs / 1000;
@@ -63,7 +63,15 @@ const kwadrynaSpeaker = (() => {
     prepare,
     start,
     set,
-    enable(on) { enabled = on; },
+    // Off, a tone sounding stops at once.
+    enable(on) {
+      enabled = on;
+      if (!on && sounding) {
+        gain.gain.setValueAtTime(0, context.currentTime);
+        sounding = false;
+        suspendSoon();
+      }
+    },
     get context() { return context; },
   };
 })();

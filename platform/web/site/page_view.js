@@ -1,37 +1,120 @@
-// The page's picture: the program's 640×480 picture in a canvas, scaled by a
-// whole number of device pixels to fit the page (4:3, sharp, centred on
-// black), shown at the next animation frame after the program hands it over;
-// full screen and screenshots.
+// The page's picture: the program's 640×480 picture shown in the canvas at
+// the largest 4:3 size the stage holds, sharp the window's way (whole scales
+// as squares, any other size smoothed by page_smooth.js), shown at the next
+// animation frame after the program hands it over; full screen and
+// screenshots.
 'use strict';
 
 const kwadrynaView = (() => {
   const WIDTH = 640;
   const HEIGHT = 480;
+  const RING_CSS_PX = 3;  // room kept around the picture for its focus ring (page.css)
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const context = canvas.getContext('2d', {alpha: false});
-  const image = context.createImageData(WIDTH, HEIGHT);
-  let fixedScale = 0;  // 0: the largest that fits
+  // The picture itself, pixel for pixel in the exact palette.
+  const picture = document.createElement('canvas');
+  picture.width = WIDTH;
+  picture.height = HEIGHT;
+  const pictureContext = picture.getContext('2d', {alpha: false});
+  const image = pictureContext.createImageData(WIDTH, HEIGHT);
+  const pixels = new Uint32Array(image.data.buffer);
+  let smoothed = null;  // the picture at a size between whole scales
+  const previous = new Uint32Array(WIDTH * HEIGHT);  // the picture smoothed last
+  const changedRows = new Uint8Array(HEIGHT);
+  let wiped = true;  // the canvas holds nothing of the picture
+  let fixedScale = 0;  // CSS pixels per picture pixel; 0: the largest that fits
+  let room = {width: WIDTH, height: HEIGHT};  // the stage in device pixels
   let pending = false;  // a picture was handed over and not shown yet
   let frame = 0;
   let screenshots = 0;
   const shown = {frames: 0, firstFrameMs: null, lastFrameMs: null};
 
-  // Whole device pixels per picture pixel; a page too small for one gets the
-  // largest 4:3 size that fits.
+  // The smallest length that is whole both in CSS and in device pixels (1
+  // and 3 at a ratio of 3, 4 and 5 at 1.25); device pixels alone at a ratio
+  // that has none small.
+  function gridUnit(ratio) {
+    for (let css = 1; css <= 8; css++) {
+      const device = Math.round(ratio * css);
+      if (device > 0 && Math.abs(ratio * css - device) < 0.001) return {css, device};
+    }
+    return {css: 1 / ratio, device: 1};
+  }
+
+  // The picture's size in device pixels: the largest 4:3 size within the
+  // room (its width a multiple of 4, as the window's), or a fixed whole
+  // scale, at most the largest that fits.
+  function pictureSize(ratio, ring) {
+    const width = room.width - 2 * ring;
+    const height = room.height - 2 * ring;
+    const fitting = Math.floor(Math.min(width / WIDTH, height / HEIGHT) / ratio);
+    const scale = Math.min(fixedScale, fitting);
+    if (scale >= 1) {
+      const devicePixels = Math.max(1, Math.round(scale * ratio));
+      return {width: WIDTH * devicePixels, height: HEIGHT * devicePixels};
+    }
+    // Its sides whole device and CSS pixels both: the browser resamples a
+    // canvas of a fractional size.
+    const step = 4 * gridUnit(ratio).device;
+    const largest = Math.max(step, Math.floor(Math.min(width, height * WIDTH / HEIGHT) / step) * step);
+    return {width: largest, height: largest * HEIGHT / WIDTH};
+  }
+
+  // The canvas holds the picture's device pixels, placed on whole device
+  // pixels so the browser shows them as they are.
   function fit() {
     const ratio = window.devicePixelRatio || 1;
-    const room = Math.min(stage.clientWidth * ratio / WIDTH, stage.clientHeight * ratio / HEIGHT);
-    let devicePixels = fixedScale > 0 ? Math.max(1, Math.round(fixedScale * ratio)) : Math.floor(room);
-    if (devicePixels < 1) devicePixels = room;
-    canvas.style.width = WIDTH * devicePixels / ratio + 'px';
-    canvas.style.height = HEIGHT * devicePixels / ratio + 'px';
+    const ring = Math.ceil(RING_CSS_PX * ratio);
+    const size = pictureSize(ratio, ring);
+    const changed = canvas.width !== size.width || canvas.height !== size.height;
+    if (changed) {
+      canvas.width = size.width;  // which clears it
+      canvas.height = size.height;
+      wiped = true;
+    }
+    canvas.style.width = size.width / ratio + 'px';
+    canvas.style.height = size.height / ratio + 'px';
+    // On the same grid from the stage's corner.
+    const unit = gridUnit(ratio).css;
+    const offset = (gap) => Math.max(0, Math.min(Math.round(gap / 2 / unit), Math.floor(gap / unit)) * unit);
+    const left = offset((room.width - size.width) / ratio);
+    const top = offset((room.height - size.height) / ratio);
+    canvas.style.inset = `${top}px auto auto ${left}px`;
+    if (changed && shown.frames > 0) present();
+  }
+
+  function present() {
+    const {width, height} = canvas;
+    if (width % WIDTH === 0) {
+      context.imageSmoothingEnabled = false;
+      context.drawImage(picture, 0, 0, width, height);
+      return;
+    }
+    let changed = changedRows;
+    if (smoothed === null || smoothed.width !== width || smoothed.height !== height) {
+      smoothed = context.createImageData(width, height);
+      changed = null;
+    }
+    // Only the rows that changed since: a key moving a highlight costs little.
+    for (let row = 0; row < HEIGHT; row++) {
+      const start = row * WIDTH;
+      let same = true;
+      for (let x = start; x < start + WIDTH && same; x++) same = pixels[x] === previous[x];
+      changedRows[row] = same ? 0 : 1;
+    }
+    previous.set(pixels);
+    const rows = kwadrynaSmooth.smooth(pixels, new Uint32Array(smoothed.data.buffer), width, height, changed);
+    if (changed === null || wiped) context.putImageData(smoothed, 0, 0);
+    else if (rows.first <= rows.last)
+      context.putImageData(smoothed, 0, 0, 0, rows.first, width, rows.last - rows.first + 1);
+    wiped = false;
   }
 
   function draw() {
     frame = 0;
     pending = false;
-    context.putImageData(image, 0, 0);
+    pictureContext.putImageData(image, 0, 0);
+    present();
     shown.frames++;
     shown.lastFrameMs = performance.now();
     if (shown.firstFrameMs === null) shown.firstFrameMs = shown.lastFrameMs;
@@ -45,14 +128,16 @@ const kwadrynaView = (() => {
     if (frame === 0) frame = requestAnimationFrame(draw);
   }
 
+  // The picture alone; on a touch screen with its key bar.
   function toggleFullscreen() {
+    const whole = matchMedia('(pointer: coarse)').matches ? document.documentElement : stage;
     if (document.fullscreenElement) document.exitFullscreen();
-    else if (stage.requestFullscreen) stage.requestFullscreen().catch(() => {});
+    else if (whole.requestFullscreen) whole.requestFullscreen().catch(() => {});
   }
 
-  // The canvas holds the picture at 640×480 in the exact palette.
+  // The picture at 640×480 in the exact palette.
   function screenshot(name) {
-    canvas.toBlob((blob) => {
+    picture.toBlob((blob) => {
       const link = document.createElement('a');
       link.href = URL.createObjectURL(blob);
       link.download = `${name}-${String(++screenshots).padStart(4, '0')}.png`;
@@ -61,16 +146,33 @@ const kwadrynaView = (() => {
     }, 'image/png');
   }
 
-  window.addEventListener('resize', fit);
-  document.addEventListener('fullscreenchange', fit);
-  fit();
+  // The stage's size in device pixels, told before the next paint: on
+  // resizing, rotation, full screen, zoom and controls coming or going.
+  // (Its device-pixel box is only the signal: emulated ratios leave it in CSS pixels.)
+  function measure() {
+    const ratio = window.devicePixelRatio || 1;
+    const box = stage.getBoundingClientRect();
+    room = {width: Math.floor(box.width * ratio), height: Math.floor(box.height * ratio)};
+    fit();
+  }
+  measure();
+  if (typeof ResizeObserver === 'function') {
+    const observer = new ResizeObserver(measure);
+    try {
+      observer.observe(stage, {box: 'device-pixel-content-box'});
+    } catch (error) {
+      observer.observe(stage);
+    }
+  } else {
+    window.addEventListener('resize', measure);
+  }
 
   return {
     show,
-    fit,
     toggleFullscreen,
     screenshot,
     shown,
+    picture,
     setScale(scale) { fixedScale = scale; fit(); },
     get framePending() { return pending; },
     focus() { canvas.focus(); },

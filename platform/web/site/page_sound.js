@@ -1,0 +1,45 @@
+// The page's sound switch: the speaker on or off, remembered in the browser.
+// A program set to be silent (?sound=0) starts silent all the same.
+'use strict';
+
+const kwadrynaSound = (() => {
+  const KEY = 'kwadryna.sound';
+  const button = document.getElementById('sound');
+  let on = remembered() !== 'off';
+
+  // Storage may be refused (a private window, a policy): then not remembered.
+  function remembered() {
+    try {
+      return localStorage.getItem(KEY);
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function show() {
+    button.textContent = on ? 'sound on' : 'sound off';
+    button.title = on ? 'the speaker sounds: press to silence it' : 'the speaker is silent: press to hear it';
+  }
+
+  // At the program's start, with its own setting; whether the speaker sounds.
+  function begin(programSound) {
+    if (!programSound) on = false;
+    show();
+    return on;
+  }
+
+  button.addEventListener('click', () => {
+    on = !on;
+    try {
+      localStorage.setItem(KEY, on ? 'on' : 'off');
+    } catch (error) {
+      // kept for this visit only
+    }
+    show();
+    kwadrynaSpeaker.enable(on);
+    if (on) kwadrynaSpeaker.start();
+    kwadrynaView.focus();
+  });
+  show();
+  return {begin};
+})();
