@@ -1,7 +1,8 @@
 """The site's costs in headless Chromium from a local server: the bytes each
 page loads, the time from loading the page to its first frame, from a key
 to the frame that answers it, and the CPU the browser's processes use while
-the reader's menu waits. Prints the figures and their goals; asserts none.
+the reader's menu waits and while the intro's tab is hidden (against a blank
+hidden tab). Prints the figures and their goals; asserts none.
 
 Settings (set by ctest): KWADRYNA_WEB_SITE (the site folder),
 KWADRYNA_BENCH_REPORT (a file for the report too), KWADRYNA_IDLE_SECONDS
@@ -98,6 +99,28 @@ def idle_cpu_percent(driver, url):
     return 100 * (cpu_seconds(pids) - before) / IDLE_S
 
 
+def hidden_cpu_percent(driver, url):
+    """The CPU of the browser's processes, as a share of one core, while a
+    tab is hidden behind a blank one: for the intro's tab, and for a blank
+    tab, which is what a hidden page should cost."""
+    shares = {}
+    for what, address in (('intro', f'{url}/intro.html'), ('blank', 'about:blank')):
+        if what == 'intro':
+            browser.open_page(driver, address)
+        else:
+            driver.get(address)
+        shown = driver.current_window_handle
+        driver.switch_to.new_window('tab')
+        time.sleep(1)
+        pids = descendants(driver.service.process.pid)
+        before = cpu_seconds(pids)
+        time.sleep(IDLE_S)
+        shares[what] = 100 * (cpu_seconds(pids) - before) / IDLE_S
+        driver.close()
+        driver.switch_to.window(shown)
+    return shares['intro'], shares['blank']
+
+
 def main():
     if not os.path.isdir(SITE):
         sys.exit('KWADRYNA_WEB_SITE names no folder')
@@ -115,6 +138,9 @@ def main():
         percent = idle_cpu_percent(driver, url)
         lines.append(f'{"reader.html":15} CPU, menu waiting {percent:8.2f} % of a core over {IDLE_S:.0f} s '
                      '(goal: under 1%)')
+        intro, blank = hidden_cpu_percent(driver, url)
+        lines.append(f'{"intro.html":15} CPU, tab hidden   {intro:8.2f} % of a core over {IDLE_S:.0f} s '
+                     f'(a blank hidden tab: {blank:.2f} %; goal: within 0.5)')
     report = '\n'.join(lines) + '\n'
     print(report, end='')
     path = os.environ.get('KWADRYNA_BENCH_REPORT')
