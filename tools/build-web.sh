@@ -18,12 +18,13 @@ if [ -z "$emscripten_cache" ] || [ ! -w "$emscripten_cache" ]; then
   export EM_CACHE=$PWD/build-web/emscripten-cache
 fi
 
-echo "== the disk (native build)"
+echo "== the disk and the icons (native build)"
 native=$(realpath -m "${KWADRYNA_NATIVE_BUILD:-build-web/native}")
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRYNA_WERROR=ON -DKWADRYNA_BENCH=OFF >/dev/null
 fi
-cmake --build "$native" -j "$jobs" --target disk
+# The site's icons are the reader's, cut from its first screen.
+cmake --build "$native" -j "$jobs" --target disk kw_icon_org.example.kwadryna
 
 echo "== the site (WebAssembly)"
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWADRYNA_WERROR=ON \

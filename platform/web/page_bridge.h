@@ -22,6 +22,11 @@ bool PageTakeKey(KeyStroke& key);
 // negative), or sooner when wake_on_key is set and a key is typed.
 void PageWait(double until_ms, bool wake_on_key);
 
+// Before a refresh: suspends the program while the page is hidden (or, on a
+// page that asks for reduced motion, until the user lets it play), so that
+// no picture is computed that nobody sees.
+void PageWaitUntilShown();
+
 // Hands the page a 640×480 RGBA picture to show at its next animation frame.
 // The page copies it before it returns.
 void PageShowPicture(const std::uint32_t* rgba);

@@ -10,10 +10,10 @@ const kwadryna = (() => {
   const program = document.body.dataset.program;
   const QUEUE_LIMIT = 4096;
   const TYPED_LIMIT = 1000;
-  const PREPARE_SPEAKER_MS = 200;  // after the first frame, before a reader's first key
   const queue = [];  // keys typed, not yet taken by the program
   let wake = null;   // ends the program's wait when a key comes
   let restart = null;
+  let picturesShown = 0;
 
   const state = {
     program,
@@ -67,6 +67,7 @@ const kwadryna = (() => {
       if (!event.repeat) restart();
       return;
     }
+    kwadrynaShown.play();
     if (queue.length >= QUEUE_LIMIT) return;
     queue.push(meaning.code);
     if (state.typed.length < TYPED_LIMIT) state.typed.push(meaning.code);
@@ -78,7 +79,6 @@ const kwadryna = (() => {
   function begin(scale, sound) {
     kwadrynaView.setScale(scale);
     kwadrynaSpeaker.enable(sound);
-    setTimeout(kwadrynaSpeaker.prepare, PREPARE_SPEAKER_MS);
   }
 
   function takeKey() {
@@ -107,8 +107,12 @@ const kwadryna = (() => {
   }
 
   function showPicture(rgbaBytes) {
+    picturesShown++;
     kwadrynaView.show(rgbaBytes);
   }
+
+  const mustWaitUntilShown = () => kwadrynaShown.mustWait(picturesShown);
+  const untilShown = () => kwadrynaShown.untilShown();
 
   function speaker(hz, atMs) {
     state.speakerChanges.push({ms: atMs, hz});
@@ -134,6 +138,7 @@ const kwadryna = (() => {
     const line = argv(settings.args);
     for (;;) {
       queue.length = 0;
+      picturesShown = 0;
       state.errors = [];
       state.speakerChanges = [];
       state.running = true;
@@ -147,6 +152,7 @@ const kwadryna = (() => {
       } catch (error) {
         state.exitCode = null;
         message = 'program stopped (' + error + ') — press a key to start it again';
+        console.error('kwadryna: ' + message);
       }
       state.running = false;
       state.ended = true;
@@ -177,15 +183,17 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, takeKey, wait, showPicture, speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, takeKey, wait, mustWaitUntilShown, untilShown, showPicture, speaker, idlePoint, run, env: settings.env});
 })();
 
 var Module = {
+  ...kwadrynaStatus.moduleHooks,
   print: (text) => console.log(text),
   printErr: (text) => { console.error(text); kwadryna.errors.push(text); },
   preRun: [() => { Object.assign(ENV, kwadryna.env); }],
   onRuntimeInitialized: () => {
     if (document.body.dataset.disk === 'yes') FS.chdir('/disk');
+    kwadrynaStatus.ready();
     kwadryna.run();
   },
 };
