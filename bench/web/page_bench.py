@@ -25,7 +25,17 @@ BYTES_LOADED = ('return performance.getEntriesByType("navigation").concat('
                 'performance.getEntriesByType("resource")).reduce((n, e) => n + e.transferSize, 0)')
 
 
+def forget_site(driver, url):
+    """Drops what the browser keeps of the site: its cache, and the service
+    worker with its files, which would serve every load after the first."""
+    driver.get('about:blank')
+    driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+    driver.execute_cdp_cmd('Storage.clearDataForOrigin',
+                           {'origin': url, 'storageTypes': 'service_workers,cache_storage'})
+
+
 def bytes_loaded(driver, url, page):
+    forget_site(driver, url)
     browser.open_page(driver, f'{url}/{page}')
     return driver.execute_script(BYTES_LOADED)
 
@@ -35,7 +45,7 @@ def first_frame_ms(driver, url, page):
     but the browser's own) to the first frame shown."""
     times = []
     for _ in range(LOADS):
-        driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+        forget_site(driver, url)
         browser.open_page(driver, f'{url}/{page}')
         times.append(driver.execute_script('return kwadryna.firstFrameMs'))
     return statistics.median(times)

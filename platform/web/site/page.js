@@ -194,6 +194,7 @@ var Module = {
   onRuntimeInitialized: () => {
     if (document.body.dataset.disk === 'yes') FS.chdir('/disk');
     kwadrynaStatus.ready();
+    kwadrynaOffline.keepSite();
     kwadryna.run();
   },
 };
