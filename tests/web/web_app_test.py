@@ -20,6 +20,7 @@ SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
 PAGES = ('index.html', 'reader.html', 'Kartolist.html', 'intro.html')
 PROGRAM_PAGES = PAGES[1:]
 STATUS = 'return document.getElementById("status").textContent'
+REFRESH_MS = 1000 / 60
 DID_NOT_LOAD = 'A file of the page ({}) did not load: check the connection and reload the page.'
 
 
@@ -152,8 +153,32 @@ class WebAppTest(unittest.TestCase):
                                              'manifest': True, 'inline': 0})
                     with open(os.path.join(SITE, page), encoding='utf-8') as f:
                         self.assertNotIn(' style=', f.read())
+                    self.assertEqual(self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
+                                     {'installabilityErrors': []})
                     # No refused script or style, no missing file (a favicon's 404 among them).
                     self.assertEqual(self.errors_logged(), [])
+
+    def test_a_hidden_intro_computes_no_picture_until_it_is_seen_again(self):
+        with browser.site_server(SITE) as url:
+            browser.open_page(self.driver, f'{url}/intro.html')
+            self.driver.execute_script(
+                'window.kwSeen = []; const show = kwadryna.showPicture;'
+                'kwadryna.showPicture = (p) => { kwSeen.push(["picture", performance.now()]); show(p); };'
+                'document.addEventListener("visibilitychange",'
+                ' () => kwSeen.push([document.hidden ? "hidden" : "shown", performance.now()]))')
+            intro = self.driver.current_window_handle
+            self.driver.switch_to.new_window('tab')
+            self.driver.execute_script('return new Promise(r => setTimeout(r, 1000))')
+            self.driver.close()
+            self.driver.switch_to.window(intro)
+            browser.wait_for(self.driver, 'return kwSeen.filter(e => e[0] === "picture").length > 10')
+            seen = self.driver.execute_script('return kwSeen')
+            hidden = [t for what, t in seen if what == 'hidden']
+            shown = [t for what, t in seen if what == 'shown']
+            self.assertEqual((len(hidden), len(shown)), (1, 1))
+            # The picture being made when the page was hidden may still be handed over.
+            late = [t for what, t in seen if what == 'picture' and hidden[0] + REFRESH_MS < t < shown[0]]
+            self.assertEqual(late, [])
 
     def test_reduced_motion_holds_the_intro_at_its_first_picture_until_play(self):
         self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
