@@ -13,20 +13,12 @@ constexpr int kDosKeyBase = 0x1000000;
 // clang-format off
 EM_JS(int, kw_page_take_key, (), { return kwadryna.takeKey(); });
 EM_JS(void, kw_page_begin, (int scale, int sound), { kwadryna.begin(scale, sound !== 0); });
-// An error thrown in a wait cannot travel through the suspended program: it
-// is kept and thrown again once the program runs, which stops it.
-EM_ASYNC_JS(int, kw_page_wait, (double until_ms, int wake_on_key), {
+// A wait for a time or a key, or until the page is seen. An error thrown in
+// it cannot travel through the suspended program: it is kept and thrown
+// again once the program runs, which stops it.
+EM_ASYNC_JS(int, kw_page_suspend, (int until_shown, double until_ms, int wake_on_key), {
   try {
-    await kwadryna.wait(until_ms, wake_on_key !== 0);
-    return 0;
-  } catch (error) {
-    kwadryna.caught = error;
-    return 1;
-  }
-});
-EM_ASYNC_JS(int, kw_page_wait_until_shown, (), {
-  try {
-    await kwadryna.untilShown();
+    await (until_shown !== 0 ? kwadryna.untilShown() : kwadryna.wait(until_ms, wake_on_key !== 0));
     return 0;
   } catch (error) {
     kwadryna.caught = error;
@@ -68,11 +60,11 @@ bool PageTakeKey(KeyStroke& key) {
 }
 
 void PageWait(double until_ms, bool wake_on_key) {
-  if (kw_page_wait(until_ms, wake_on_key ? 1 : 0) != 0) kw_page_throw_caught();
+  if (kw_page_suspend(0, until_ms, wake_on_key ? 1 : 0) != 0) kw_page_throw_caught();
 }
 
 void PageWaitUntilShown() {
-  if (kw_page_must_wait_until_shown() != 0 && kw_page_wait_until_shown() != 0) kw_page_throw_caught();
+  if (kw_page_must_wait_until_shown() != 0 && kw_page_suspend(1, 0, 0) != 0) kw_page_throw_caught();
 }
 
 void PageShowPicture(const std::uint32_t* rgba) {

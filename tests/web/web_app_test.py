@@ -27,10 +27,18 @@ DID_NOT_LOAD = 'A file of the page ({}) did not load: check the connection and r
 def site_without(pattern):
     """A copy of the site without the files that match pattern."""
     copy = tempfile.mkdtemp(prefix='kwadryna-site-')
+    unittest.addModuleCleanup(shutil.rmtree, copy)
     shutil.copytree(SITE, copy, dirs_exist_ok=True)
     for path in glob.glob(os.path.join(copy, pattern)):
         os.remove(path)
     return copy
+
+
+def network(driver, offline=False, latency_ms=0, bytes_per_s=-1):
+    """The browser's network as DevTools emulates it (-1: as fast as it is)."""
+    driver.execute_cdp_cmd('Network.enable', {})
+    driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+        'offline': offline, 'latency': latency_ms, 'downloadThroughput': bytes_per_s, 'uploadThroughput': bytes_per_s})
 
 
 def file_named(pattern):
@@ -75,8 +83,6 @@ class WebAppTest(unittest.TestCase):
                 with browser.site_server(folder, policy) as url:
                     self.driver.get(f'{url}/reader.html')
                     self.assertSays(sentence, what)
-                if folder != SITE:
-                    shutil.rmtree(folder)
 
     def test_an_error_on_the_page_stops_the_program_and_a_key_starts_it_again(self):
         with browser.site_server(SITE) as url:
@@ -95,9 +101,7 @@ class WebAppTest(unittest.TestCase):
                     browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:], what=what)
 
     def test_a_slow_load_says_how_much_is_still_to_come(self):
-        self.driver.execute_cdp_cmd('Network.enable', {})
-        self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-            'offline': False, 'latency': 50, 'downloadThroughput': 200_000, 'uploadThroughput': 200_000})
+        network(self.driver, latency_ms=50, bytes_per_s=200_000)
         try:
             with browser.site_server(SITE) as url:
                 self.driver.get(f'{url}/reader.html')
@@ -107,16 +111,13 @@ class WebAppTest(unittest.TestCase):
                 browser.wait_for(self.driver, browser.SETTLED, what='the loaded program')
                 self.assertTrue(self.driver.execute_script('return document.getElementById("status").hidden'))
         finally:
-            self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-                'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+            network(self.driver)
 
     def test_every_page_opens_offline_after_one_visit(self):
         with browser.site_server(SITE) as url:
             self.driver.get(f'{url}/index.html')
             self.driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
-        self.driver.execute_cdp_cmd('Network.enable', {})
-        self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-            'offline': True, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+        network(self.driver, offline=True)
         try:
             for page in PAGES:
                 with self.subTest(page):
@@ -127,8 +128,7 @@ class WebAppTest(unittest.TestCase):
                     if page in PROGRAM_PAGES:
                         browser.wait_for(self.driver, browser.SETTLED, what=page)
         finally:
-            self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-                'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+            network(self.driver)
 
     def test_pages_keep_the_conventions_under_the_strict_policy(self):
         with browser.site_server(SITE) as url:

@@ -100,9 +100,6 @@ const kwadrynaStatus = (() => {
     fail(`The page met an error (${event.message}): reload the page.`);
   }
   window.addEventListener('error', onError, true);
-  window.addEventListener('unhandledrejection', (event) => {
-    fail(`The page met an error (${event.reason}): reload the page.`);
-  });
 
   const found = obstacle();
   if (found !== null) fail(found);
