@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the static site: the three programs compiled to WebAssembly, a page
-# for each, and the disk's files, in build-web/site/. The disk is made by a
-# native build beside it (build-web/native, or the build folder named by
-# KWADRYNA_NATIVE_BUILD), with the same disk builder.
+# for each, and the disk's files, in build-web/site/, each file but the pages
+# and the service worker named after its content, with compressed copies.
+# The disk and the icons are made by a native build beside it
+# (build-web/native, or the build folder named by KWADRYNA_NATIVE_BUILD),
+# with the same disk builder.
 #   tools/build-web.sh          build the site
 #   tools/build-web.sh --test   and run its tests and benchmark in headless Chromium
 set -euo pipefail

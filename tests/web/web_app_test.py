@@ -8,6 +8,7 @@ Settings (set by ctest): KWADRYNA_WEB_SITE (the site folder)."""
 
 import glob
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -24,12 +25,12 @@ REFRESH_MS = 1000 / 60
 DID_NOT_LOAD = 'A file of the page ({}) did not load: check the connection and reload the page.'
 
 
-def site_without(pattern):
-    """A copy of the site without the files that match pattern."""
+def site_copy(without=None):
+    """A copy of the site, without the files that match the pattern without."""
     copy = tempfile.mkdtemp(prefix='kwadryna-site-')
     unittest.addModuleCleanup(shutil.rmtree, copy)
     shutil.copytree(SITE, copy, dirs_exist_ok=True)
-    for path in glob.glob(os.path.join(copy, pattern)):
+    for path in glob.glob(os.path.join(copy, without)) if without else ():
         os.remove(path)
     return copy
 
@@ -71,8 +72,8 @@ class WebAppTest(unittest.TestCase):
              "site's folder with a web server (see the README) and open it from there."),
             ('a policy without WebAssembly', SITE, "default-src 'self'", "The site's Content-Security-Policy "
              "forbids WebAssembly: its host must allow it with script-src 'wasm-unsafe-eval'."),
-            ('a missing .wasm', site_without('*.wasm'), browser.STRICT_POLICY, DID_NOT_LOAD.format(wasm)),
-            ('a missing disk', site_without('*.data'), browser.STRICT_POLICY, DID_NOT_LOAD.format(data)),
+            ('a missing .wasm', site_copy('*.wasm'), browser.STRICT_POLICY, DID_NOT_LOAD.format(wasm)),
+            ('a missing disk', site_copy('*.data'), browser.STRICT_POLICY, DID_NOT_LOAD.format(data)),
         ]
         for what, folder, policy, sentence in cases:
             with self.subTest(what):
@@ -129,6 +130,21 @@ class WebAppTest(unittest.TestCase):
                         browser.wait_for(self.driver, browser.SETTLED, what=page)
         finally:
             network(self.driver)
+
+    def test_a_new_build_replaces_the_kept_files(self):
+        folder = site_copy()
+        with browser.site_server(folder) as url:
+            self.driver.get(f'{url}/index.html')
+            kept = self.driver.execute_async_script(
+                'navigator.serviceWorker.ready.then(() => caches.keys()).then(arguments[0])')
+            with open(os.path.join(folder, 'sw.js'), encoding='utf-8') as f:
+                worker = f.read()
+            self.assertEqual(kept, re.findall(r"'(kwadryna-[0-9a-f]+)'", worker))
+            with open(os.path.join(folder, 'sw.js'), 'w', encoding='utf-8') as f:
+                f.write(worker.replace(kept[0], 'kwadryna-0123456789'))
+            self.driver.get(f'{url}/index.html')
+            browser.wait_for(self.driver, 'caches.keys().then(k => { window.kwKept = k; });'
+                             'return window.kwKept && kwKept.join() === "kwadryna-0123456789"', what='the new cache')
 
     def test_pages_keep_the_conventions_under_the_strict_policy(self):
         with browser.site_server(SITE) as url:
