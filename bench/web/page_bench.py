@@ -87,26 +87,40 @@ def descendants(pid):
 
 
 def cpu_seconds(pids):
-    total = 0
+    """Each live process's CPU seconds so far."""
+    seconds = {}
     for pid in pids:
         try:
             with open(f'/proc/{pid}/stat') as f:
                 fields = f.read().rsplit(')', 1)[1].split()
         except OSError:
             continue
-        total += int(fields[11]) + int(fields[12])  # utime, stime
-    return total / os.sysconf('SC_CLK_TCK')
+        seconds[pid] = (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')  # utime, stime
+    return seconds
+
+
+def browser_cpu_percent(driver):
+    """The CPU the browser's processes use over IDLE_S, as a share of one
+    core; a process that ends meanwhile is left out."""
+    before = cpu_seconds(descendants(driver.service.process.pid))
+    time.sleep(IDLE_S)
+    after = cpu_seconds(before)
+    return 100 * sum(after[pid] - before[pid] for pid in after) / IDLE_S
+
+
+def open_kept(driver, url, page):
+    """Opens a page and waits until the site's service worker has kept its
+    files, which it does once, after the first visit."""
+    browser.open_page(driver, f'{url}/{page}')
+    driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+    time.sleep(1)
 
 
 def idle_cpu_percent(driver, url):
     """The CPU of the browser's processes, as a share of one core, while the
     reader's menu waits for a key."""
-    browser.open_page(driver, f'{url}/reader.html')
-    time.sleep(1)
-    pids = descendants(driver.service.process.pid)
-    before = cpu_seconds(pids)
-    time.sleep(IDLE_S)
-    return 100 * (cpu_seconds(pids) - before) / IDLE_S
+    open_kept(driver, url, 'reader.html')
+    return browser_cpu_percent(driver)
 
 
 def hidden_cpu_percent(driver, url):
@@ -114,18 +128,15 @@ def hidden_cpu_percent(driver, url):
     tab is hidden behind a blank one: for the intro's tab, and for a blank
     tab, which is what a hidden page should cost."""
     shares = {}
-    for what, address in (('intro', f'{url}/intro.html'), ('blank', 'about:blank')):
+    for what in ('intro', 'blank'):
         if what == 'intro':
-            browser.open_page(driver, address)
+            open_kept(driver, url, 'intro.html')
         else:
-            driver.get(address)
+            driver.get('about:blank')
         shown = driver.current_window_handle
         driver.switch_to.new_window('tab')
         time.sleep(1)
-        pids = descendants(driver.service.process.pid)
-        before = cpu_seconds(pids)
-        time.sleep(IDLE_S)
-        shares[what] = 100 * (cpu_seconds(pids) - before) / IDLE_S
+        shares[what] = browser_cpu_percent(driver)
         driver.close()
         driver.switch_to.window(shown)
     return shares['intro'], shares['blank']
