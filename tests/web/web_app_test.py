@@ -85,6 +85,17 @@ class WebAppTest(unittest.TestCase):
                     self.driver.get(f'{url}/reader.html')
                     self.assertSays(sentence, what)
 
+    def test_without_javascript_the_page_says_it_needs_it(self):
+        self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': True})
+        try:
+            with browser.site_server(SITE) as url:
+                self.driver.get(f'{url}/reader.html')
+                self.assertEqual(self.driver.find_element('css selector', 'noscript p').text,
+                                 'This page runs its program with JavaScript: allow JavaScript for this site '
+                                 'and reload the page.')
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': False})
+
     def test_an_error_on_the_page_stops_the_program_and_a_key_starts_it_again(self):
         with browser.site_server(SITE) as url:
             for what, name in (('in a wait', 'kwadryna.wait'), ('showing a picture', 'kwadrynaView.show')):
