@@ -22,9 +22,9 @@ bool PageTakeKey(KeyStroke& key);
 // negative), or sooner when wake_on_key is set and a key is typed.
 void PageWait(double until_ms, bool wake_on_key);
 
-// Before a refresh: suspends the program while the page is hidden (or, on a
-// page that asks for reduced motion, until the user lets it play), so that
-// no picture is computed that nobody sees.
+// At a refresh, before the program makes its next picture: suspends it while
+// the page is hidden (or, on a page that asks for reduced motion, until the
+// user lets it play), so that no picture is made that nobody sees.
 void PageWaitUntilShown();
 
 // Hands the page a 640×480 RGBA picture to show at its next animation frame.

@@ -183,7 +183,8 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, takeKey, wait, mustWaitUntilShown, untilShown, showPicture, speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, takeKey, wait, mustWaitUntilShown, untilShown, showPicture, speaker,
+                               idlePoint, run, env: settings.env});
 })();
 
 var Module = {
