@@ -39,10 +39,9 @@ def page_bytes(page, sizes):
     code = re.search(r'data-wasm="([^"]+)"', page)
     if code is None:
         return page
-    total = sizes[code.group(1)]
-    if 'data-disk="yes"' in page:
-        total += sizes['disk.data']
-    return page.replace('data-bytes="0"', f'data-bytes="{total}"')
+    disk = sizes['disk.data'] if 'data-disk="yes"' in page else 0
+    return page.replace('data-wasm-bytes="0"', f'data-wasm-bytes="{sizes[code.group(1)]}"').replace(
+        'data-disk-bytes="0"', f'data-disk-bytes="{disk}"')
 
 
 def compress(path):

@@ -7,7 +7,9 @@
 const kwadrynaStatus = (() => {
   const line = document.getElementById('status');
   const wasmFile = document.body.dataset.wasm;
-  const totalBytes = Number(document.body.dataset.bytes) || 0;
+  const wasmBytes = Number(document.body.dataset.wasmBytes) || 0;
+  const diskBytes = Number(document.body.dataset.diskBytes) || 0;
+  const totalBytes = wasmBytes + diskBytes;
   const received = {wasm: 0, disk: 0};
   // The smallest WebAssembly module: compiling it tells whether the page may.
   const EMPTY_MODULE = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00]);
@@ -75,11 +77,12 @@ const kwadrynaStatus = (() => {
     }
   }
 
-  // The disk's package reports its progress as "… (loaded/total)".
+  // The disk's package reports its progress as "… (loaded/total)", in bytes
+  // as they travel (compressed, perhaps): as a share of the package.
   function setStatus(text) {
     const counts = /\((\d+)\/(\d+)\)/.exec(text);
-    if (counts === null) return;
-    received.disk = Number(counts[1]);
+    if (counts === null || Number(counts[2]) === 0) return;
+    received.disk = diskBytes * Math.min(1, Number(counts[1]) / Number(counts[2]));
     showProgress();
   }
 
