@@ -27,7 +27,7 @@ for option in "$@"; do
         dpkg-dev file lintian desktop-file-utils appstream man-db
       )
       ;;
-    --web) packages+=(emscripten chromium chromium-driver python3-selenium) ;;
+    --web) packages+=(emscripten brotli chromium chromium-driver python3-selenium) ;;
     *)
       echo "usage: tools/setup.sh [--tests] [--web]" >&2
       exit 2

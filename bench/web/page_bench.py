@@ -1,7 +1,8 @@
 """The site's costs in headless Chromium from a local server: the bytes each
 page loads, the time from loading the page to its first frame, from a key
 to the frame that answers it, and the CPU the browser's processes use while
-the reader's menu waits. Prints the figures and their goals; asserts none.
+the reader's menu waits and while the intro's tab is hidden (against a blank
+hidden tab). Prints the figures and their goals; asserts none.
 
 Settings (set by ctest): KWADRYNA_WEB_SITE (the site folder),
 KWADRYNA_BENCH_REPORT (a file for the report too), KWADRYNA_IDLE_SECONDS
@@ -24,7 +25,17 @@ BYTES_LOADED = ('return performance.getEntriesByType("navigation").concat('
                 'performance.getEntriesByType("resource")).reduce((n, e) => n + e.transferSize, 0)')
 
 
+def forget_site(driver, url):
+    """Drops what the browser keeps of the site: its cache, and the service
+    worker with its files, which would serve every load after the first."""
+    driver.get('about:blank')
+    driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+    driver.execute_cdp_cmd('Storage.clearDataForOrigin',
+                           {'origin': url, 'storageTypes': 'service_workers,cache_storage'})
+
+
 def bytes_loaded(driver, url, page):
+    forget_site(driver, url)
     browser.open_page(driver, f'{url}/{page}')
     return driver.execute_script(BYTES_LOADED)
 
@@ -34,7 +45,7 @@ def first_frame_ms(driver, url, page):
     but the browser's own) to the first frame shown."""
     times = []
     for _ in range(LOADS):
-        driver.execute_cdp_cmd('Network.clearBrowserCache', {})
+        forget_site(driver, url)
         browser.open_page(driver, f'{url}/{page}')
         times.append(driver.execute_script('return kwadryna.firstFrameMs'))
     return statistics.median(times)
@@ -76,26 +87,59 @@ def descendants(pid):
 
 
 def cpu_seconds(pids):
-    total = 0
+    """Each live process's CPU seconds so far."""
+    seconds = {}
     for pid in pids:
         try:
             with open(f'/proc/{pid}/stat') as f:
                 fields = f.read().rsplit(')', 1)[1].split()
         except OSError:
             continue
-        total += int(fields[11]) + int(fields[12])  # utime, stime
-    return total / os.sysconf('SC_CLK_TCK')
+        seconds[pid] = (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')  # utime, stime
+    return seconds
+
+
+def browser_cpu_percent(driver):
+    """The CPU the browser's processes use over IDLE_S, as a share of one
+    core; a process that ends meanwhile is left out."""
+    before = cpu_seconds(descendants(driver.service.process.pid))
+    time.sleep(IDLE_S)
+    after = cpu_seconds(before)
+    return 100 * sum(after[pid] - before[pid] for pid in after) / IDLE_S
+
+
+def open_kept(driver, url, page):
+    """Opens a page and waits until the site's service worker has kept its
+    files, which it does once, after the first visit."""
+    browser.open_page(driver, f'{url}/{page}')
+    driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+    time.sleep(1)
 
 
 def idle_cpu_percent(driver, url):
     """The CPU of the browser's processes, as a share of one core, while the
     reader's menu waits for a key."""
-    browser.open_page(driver, f'{url}/reader.html')
-    time.sleep(1)
-    pids = descendants(driver.service.process.pid)
-    before = cpu_seconds(pids)
-    time.sleep(IDLE_S)
-    return 100 * (cpu_seconds(pids) - before) / IDLE_S
+    open_kept(driver, url, 'reader.html')
+    return browser_cpu_percent(driver)
+
+
+def hidden_cpu_percent(driver, url):
+    """The CPU of the browser's processes, as a share of one core, while a
+    tab is hidden behind a blank one: for the intro's tab, and for a blank
+    tab, which is what a hidden page should cost."""
+    shares = {}
+    for what in ('intro', 'blank'):
+        if what == 'intro':
+            open_kept(driver, url, 'intro.html')
+        else:
+            driver.get('about:blank')
+        shown = driver.current_window_handle
+        driver.switch_to.new_window('tab')
+        time.sleep(1)
+        shares[what] = browser_cpu_percent(driver)
+        driver.close()
+        driver.switch_to.window(shown)
+    return shares['intro'], shares['blank']
 
 
 def main():
@@ -115,6 +159,9 @@ def main():
         percent = idle_cpu_percent(driver, url)
         lines.append(f'{"reader.html":15} CPU, menu waiting {percent:8.2f} % of a core over {IDLE_S:.0f} s '
                      '(goal: under 1%)')
+        intro, blank = hidden_cpu_percent(driver, url)
+        lines.append(f'{"intro.html":15} CPU, tab hidden   {intro:8.2f} % of a core over {IDLE_S:.0f} s '
+                     f'(a blank hidden tab: {blank:.2f} %; goal: within 0.5)')
     report = '\n'.join(lines) + '\n'
     print(report, end='')
     path = os.environ.get('KWADRYNA_BENCH_REPORT')

@@ -19,9 +19,20 @@ EM_JS(int, kw_page_take_pointer, (int* out), {
   return 1;
 });
 EM_JS(void, kw_page_begin, (int scale, int sound), { kwadryna.begin(scale, sound !== 0); });
-EM_ASYNC_JS(void, kw_page_wait, (double until_ms, int wake_on_key), {
-  await kwadryna.wait(until_ms, wake_on_key !== 0);
+// A wait for a time or a key, or until the page is seen. An error thrown in
+// it cannot travel through the suspended program: it is kept and thrown
+// again once the program runs, which stops it.
+EM_ASYNC_JS(int, kw_page_suspend, (int until_shown, double until_ms, int wake_on_key), {
+  try {
+    await (until_shown !== 0 ? kwadryna.untilShown() : kwadryna.wait(until_ms, wake_on_key !== 0));
+    return 0;
+  } catch (error) {
+    kwadryna.caught = error;
+    return 1;
+  }
 });
+EM_JS(int, kw_page_must_wait_until_shown, (), { return kwadryna.mustWaitUntilShown() ? 1 : 0; });
+EM_JS(void, kw_page_throw_caught, (), { throw kwadryna.caught; });
 EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
   kwadryna.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
 });
@@ -68,7 +79,11 @@ bool PageTakePointer(PagePointerEvent& event) {
 }
 
 void PageWait(double until_ms, bool wake_on_key) {
-  kw_page_wait(until_ms, wake_on_key ? 1 : 0);
+  if (kw_page_suspend(0, until_ms, wake_on_key ? 1 : 0) != 0) kw_page_throw_caught();
+}
+
+void PageWaitUntilShown() {
+  if (kw_page_must_wait_until_shown() != 0 && kw_page_suspend(1, 0, 0) != 0) kw_page_throw_caught();
 }
 
 void PageShowPicture(const std::uint32_t* rgba) {

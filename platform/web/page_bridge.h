@@ -39,6 +39,11 @@ void PageWait(double until_ms, bool wake_on_key);
 // (to start it again on another file).
 bool PageEndAsked();
 
+// At a refresh, before the program makes its next picture: suspends it while
+// the page is hidden (or, on a page that asks for reduced motion, until the
+// user lets it play), so that no picture is made that nobody sees.
+void PageWaitUntilShown();
+
 // Hands the page a 640×480 RGBA picture to show at its next animation frame.
 // The page copies it before it returns.
 void PageShowPicture(const std::uint32_t* rgba);

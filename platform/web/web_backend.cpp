@@ -88,6 +88,7 @@ class WebBackend final : public Backend {
     HandOverIfDue();
     const double start_ms = start_ms_ + static_cast<double>(RefreshStartUs(RefreshIndex(NowUs()) + 1)) / 1000;
     while (PageNowMs() < start_ms) Wait(start_ms, false);
+    PageWaitUntilShown();
   }
 
   void Speaker(std::uint16_t freq_hz) override { PageSpeaker(freq_hz, ProgramMs() - start_ms_); }

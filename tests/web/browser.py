@@ -39,18 +39,29 @@ SCRIPT_KEYS = {
 }
 
 
+# The policy the site is made to work under: no inline script or style.
+STRICT_POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
+
+
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm'}
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, '.wasm': 'application/wasm',
+                      '.webmanifest': 'application/manifest+json'}
+    policy = STRICT_POLICY
+
+    def end_headers(self):
+        self.send_header('Content-Security-Policy', self.policy)
+        super().end_headers()
 
     def log_message(self, *args):
         pass
 
 
 @contextlib.contextmanager
-def site_server(site_dir):
+def site_server(site_dir, policy=STRICT_POLICY):
     """Serves site_dir on a free port of 127.0.0.1 (what `python3 -m
-    http.server --bind 127.0.0.1` does), for the length of the block."""
-    handler = functools.partial(_QuietHandler, directory=site_dir)
+    http.server --bind 127.0.0.1` does) with the Content-Security-Policy
+    policy, for the length of the block."""
+    handler = functools.partial(type('Handler', (_QuietHandler,), {'policy': policy}), directory=site_dir)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
@@ -80,6 +91,7 @@ def chromium(window=(1400, 1200)):
                  '--no-default-browser-check', '--autoplay-policy=no-user-gesture-required',
                  f'--user-data-dir={profile}', f'--window-size={window[0]},{window[1]}'):
         options.add_argument(flag)
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     if os.geteuid() == 0:
         options.add_argument('--no-sandbox')
     driver_path = os.environ.get('KWADRYNA_CHROMEDRIVER') or shutil.which('chromedriver')

@@ -10,13 +10,13 @@ const kwadryna = (() => {
   const program = document.body.dataset.program;
   const QUEUE_LIMIT = 4096;
   const TYPED_LIMIT = 1000;
-  const PREPARE_SPEAKER_MS = 200;  // after the first frame, before a reader's first key
   const queue = [];  // keys typed, not yet taken by the program
   const pointers = [];  // pointer events on the picture, not yet taken (page_pointer.js)
   let wake = null;   // ends the program's wait when a key comes
   let restart = null;
   let endWait = null;     // ends the program's wait, whatever it waits for
   let nextArgs = null;    // the program is asked to end and start again with these
+  let picturesShown = 0;
 
   const state = {
     program,
@@ -86,6 +86,7 @@ const kwadryna = (() => {
   // stopped program starts again.
   function type(code) {
     if (restart !== null) return restart();
+    kwadrynaShown.play();
     if (queue.length >= QUEUE_LIMIT) return;
     queue.push(code);
     if (state.typed.length < TYPED_LIMIT) state.typed.push(code);
@@ -97,7 +98,6 @@ const kwadryna = (() => {
   function begin(scale, sound) {
     kwadrynaView.setScale(scale);
     kwadrynaSpeaker.enable(kwadrynaSound.begin(sound));
-    setTimeout(kwadrynaSpeaker.prepare, PREPARE_SPEAKER_MS);
   }
 
   // A pointer's event on the picture, for the program's pointer rule
@@ -109,6 +109,7 @@ const kwadryna = (() => {
       if (kind === 'down') restart();
       return;
     }
+    kwadrynaShown.play();
     if (pointers.length >= QUEUE_LIMIT) return;
     pointers.push([POINTER[kind], Math.floor(x), Math.floor(y), Math.floor(performance.now()) % 0x80000000, notches]);
     state.settled = false;
@@ -150,8 +151,12 @@ const kwadryna = (() => {
   }
 
   function showPicture(rgbaBytes) {
+    picturesShown++;
     kwadrynaView.show(rgbaBytes);
   }
+
+  const mustWaitUntilShown = () => kwadrynaShown.mustWait(picturesShown);
+  const untilShown = () => kwadrynaShown.untilShown();
 
   function speaker(hz, atMs) {
     state.speakerChanges.push({ms: atMs, hz});
@@ -191,6 +196,7 @@ const kwadryna = (() => {
     for (;;) {
       queue.length = 0;
       pointers.length = 0;
+      picturesShown = 0;
       state.errors = [];
       state.speakerChanges = [];
       state.running = true;
@@ -205,6 +211,7 @@ const kwadryna = (() => {
       } catch (error) {
         state.exitCode = null;
         message = 'program stopped (' + error + ') — press a key to start it again';
+        console.error('kwadryna: ' + message);
       }
       state.running = false;
       state.ended = true;
@@ -241,16 +248,20 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, type, takeKey, pointer, takePointer, wait, startAgain, endAsked, showPicture,
-                               speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, type, takeKey, pointer, takePointer, wait, startAgain, endAsked,
+                               mustWaitUntilShown, untilShown, showPicture, speaker, idlePoint, run,
+                               env: settings.env});
 })();
 
 var Module = {
+  ...kwadrynaStatus.moduleHooks,
   print: (text) => console.log(text),
   printErr: (text) => { console.error(text); kwadryna.errors.push(text); },
   preRun: [() => { Object.assign(ENV, kwadryna.env); }],
   onRuntimeInitialized: () => {
     if (document.body.dataset.disk === 'yes') FS.chdir('/disk');
+    kwadrynaStatus.ready();
+    kwadrynaOffline.keepSite();
     kwadryna.run();
   },
 };

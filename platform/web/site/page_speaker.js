@@ -20,8 +20,8 @@ const kwadrynaSpeaker = (() => {
   let lastAtS = 0;  // changes stay in the order the program made them
   let suspendTimer = 0;
 
-  // Making the audio context takes tens of ms: done while the page waits,
-  // suspended, so that the first key is not kept waiting for it.
+  // Made at the first key or tap, which browsers require for sound anyway:
+  // a page nobody types on never pays the tens of ms it takes.
   function prepare() {
     if (!enabled || context !== null || typeof AudioContext === 'undefined') return;
     context = new AudioContext();
@@ -60,7 +60,6 @@ const kwadrynaSpeaker = (() => {
   }
 
   return {
-    prepare,
     start,
     set,
     // Off, a tone sounding stops at once.
