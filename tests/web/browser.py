@@ -178,8 +178,9 @@ _BLURRED_PIXELS = '''
 const [png, done] = arguments;
 const canvas = document.getElementById('screen');
 const picture = kwadrynaView.picture.getContext('2d').getImageData(0, 0, 640, 480).data;
-const image = new Image();
-image.onload = () => {
+// Decoded from its bytes, not from a data: address, which the site's policy forbids.
+const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((image) => {
   const w = image.width, h = image.height;
   const c = document.createElement('canvas');
   c.width = w; c.height = h;
@@ -205,8 +206,7 @@ image.onload = () => {
     }
   }
   done({blurred, first, width: w, height: h});
-};
-image.src = 'data:image/png;base64,' + png;
+});
 '''
 
 
