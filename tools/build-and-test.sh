@@ -4,7 +4,9 @@
 # UndefinedBehaviorSanitizer; then the web site, with its browser tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh --tests
+# Everything the steps below use, the site's compiler and browser too, before
+# the first test.
+tools/setup.sh --tests --web
 jobs=$(nproc)
 
 echo "== format"
