@@ -39,10 +39,11 @@ run_together() {
     }' "$1"
 }
 
-count=0
+for name in kwadryna.6 kwadryna-kartolist.6 kwadryna-intro.6 kwadryna-export.1; do
+  [ -f "$build/dist/man/$name" ] || fail "$name is not made in $build/dist/man"
+done
 for page in "$build"/dist/man/*.[1-9]; do
   [ -f "$page" ] || continue
-  count=$((count + 1))
   name=${page##*/}
   groff -man -Tutf8 -ww -z "$page" 2>"$work/$name.groff" || fail "groff $name: exit $?"
   [ ! -s "$work/$name.groff" ] || fail "$name: groff warns: $(cat "$work/$name.groff")"
@@ -53,5 +54,4 @@ for page in "$build"/dist/man/*.[1-9]; do
   run_together "$page" >"$work/$name.joined"
   [ ! -s "$work/$name.joined" ] || fail "$name: words run together: $(cat "$work/$name.joined")"
 done
-[ "$count" -ge 4 ] || fail "only $count manual pages in $build/dist/man"
-echo "$count manual pages render cleanly"
+echo "every manual page renders cleanly"
