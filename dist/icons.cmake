@@ -10,10 +10,15 @@ set(KW_SCREEN_DIR ${CMAKE_CURRENT_BINARY_DIR}/screens)
 set(KW_WINDOW_ICON_SIZE 64x64)
 file(MAKE_DIRECTORY ${KW_SCREEN_DIR})
 
-# kw_program_icon(<icon> <program> <keys> <x> <y> <width> <height>): runs
-# <program> with the key script <keys>, takes its screen at the end of the
-# script and cuts the rectangle at (x, y) from it.
+# kw_program_icon(<icon> <program> <keys> <x> <y> <width> <height> [WIDEN <pixels>]):
+# runs <program> with the key script <keys>, takes its screen at the end of
+# the script and cuts the rectangle at (x, y) from it; WIDEN widens its
+# bright strokes first.
 function(kw_program_icon icon program keys x y width height)
+  cmake_parse_arguments(PARSE_ARGV 7 arg "" "WIDEN" "")
+  if(NOT arg_WIDEN)
+    set(arg_WIDEN 0)
+  endif()
   set(screen ${KW_SCREEN_DIR}/${icon}.png)
   add_custom_command(
     OUTPUT ${screen}
@@ -29,7 +34,7 @@ function(kw_program_icon icon program keys x y width height)
     file(MAKE_DIRECTORY ${KW_ICON_DIR}/${size}x${size}/apps)
     add_custom_command(
       OUTPUT ${file}
-      COMMAND kw_icon ${screen} ${x} ${y} ${width} ${height} ${size} ${file}
+      COMMAND kw_icon ${screen} ${x} ${y} ${width} ${height} ${size} ${file} ${arg_WIDEN}
       DEPENDS kw_icon ${screen}
       VERBATIM)
     list(APPEND icons ${file})
@@ -39,11 +44,12 @@ function(kw_program_icon icon program keys x y width height)
   add_dependencies(kw_icon_${icon} disk)
 endfunction()
 
-# The reader and Kartolist: the "K" of the magazine's name in the title box
-# of their first screen (white in the reader, green in Kartolist). The intro:
-# the dotted "K" of its turning name, 99 frames in.
+# The reader: the white "K" of the magazine's name in the title box of its
+# menu. Kartolist: four lines of green text on its striped page. The intro:
+# the dotted "K" of its turning name, 99 frames in, its dots widened into
+# strokes.
 kw_program_icon(${KW_APP_ID} reader "" 28 15 22 32)
-kw_program_icon(${KW_APP_ID}.kartolist Kartolist "" 28 15 22 32)
-kw_program_icon(${KW_APP_ID}.intro intro "wait:1650" 165 95 96 96)
+kw_program_icon(${KW_APP_ID}.kartolist Kartolist "" 56 210 88 88)
+kw_program_icon(${KW_APP_ID}.intro intro "wait:1650" 165 95 96 96 WIDEN 1)
 
 install(DIRECTORY ${KW_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

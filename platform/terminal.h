@@ -37,11 +37,11 @@ bool TerminalKeyPending();
 // Set while a key read waits: TerminalPollKeys takes keys only then, one at a
 // time.
 void TerminalKeyReadWaiting(bool waiting);
-// Gives the terminal back for now (graphics mode has the window and its keys);
-// TerminalBegin takes it again.
+// Gives the terminal back for now, the text screen gone (graphics mode has the
+// window and its keys); TerminalBegin takes it again.
 void TerminalGiveBack();
 // Gives the terminal back as it was at the end of a run; a key typed but not
-// read stays for the shell. A last screen that was not on the alternate
-// screen (standard output no terminal, or never waited on) is printed
-// plainly then, as DOS would leave it.
+// read stays for the shell. When the run ends on a text screen, its lines
+// are printed plainly then, below the user's own lines, trailing blank lines
+// dropped, as DOS would leave them.
 void TerminalRestore();

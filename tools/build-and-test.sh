@@ -5,7 +5,9 @@
 # builds are CMakePresets.json's release and asan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh --tests
+# Everything the steps below use, the site's compiler and browser too, before
+# the first test.
+tools/setup.sh --tests --web
 jobs=$(nproc)
 
 echo "== format"

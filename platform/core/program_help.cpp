@@ -12,8 +12,12 @@ constexpr ProgramHelp kNoHelp = {"", "", "", "", ""};
 ProgramHelp g_help = kNoHelp;
 
 constexpr const char* kCommonSettings =
-    "  KWADRYNA_SCALE=N          the window's scale, a whole factor (default: the\n"
-    "                            largest that fits, at most 3)\n"
+    "  KWADRYNA_SCALE=N          the window opens at N times 640x480 (1 to 8, at\n"
+    "                            most what fits the desktop); by default at 3 or\n"
+    "                            2 times, the larger that fits, else at the\n"
+    "                            largest 4:3 size that fits, smoothed (968x726\n"
+    "                            on a 1366x768 desktop)\n"
+    "  KWADRYNA_SCALE=integer    whole factors only, also when resized\n"
     "  KWADRYNA_FULLSCREEN=1     start in full screen\n"
     "  KWADRYNA_SCREENSHOTS=DIR  where F12 saves screenshots\n"
     "  KWADRYNA_SOUND=0          no PC speaker\n"

@@ -47,7 +47,7 @@ void EndTextPath() {
 }
 
 void GraphicsModeBegins() {
-  if (g_route != TextScreenRoute::Terminal || !TerminalTaken()) return;
+  if (g_route != TextScreenRoute::Terminal) return;
   TerminalGiveBack();
   SayHeldLines();
 }

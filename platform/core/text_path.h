@@ -12,13 +12,14 @@
 #include "platform/settings.h"
 
 void BeginTextPath(const Settings& settings);
-// Gives the terminal back if the run took it (the last screen is printed
-// plainly then when standard output is no terminal). Between runs text
-// screens go to the backend.
+// Gives the terminal back if the run took it; a run that ends on a text
+// screen leaves its lines printed plainly there. Between runs text screens go
+// to the backend.
 void EndTextPath();
 
 // Graphics mode begins: the window has the keys, the terminal goes back to
-// the user, and the lines held for the user are said.
+// the user, the text screen is gone, and the lines held for the user are
+// said.
 void GraphicsModeBegins();
 
 // Whether the run's text screens go to its backend rather than the terminal.

@@ -1,6 +1,7 @@
 // The text screen in the terminal: the alternate screen and raw input while a
 // text screen waits, the user's own terminal back on every way out, while
-// the program is stopped, and while graphics mode has the window.
+// the program is stopped, and while graphics mode has the window; the last
+// screen's lines on the user's own screen when the run ends on it.
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -244,10 +245,11 @@ void TerminalShow(const TextScreen& screen) {
 
 void TerminalGiveBack() {
   GiveBack();
+  g_screen_shown = false;
 }
 
 void TerminalRestore() {
-  const bool print_plain = g_screen_shown && !g_screen_entered;
+  const bool print_plain = g_screen_shown;
   GiveBack();
   ForgetTerminalInput();
   if (print_plain) PrintPlainScreen();

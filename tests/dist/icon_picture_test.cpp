@@ -1,6 +1,6 @@
 // Icons cut from a screen: enlarged they stay sharp, reduced a one-pixel
-// stroke stays visible, and a cut that is not square is centred with its
-// edges carried on.
+// stroke stays visible, a cut that is not square is centred with its edges
+// carried on, and a stroke of dots can be widened into a solid one.
 #include "tools/icon/icon_picture.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,15 @@ TEST(IconPicture, ANarrowCutIsCentredWithItsEdgesCarriedOn) {
   const Picture icon = IconFrom(screen, {5, 0, 2, 4}, 4);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(IsWhite(icon, x, y), x <= 1) << x << "," << y;
+}
+
+TEST(IconPicture, WidenedADottedStrokeBecomesSolid) {
+  Picture screen = Filled(20, 10, kBlue);
+  for (int x = 4; x <= 14; x += 2) Paint(screen, x, 5, kWhite);
+  const Picture wide = Widened(screen, 1);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x)
+      EXPECT_EQ(IsWhite(wide, x, y), y >= 4 && y <= 6 && x >= 3 && x <= 15) << x << "," << y;
 }
 
 }  // namespace

@@ -49,16 +49,24 @@ code=0
 (cd "$work/user" && KWADRYNA_VIDEO=headless KWADRYNA_KEYS='Esc Space' "$prefix/bin/kwadryna-kartolist" \
   nosuch.txt 2>"$work/user/said.txt") || code=$?
 [ "$code" = 2 ] || fail "kwadryna-kartolist nosuch.txt: exit $code, not 2"
-[ "$(cat "$work/user/said.txt")" = "Kartolist: missing $work/user/nosuch.txt" ] ||
+[ "$(cat "$work/user/said.txt")" = "kwadryna-kartolist: missing $work/user/nosuch.txt" ] ||
   fail "kwadryna-kartolist nosuch.txt said: $(cat "$work/user/said.txt")"
 [ "$(ls "$prefix/share/kwadryna")" = "$disk_files" ] || fail "the runs wrote into the installed disk"
 
-# The intro runs; --version reaches each program, also through a linked bin.
+# The intro runs; --help and --version reach each program and name it by the
+# launcher it was started by, also through a linked bin.
 (cd "$work/user" && KWADRYNA_VIDEO=headless KWADRYNA_KEYS='wait:100' KWADRYNA_TRACE=intro.txt \
   "$prefix/bin/kwadryna-intro") || fail "kwadryna-intro: exit $?"
 grep -q 'graphics on' "$work/user/intro.txt" || fail "kwadryna-intro did not show its screen"
 ln -s "$prefix/bin" "$work/linked-bin"
-[ "$("$work/linked-bin/kwadryna" --version)" = "$("$build/disk/reader" --version)" ] ||
-  fail "kwadryna --version through a linked bin"
-[ "$("$prefix/bin/kwadryna-kartolist" --version)" = "$("$build/disk/Kartolist" --version)" ] ||
-  fail "kwadryna-kartolist --version"
+version=$("$build/disk/reader" --version)
+version=${version#reader }
+for launcher in kwadryna kwadryna-kartolist kwadryna-intro; do
+  said=$("$work/linked-bin/$launcher" --version) || fail "$launcher --version: exit $?"
+  [ "$said" = "$launcher $version" ] || fail "$launcher --version printed: $said"
+  said=$("$prefix/bin/$launcher" --help | head -n 1)
+  case $said in
+    "Usage: $launcher"*) ;;
+    *) fail "$launcher --help begins: $said" ;;
+  esac
+done

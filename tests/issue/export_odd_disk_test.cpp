@@ -132,10 +132,26 @@ TEST_F(OddDiskExport, LinksPutIntoAnExportAreNeverFollowed) {
   EXPECT_EQ(AllBytesBelow(user_folder), "moje\n");
 }
 
-TEST_F(OddDiskExport, UsageHelpAndBadFolders) {
+TEST_F(OddDiskExport, AFinishedExportSaysWhereTheEditionIsInOneLine) {
+  fs::create_directory(dir_ / "here");
+  ASSERT_EQ(Run("cd " + Quoted(dir_ / "here") + " && " + NoSettingsFile() + " " + KW_EXPORT_TOOL + " " +
+                Quoted(disk_) + " ./out/"),
+            0)
+      << stderr_;
+  const fs::path out = fs::canonical(dir_ / "here" / "out");
+  EXPECT_EQ(stdout_, "The issue is in " + (out / "html" / "index.html").string() + " and, as text, in " +
+                         (out / "text").string() + "/\n");
+  EXPECT_EQ(ExportTo(dir_ / "out", "--access-code=wrong "), 3);
+  EXPECT_EQ(stdout_, "");
+}
+
+TEST_F(OddDiskExport, UsageHelpVersionAndBadFolders) {
   EXPECT_EQ(Export("--help"), 0);
   EXPECT_NE(stdout_.find("usage: kwadryna-export"), std::string::npos);
   EXPECT_NE(stdout_.find("--access-code -"), std::string::npos);
+  EXPECT_NE(stdout_.find("--version"), std::string::npos);
+  EXPECT_EQ(Export("--version"), 0);
+  EXPECT_EQ(stdout_, "kwadryna-export " KWADRYNA_VERSION "\n");
   for (const char* bad :
        {"", "jeden", "a b c", "--bogus a b", "--access-code", "--hidden --access-code - a b"}) {
     EXPECT_EQ(Export(bad), 2) << bad;

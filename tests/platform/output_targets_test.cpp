@@ -18,6 +18,7 @@
 
 #include "platform/console.h"
 #include "platform/program.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/headless_run.h"
 
 namespace {
@@ -85,8 +86,6 @@ std::set<std::string> Contents(const fs::path& dir) {
   return names;
 }
 
-constexpr uid_t kNobody = 65534;
-
 struct ChildRun {
   int status = 0;
   std::string stderr_text;
@@ -94,7 +93,7 @@ struct ChildRun {
 
 // Runs the program in a child process (so that a limit or a hang stays
 // there), under an alarm that ends a run that blocks.
-ChildRun RunInChild(bool limit_size, bool as_plain_user) {
+ChildRun RunInChild(bool limit_size, bool obey_file_modes) {
   int err_pipe[2];
   if (pipe(err_pipe) != 0) return {};
   const pid_t child = fork();
@@ -102,8 +101,8 @@ ChildRun RunInChild(bool limit_size, bool as_plain_user) {
     alarm(20);
     dup2(err_pipe[1], STDERR_FILENO);
     close(err_pipe[0]);
-    // Root writes anywhere: an unwritable folder needs a user who cannot.
-    if (as_plain_user && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(99);
+    // Root writes anywhere: an unwritable folder needs a process that cannot.
+    if (obey_file_modes && !ObeyFileModes()) _exit(99);
     if (limit_size) {
       const rlimit limit{40, 40};
       setrlimit(RLIMIT_FSIZE, &limit);
@@ -127,8 +126,6 @@ TEST_P(OutputTargetTest, FailsClearlyAndLeavesNothing) {
   const Case& c = GetParam();
   const fs::path dir = MakeTempFolder("kw-outputs");
   const fs::path fine = MakeTempFolder("kw-outputs-fine");
-  chmod(dir.c_str(), 0777);
-  chmod(fine.c_str(), 0777);
   std::set<std::string> expected;
   const std::string target = PrepareTarget(dir, c.target, expected);
   setenv("KWADRYNA_VIDEO", "headless", 1);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/codepage.h"
 #include "platform/terminal.h"
@@ -93,6 +94,33 @@ TEST_F(PseudoTerminalTest, DrawsOnTheAlternateScreenAndGivesTheTerminalBack) {
   EXPECT_THAT(output_, HasSubstr("\x1b[3;11H"));
   EXPECT_THAT(output_, HasSubstr("\x1b[?1049l"));
   EXPECT_TRUE(EchoesAndReadsLines());
+}
+
+// What the run wrote once it was back on the user's own screen.
+std::string AfterLeavingTheAlternateScreen(const std::string& output) {
+  constexpr std::string_view kLeave = "\x1b[?1049l";
+  const std::size_t at = output.rfind(kLeave);
+  return at == std::string::npos ? "(never left)" : output.substr(at + kLeave.size());
+}
+
+TEST_F(PseudoTerminalTest, ARunEndingOnATextScreenLeavesItsLinesBelowTheUsersOwn) {
+  const struct {
+    const char* what;
+    bool graphics_mode_last;
+    std::string left_behind;  // the terminal turns each line end into CR LF
+  } cases[] = {
+      {"ends on the text screen", false, "\r\n\r\n    Łódź ═\r\n"},
+      {"ends in graphics mode", true, ""},
+  };
+  for (const auto& c : cases) {
+    RunOnTerminal([&c] {
+      TerminalBegin();
+      TerminalShow(Greeting());
+      if (c.graphics_mode_last) TerminalGiveBack();
+      TerminalRestore();
+    });
+    EXPECT_EQ(AfterLeavingTheAlternateScreen(output_), c.left_behind) << c.what;
+  }
 }
 
 TEST_F(PseudoTerminalTest, AnInterruptGivesTheTerminalBackFirst) {

@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "platform/program.h"
 #include "tests/platform/dos_fixture.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/snapshot_files.h"
 
@@ -114,14 +115,13 @@ int RunReadFile(int argc, const char* const* argv) {
   return RunProgram("reader-test", argc, argv, ReadParameterFile);
 }
 
-// Runs the reading program on `name` in a child process, as an ordinary user
-// when the tests run as root (root could read the file anyway). Returns the
-// exit code; its standard error goes to `out`/stderr.txt.
-int RunReadFileAsUser(const std::string& name, const std::string& out) {
+// Runs the reading program on `name` in a child process that obeys file
+// modes (root could read the file anyway). Returns the exit code; its
+// standard error goes to `out`/stderr.txt.
+int RunReadFileObeyingModes(const std::string& name, const std::string& out) {
   const pid_t child = fork();
   if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(99);
+    if (!ObeyFileModes()) _exit(99);
     if (std::freopen((out + "/stderr.txt").c_str(), "w", stderr) == nullptr) _exit(98);
     HeadlessOptions options;
     options.args = {name};
@@ -138,11 +138,9 @@ int RunReadFileAsUser(const std::string& name, const std::string& out) {
 TEST_F(TextFileTest, AnUnreadableFileEndsTheRunWithError5) {
   WriteFile("locked.txt", "secret\r\n");
   chmod("locked.txt", 0);
-  chmod(folder_.c_str(), 0755);
   const std::string out = MakeTempFolder("kw-locked");
-  chmod(out.c_str(), 0777);
-  const int code = RunReadFileAsUser("locked.txt", out);
-  if (code == 99) GTEST_SKIP() << "cannot run as an ordinary user";
+  const int code = RunReadFileObeyingModes("locked.txt", out);
+  if (code == 99) GTEST_SKIP() << "cannot give up the power to read past file modes";
   EXPECT_EQ(code, kDosAccessDenied);
   HeadlessRun run;
   run.trace = ReadTextLines(out + "/trace.txt");

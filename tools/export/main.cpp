@@ -2,6 +2,7 @@
 // edition.
 //   kw_export [--hidden | --access-code CODE|-] DISK_FOLDER OUT_FOLDER
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -43,6 +44,7 @@ constexpr std::string_view kHelp =
     "  --hidden            the code is the setting KWADRYNA_ACCESS_CODE when that is\n"
     "                      set, else read from standard input as above\n"
     "  --help              this text\n"
+    "  --version           the tool's name and version\n"
     "\n"
     "Exit status: 0 done (warnings say what will not convert back byte for byte),\n"
     "1 something could not be exported, 2 wrong usage, 3 wrong access code.\n";
@@ -86,11 +88,22 @@ void Say(std::string_view message) {
   std::cerr << kProgram << ": " << message << "\n";
 }
 
+// The one line a finished export says: where its two editions begin.
+void SayWhereTheEditionIs(const std::string& out_folder) {
+  const std::filesystem::path out = std::filesystem::absolute(out_folder).lexically_normal();
+  std::cout << "The issue is in " << (out / "html" / "index.html").string() << " and, as text, in "
+            << (out / "text").string() << "/\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
     std::cout << kUsage << kHelp;
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << kProgram << " " << KWADRYNA_VERSION << "\n";
     return 0;
   }
   CommandLine line;
@@ -122,5 +135,7 @@ int main(int argc, char** argv) {
       exporter::ExportIssue({line.disk_folder, line.out_folder, line.access_code.has_value()}, report);
   for (const std::string& warning : report.warnings) Say("warning: " + warning);
   for (const std::string& error : report.errors) Say(error);
-  return done ? 0 : kExitFailed;
+  if (!done) return kExitFailed;
+  SayWhereTheEditionIs(line.out_folder);
+  return 0;
 }

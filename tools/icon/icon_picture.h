@@ -20,6 +20,10 @@ struct IconCut {
 };
 
 bool ReadPicture(const char* path, Picture& picture);
+// The picture with every pixel as bright as the brightest within `radius`
+// pixels of it (a square around it): dotted and one-pixel strokes become
+// solid ones.
+Picture Widened(const Picture& picture, int radius);
 bool WritePicture(const char* path, const Picture& picture);
 
 // The cut, centred in a square whose margins repeat the cut's edge pixels,
