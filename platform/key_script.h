@@ -5,6 +5,7 @@
 //   {A B}            keys delivered together
 //   wait:MS          MS virtual ms pass first
 //   snap:NAME        NAME.png (NAME.txt in text mode) into the snapshot folder
+//   text:NAME        the screen's words as NAME.txt into the snapshot folder
 #pragma once
 
 #include <string>
@@ -14,10 +15,10 @@
 #include "platform/keyboard.h"
 
 struct ScriptStep {
-  enum class Kind { Keys, Wait, Snap } kind = Kind::Keys;
+  enum class Kind { Keys, Wait, Snap, Text } kind = Kind::Keys;
   std::vector<KeyStroke> keys;  // Keys: delivered together
   unsigned waitMs = 0;          // Wait
-  std::string snapName;         // Snap
+  std::string snapName;         // Snap, Text
 };
 
 // Parses a script; on a bad token returns false with `error` naming it.

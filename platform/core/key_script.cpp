@@ -161,8 +161,8 @@ bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps, std::size
     steps.push_back(step);
     return true;
   }
-  if (token.starts_with("snap:")) {
-    step.kind = ScriptStep::Kind::Snap;
+  if (token.starts_with("snap:") || token.starts_with("text:")) {
+    step.kind = token.starts_with("snap:") ? ScriptStep::Kind::Snap : ScriptStep::Kind::Text;
     step.snapName = std::string(token.substr(5));
     if (!IsPlainFileName(step.snapName)) return false;
     steps.push_back(step);

@@ -13,6 +13,7 @@
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/program_help.h"
+#include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 #include "platform/vga.h"
@@ -37,6 +38,7 @@ void ResetMachine() {
   ResetVideoMode();
   ResetGraphicsLibrary();
   ResetVga();
+  ForgetScreenWords();
 }
 
 // Whatever way the program ended: the speaker silent, text mode back, the

@@ -4,6 +4,7 @@
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
+#include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
@@ -23,6 +24,7 @@ void ResetVideoMode() {
 void EnterGraphicsMode() {
   GraphicsModeBegins();
   Screen().fill(0);
+  ForgetScreenWords();
   MarkScreenRowsChanged(0, kScreenHeight - 1);
   CurrentBackend().GraphicsMode(true, g_title);
   g_graphics = true;
@@ -33,6 +35,7 @@ void LeaveGraphicsMode() {
   if (!g_graphics) return;
   CurrentBackend().GraphicsMode(false, g_title);
   g_graphics = false;
+  ForgetScreenWords();
   ClearTextScreen();
   TraceEvent("graphics", "off");
   ShowTextScreen();

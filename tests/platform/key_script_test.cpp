@@ -8,7 +8,7 @@
 
 namespace {
 
-// The keys of each step, "wait:N" and "snap:NAME" for the others.
+// The keys of each step, "wait:N", "snap:NAME" and "text:NAME" for the others.
 std::vector<std::string> Describe(const std::vector<ScriptStep>& steps) {
   std::vector<std::string> out;
   for (const ScriptStep& step : steps) {
@@ -16,8 +16,8 @@ std::vector<std::string> Describe(const std::vector<ScriptStep>& steps) {
       out.push_back("wait:" + std::to_string(step.waitMs));
       continue;
     }
-    if (step.kind == ScriptStep::Kind::Snap) {
-      out.push_back("snap:" + step.snapName);
+    if (step.kind == ScriptStep::Kind::Snap || step.kind == ScriptStep::Kind::Text) {
+      out.push_back((step.kind == ScriptStep::Kind::Snap ? "snap:" : "text:") + step.snapName);
       continue;
     }
     std::string keys;
@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodScript{"Right*3", {"0,77", "0,77", "0,77"}}, GoodScript{"**2", {"42", "42"}},
                     GoodScript{"{Right Up}", {"0,77 0,72"}}, GoodScript{"{A A*2 Enter}", {"65 65 65 13"}},
                     GoodScript{"{A B}*2", {"65 66", "65 66"}},
-                    GoodScript{"wait:250 snap:menu-1_a.b Esc", {"wait:250", "snap:menu-1_a.b", "27"}}));
+                    GoodScript{"wait:250 snap:menu-1_a.b Esc", {"wait:250", "snap:menu-1_a.b", "27"}},
+                    GoodScript{"text:menu Right", {"text:menu", "0,77"}}));
 
 struct BadScript {
   const char* script;
@@ -73,18 +74,18 @@ TEST_P(BadScripts, NameTheToken) {
   EXPECT_THAT(error, testing::HasSubstr(GetParam().named));
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyScript, BadScripts,
-                         testing::Values(BadScript{"Enter Foo", "\"Foo\""}, BadScript{"enter", "\"enter\""},
-                                         BadScript{"F11", "\"F11\""}, BadScript{"A*0", "\"A*0\""},
-                                         BadScript{"A*x", "\"A*x\""}, BadScript{"wait:", "\"wait:\""},
-                                         BadScript{"wait:-5", "\"wait:-5\""},
-                                         BadScript{"snap:../etc/passwd", "\"snap:../etc/passwd\""},
-                                         BadScript{"snap:a/b", "\"snap:a/b\""},
-                                         BadScript{"snap:..", "\"snap:..\""}, BadScript{"snap:", "\"snap:\""},
-                                         BadScript{"{A Nope}", "\"Nope\""}, BadScript{"{}", "\"{}\""},
-                                         BadScript{"{A B", "{A B"}, BadScript{"{A}x", "\"{A}x\""},
-                                         BadScript{"A*100000 B*100000 {C*100000}*8 D", "\"D\""},
-                                         BadScript{"{A*1000}*100000", "\"{A*1000}*100000\""}));
+INSTANTIATE_TEST_SUITE_P(
+    KeyScript, BadScripts,
+    testing::Values(BadScript{"Enter Foo", "\"Foo\""}, BadScript{"enter", "\"enter\""},
+                    BadScript{"F11", "\"F11\""}, BadScript{"A*0", "\"A*0\""}, BadScript{"A*x", "\"A*x\""},
+                    BadScript{"wait:", "\"wait:\""}, BadScript{"wait:-5", "\"wait:-5\""},
+                    BadScript{"snap:../etc/passwd", "\"snap:../etc/passwd\""},
+                    BadScript{"snap:a/b", "\"snap:a/b\""}, BadScript{"snap:..", "\"snap:..\""},
+                    BadScript{"snap:", "\"snap:\""}, BadScript{"text:../x", "\"text:../x\""},
+                    BadScript{"text:", "\"text:\""}, BadScript{"{A Nope}", "\"Nope\""},
+                    BadScript{"{}", "\"{}\""}, BadScript{"{A B", "{A B"}, BadScript{"{A}x", "\"{A}x\""},
+                    BadScript{"A*100000 B*100000 {C*100000}*8 D", "\"D\""},
+                    BadScript{"{A*1000}*100000", "\"{A*1000}*100000\""}));
 
 TEST(KeyScript, AHugeTokenIsQuotedShortWithControlBytesEscaped) {
   std::vector<ScriptStep> steps;
