@@ -6,6 +6,7 @@
 #include "intro/intro_program.h"
 #include "intro/line_drawer.h"
 #include "issue/disk_programs.h"
+#include "platform/pointer_areas.h"
 #include "platform/program.h"
 #include "platform/vga.h"
 
@@ -25,6 +26,8 @@ void IntroProgram() {
   BiosSetVideoMode(kGraphicsMode);
   BiosSetCursor(kCreditRow, kCreditColumn);
   DosPrintString(data.credit);
+  // A tap anywhere is a key.
+  DeclareWholePictureArea(KeyStroke{' ', 0});
   ConvertStrokeTable();
   do {
     colour = kEraseColour;

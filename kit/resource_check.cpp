@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/dos_keys.h"
+#include "platform/pointer_areas.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void ShowFileTrouble() {
   WriteCentred(10, issue::kTroubleAddressTown);
   WriteCentred(12, std::string_view(kDoubleRule.data(), kDoubleRule.size()));
   WriteCentred(14, "Nacisnij ENTER...");
+  DeclareWholePictureArea(KeyStroke{kEnterKey, 0});
   Delay(kToneAfterTextMs);
   NoSound();
   while (ReadKey() != kEnterKey) {

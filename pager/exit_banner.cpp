@@ -6,6 +6,7 @@
 #include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/graph.h"
+#include "platform/pointer_areas.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void ShowExitBanner() {
   WriteRow(Row(kBottomLeft, kHorizontal, kHorizontal, kBottomRight));
   GotoXY(27, 24);
   WriteText("Press any key to continue");
+  DeclareWholePictureArea(KeyStroke{kEnterKey, 0});
   // The key stays in the buffer for whatever reads the keyboard next.
   while (!KeyPressed()) {
   }

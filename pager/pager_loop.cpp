@@ -4,6 +4,7 @@
 
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "kit/screen_areas.h"
 #include "pager/page_turn.h"
 #include "pager/pager.h"
 #include "platform/console.h"
@@ -65,6 +66,8 @@ void PagerLoop() {
   const ShortString<3> count_text = NumberText(PagerPageCount);
   for (;;) {
     DrawPage(count_text);
+    // The picture's left half pages back, its right half on.
+    DeclareAreas({Area(0, 0, 319, 479, {CharacterKey('-')}), Area(320, 0, 639, 479, {CharacterKey('+')})});
     const char key = WaitForPagerKey();
     if (key == kEscKey) return;
     const PageTurn turn = TurnPage(key, PagerPage, PagerPageCount);

@@ -6,6 +6,7 @@
 //   wait:MS          MS virtual ms pass first
 //   snap:NAME        NAME.png (NAME.txt in text mode) into the snapshot folder
 //   text:NAME        the screen's words as NAME.txt into the snapshot folder
+//   tap:X,Y          a tap at picture pixel (X, Y): the keys of the area there
 #pragma once
 
 #include <string>
@@ -15,10 +16,12 @@
 #include "platform/keyboard.h"
 
 struct ScriptStep {
-  enum class Kind { Keys, Wait, Snap, Text } kind = Kind::Keys;
+  enum class Kind { Keys, Wait, Snap, Text, Tap } kind = Kind::Keys;
   std::vector<KeyStroke> keys;  // Keys: delivered together
   unsigned waitMs = 0;          // Wait
   std::string snapName;         // Snap, Text
+  unsigned tapX = 0;            // Tap: a picture pixel
+  unsigned tapY = 0;
 };
 
 // Parses a script; on a bad token returns false with `error` naming it.

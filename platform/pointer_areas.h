@@ -36,5 +36,22 @@ std::span<const PointerArea> CurrentPointerAreas();
 // The area that holds picture pixel (x, y), the last declared winning; null
 // outside every area.
 const PointerArea* PointerAreaAt(int x, int y);
-// No areas: at the start of a run and when graphics mode begins or ends.
+// No areas and no tap keys left to type: at the start of a run and when
+// graphics mode begins or ends.
 void ForgetPointerAreas();
+
+// The whole picture as one area that stands for `key` (a screen where
+// anywhere means the key it waits for).
+void DeclareWholePictureArea(KeyStroke key);
+
+// A tap (or a left click) at picture pixel (x, y): the keys of the area there
+// are to be typed, one at each idle point from the next on, since the screens
+// keep only the last of several keys read together. Outside every area
+// nothing happens. A tap replaces the keys of an earlier one not typed yet.
+void TapPicture(int x, int y);
+// A gesture's key, typed after those left of the last tap (as far as
+// kMostAreaKeys hold).
+void TypePointerKey(KeyStroke key);
+// At an idle point: puts the next key of the last tap or gesture into the
+// keyboard; false when none is left to type.
+bool TypeTapKey();

@@ -5,6 +5,7 @@
 #include "issue/decimal_text.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "kit/screen_areas.h"
 #include "platform/dos_keys.h"
 #include "platform/graph.h"
 #include "reader/article_loading.h"
@@ -113,6 +114,9 @@ void ReadArticle(const std::int16_t& section, std::int16_t& article) {
     LoadArticle(section, article);
     const auto page_count = static_cast<std::int16_t>(LastPageIndex + 1);
     DrawPage(section, article, page, page_count);
+    // The header bar goes back; the text's left half turns back, its right half on.
+    DeclareAreas({Area(20, 76, 620, 96, {kEscStroke}), Area(20, 100, 319, 430, {ExtendedKey(kScanLeft)}),
+                  Area(320, 100, 610, 430, {ExtendedKey(kScanRight)})});
     WaitForLastKeyIn(
         "\x1b"
         "HPKM0123456789");

@@ -3,6 +3,7 @@
 #include "issue/issue_settings.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "kit/screen_areas.h"
 #include "platform/graph.h"
 #include "reader/placed_text.h"
 #include "reader/reader_keys.h"
@@ -77,5 +78,6 @@ void ShowGreetingsScreen() {
   pair.Append(issue::kGreetedName16.View());
   DrawPolishText(168, 382, 8, pair);
   DrawPolishText(90, 410, 15, kLeaveLine.View());
+  DeclareWholePictureArea(kEscStroke);
   WaitForEscape();
 }

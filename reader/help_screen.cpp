@@ -1,6 +1,7 @@
 #include "reader/help_screen.h"
 
 #include "kit/panels.h"
+#include "kit/screen_areas.h"
 #include "platform/graph.h"
 #include "reader/placed_text.h"
 #include "reader/reader_keys.h"
@@ -39,5 +40,6 @@ void ShowHelpScreen() {
   DrawBevelFrame(50, 390, 540, 34, false);
   SetTextStyle(kDefaultFont, 0, 0);
   DrawPlacedTexts(kHelpTexts);
+  DeclareWholePictureArea(kEscStroke);
   WaitForEscape();
 }

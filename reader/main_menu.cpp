@@ -5,6 +5,7 @@
 #include "issue/issue_settings.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "kit/screen_areas.h"
 #include "kit/screen_frames.h"
 #include "platform/dos_keys.h"
 #include "platform/graph.h"
@@ -106,6 +107,22 @@ void DrawTiles(std::int16_t selection) {
   }
 }
 
+// Each tile opens its section by its digit, named by the section's name and
+// the label under it.
+void DeclareTiles(std::int16_t selection) {
+  PointerArea tiles[kSectionCount];
+  for (std::int16_t n = 1; n <= kSectionCount; ++n) {
+    const SectionRecord& s = Section(n);
+    PointerArea& tile = tiles[n - 1];
+    tile = Area(s.tileX, s.tileY, s.tileX + s.tileWidth, s.tileY + s.tileHeight, {CharacterKey(s.hotkey)});
+    tile.selected = n == selection;
+    AppendAreaName(tile, s.name.View());
+    AppendAreaName(tile, ", ");
+    AppendAreaName(tile, kLabels[n - 1].text.View());
+  }
+  DeclarePointerAreas(tiles);
+}
+
 // Up and down move by a row, left and right through 1 to 6; never off the grid.
 std::int16_t MovedSelection(std::int16_t selection) {
   if (LastKey == kScanUp && selection > 3)
@@ -130,6 +147,7 @@ void MainMenu() {
     bool& bevel = Section(selection).tileBevel;
     bevel = !bevel;
     DrawTiles(selection);
+    DeclareTiles(selection);
     WaitForLastKeyIn(kMenuKeys);
     bevel = !bevel;
     selection = MovedSelection(selection);

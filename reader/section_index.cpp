@@ -4,6 +4,7 @@
 
 #include "kit/panels.h"
 #include "kit/polish_text.h"
+#include "kit/screen_areas.h"
 #include "platform/console.h"
 #include "platform/dos_keys.h"
 #include "platform/graph.h"
@@ -49,6 +50,32 @@ void DrawEntries(std::int16_t section, IndexPage bounds, std::int16_t current) {
     DrawPolishText(53, text_y, colour, Slot(section, entry).title);
     DrawPolishText(475, text_y, colour, Slot(section, entry).author);
   }
+}
+
+// The keys that make `row` the current row and open its article: a digit
+// reaches the rows it names at once, the arrows the others.
+void AddKeysToRow(PointerArea& area, std::int16_t row, std::int16_t current_row) {
+  if (row != current_row && row < 9) AddAreaKey(area, CharacterKey(static_cast<char>('1' + row)));
+  for (std::int16_t r = current_row; r < row && row >= 9; ++r) AddAreaKey(area, ExtendedKey(kScanDown));
+  for (std::int16_t r = current_row; r > row && row >= 9; --r) AddAreaKey(area, ExtendedKey(kScanUp));
+  AddAreaKey(area, kEnterStroke);
+}
+
+// Each entry of the page opens its article; beside the rows, where there is
+// a page before or after, the page turns.
+void DeclareEntries(IndexPage bounds, std::int16_t current, std::int16_t page, std::int16_t last_page) {
+  PointerArea areas[kRowsPerPage + 2];
+  std::size_t count = 0;
+  for (std::int16_t entry = bounds.firstEntry; entry <= bounds.lastEntry; ++entry) {
+    const auto row = static_cast<std::int16_t>(entry - bounds.firstEntry);
+    PointerArea& area = areas[count++];
+    area = Area(45, 120 + 22 * row, 595, 140 + 22 * row, {});
+    AddKeysToRow(area, row, static_cast<std::int16_t>(current - bounds.firstEntry));
+    area.selected = entry == current;
+  }
+  if (page > 0) areas[count++] = Area(0, 100, 44, 430, {ExtendedKey(kScanLeft)});
+  if (page < last_page) areas[count++] = Area(596, 100, 639, 430, {ExtendedKey(kScanRight)});
+  DeclarePointerAreas({areas, count});
 }
 
 // Page Down and left go back a page, Page Up and right forward; a move off
@@ -103,6 +130,7 @@ void ShowSectionIndex(std::int16_t section) {
       EntryFlags[static_cast<std::size_t>(current)] = true;
       const IndexPage bounds = PageBounds(page, last_page, count);
       DrawEntries(section, bounds, current);
+      DeclareEntries(bounds, current, page, last_page);
       LastKey = ' ';
       ReadWaitingKeys();
       EntryFlags[static_cast<std::size_t>(current)] = false;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/core/quoted_text.h"
+#include "platform/framebuffer.h"
 
 namespace {
 
@@ -165,6 +166,17 @@ bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps, std::size
     step.kind = token.starts_with("snap:") ? ScriptStep::Kind::Snap : ScriptStep::Kind::Text;
     step.snapName = std::string(token.substr(5));
     if (!IsPlainFileName(step.snapName)) return false;
+    steps.push_back(step);
+    return true;
+  }
+  if (token.starts_with("tap:")) {
+    step.kind = ScriptStep::Kind::Tap;
+    const std::string_view place = token.substr(4);
+    const std::size_t comma = place.find(',');
+    if (comma == std::string_view::npos) return false;
+    if (!ParseNumber(place.substr(0, comma), kScreenWidth - 1, step.tapX) ||
+        !ParseNumber(place.substr(comma + 1), kScreenHeight - 1, step.tapY))
+      return false;
     steps.push_back(step);
     return true;
   }

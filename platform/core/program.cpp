@@ -12,6 +12,7 @@
 #include "platform/core/text_path.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/pointer_areas.h"
 #include "platform/program_help.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
@@ -33,6 +34,7 @@ std::unique_ptr<Backend> MakeShowingBackend(const Settings& settings) {
 
 void ResetMachine() {
   ClearKeyboard();
+  ForgetPointerAreas();
   ClearTextScreen();
   ResetConsole();
   ResetVideoMode();

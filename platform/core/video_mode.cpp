@@ -4,6 +4,7 @@
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
+#include "platform/pointer_areas.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
@@ -22,6 +23,7 @@ void ResetVideoMode() {
 }
 
 void EnterGraphicsMode() {
+  ForgetPointerAreas();
   GraphicsModeBegins();
   Screen().fill(0);
   ForgetScreenWords();
@@ -35,6 +37,7 @@ void LeaveGraphicsMode() {
   if (!g_graphics) return;
   CurrentBackend().GraphicsMode(false, g_title);
   g_graphics = false;
+  ForgetPointerAreas();
   ForgetScreenWords();
   ClearTextScreen();
   TraceEvent("graphics", "off");

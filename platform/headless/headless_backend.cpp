@@ -4,6 +4,7 @@
 #include "platform/core/output_file.h"
 #include "platform/core/refresh_clock.h"
 #include "platform/core/run_state.h"
+#include "platform/pointer_areas.h"
 #include "platform/program.h"
 #include "platform/snapshot.h"
 #include "platform/trace.h"
@@ -52,10 +53,11 @@ class HeadlessBackend final : public Backend {
 
  private:
   // An idle point: snapshots and waits up to the next key step, which is put
-  // into the keyboard; with the script spent, the run ends.
+  // into the keyboard; a tap's keys come one at each idle point, as a
+  // finger's do; with the script spent, the run ends.
   void TakeScriptSteps() {
     if (now_ms_ < wait_until_ms_) return;
-    if (PushPendingKeys()) return;
+    if (PushPendingKeys() || TypeTapKey()) return;
     while (next_step_ < script_.size()) {
       const ScriptStep& step = script_[next_step_++];
       switch (step.kind) {
@@ -68,6 +70,10 @@ class HeadlessBackend final : public Backend {
         case ScriptStep::Kind::Wait:
           wait_until_ms_ = now_ms_ + step.waitMs;
           if (step.waitMs > 0) return;
+          break;
+        case ScriptStep::Kind::Tap:
+          TapPicture(static_cast<int>(step.tapX), static_cast<int>(step.tapY));
+          if (TypeTapKey()) return;
           break;
         case ScriptStep::Kind::Keys:
           pending_keys_ = &step.keys;

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/framebuffer.h"
+
 namespace {
 
 std::array<PointerArea, kMostPointerAreas> g_areas;
 std::size_t g_count = 0;
+// The keys of the last tap and the gestures after it, typed one at a time.
+KeyStroke g_tap_keys[kMostAreaKeys] = {};
+std::size_t g_tap_key_count = 0;
+std::size_t g_next_tap_key = 0;
 
 }  // namespace
 
@@ -29,4 +35,35 @@ const PointerArea* PointerAreaAt(int x, int y) {
 
 void ForgetPointerAreas() {
   g_count = 0;
+  g_tap_key_count = 0;
+  g_next_tap_key = 0;
+}
+
+void DeclareWholePictureArea(KeyStroke key) {
+  PointerArea area;
+  area.right = kScreenWidth - 1;
+  area.bottom = kScreenHeight - 1;
+  area.keys[0] = key;
+  area.keyCount = 1;
+  DeclarePointerAreas({&area, 1});
+}
+
+void TapPicture(int x, int y) {
+  const PointerArea* area = PointerAreaAt(x, y);
+  if (area == nullptr) return;
+  g_tap_key_count = std::min<std::size_t>(area->keyCount, kMostAreaKeys);
+  std::copy_n(area->keys, g_tap_key_count, g_tap_keys);
+  g_next_tap_key = 0;
+}
+
+void TypePointerKey(KeyStroke key) {
+  if (g_next_tap_key == g_tap_key_count) g_next_tap_key = g_tap_key_count = 0;
+  if (g_tap_key_count < kMostAreaKeys) g_tap_keys[g_tap_key_count++] = key;
+}
+
+bool TypeTapKey() {
+  if (g_next_tap_key == g_tap_key_count) return false;
+  // A full keyboard takes the key at a later idle point.
+  if (PushKey(g_tap_keys[g_next_tap_key])) ++g_next_tap_key;
+  return true;
 }

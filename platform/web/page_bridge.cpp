@@ -12,6 +12,7 @@ constexpr int kDosKeyBase = 0x1000000;
 
 // clang-format off
 EM_JS(int, kw_page_take_key, (), { return kwadryna.takeKey(); });
+EM_JS(int, kw_page_take_tap, (), { return kwadryna.takeTap(); });
 EM_JS(void, kw_page_begin, (int scale, int sound), { kwadryna.begin(scale, sound !== 0); });
 EM_ASYNC_JS(void, kw_page_wait, (double until_ms, int wake_on_key), {
   await kwadryna.wait(until_ms, wake_on_key !== 0);
@@ -46,6 +47,15 @@ bool PageTakeKey(KeyStroke& key) {
     key = KeyStroke{static_cast<char>(mazovia), 0};
     return true;
   }
+}
+
+// A tap as x × 1024 + y; -1 when none waits.
+bool PageTakeTap(int& x, int& y) {
+  const int code = kw_page_take_tap();
+  if (code < 0) return false;
+  x = code / 1024;
+  y = code % 1024;
+  return true;
 }
 
 void PageWait(double until_ms, bool wake_on_key) {

@@ -18,8 +18,11 @@ void PageBegin(int scale, bool sound);
 // Characters that Mazovia cannot hold are dropped.
 bool PageTakeKey(KeyStroke& key);
 
+// The next tap on the picture, in picture pixels; false when none waits.
+bool PageTakeTap(int& x, int& y);
+
 // Suspends the program until the page's clock reaches until_ms (never, when
-// negative), or sooner when wake_on_key is set and a key is typed.
+// negative), or sooner when wake_on_key is set and a key is typed or the picture tapped.
 void PageWait(double until_ms, bool wake_on_key);
 
 // Hands the page a 640×480 RGBA picture to show at its next animation frame.

@@ -12,6 +12,7 @@
 #include "platform/core/refresh_clock.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
+#include "platform/pointer_areas.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
 #include "platform/web/page_bridge.h"
@@ -53,16 +54,24 @@ class WebBackend final : public Backend {
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
     KeyStroke key;
     while (FreeKeySlots() > 0 && PageTakeKey(key)) PushKey(key);
+    int x = 0;
+    int y = 0;
+    while (PageTakeTap(x, y)) TapPicture(x, y);
   }
 
-  // A program that only waits sleeps until a key comes; one that acts
-  // between its key tests gives the page a moment at each idle point.
+  // A program that only waits sleeps until a key or a tap comes; one that
+  // acts between its key tests gives the page a moment at each idle point.
+  // A tap's keys are typed one at each idle point.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
     delay_end_ms_ = kNever;
+    if (idle && TypeTapKey()) return;
     if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
   }
 
-  void WaitForKey() override { RestUntil(kNever); }
+  void WaitForKey() override {
+    if (TypeTapKey()) return;
+    RestUntil(kNever);
+  }
 
   void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
 

@@ -16,6 +16,7 @@
 #include "platform/core/text_picture.h"
 #include "platform/core/user_lines.h"
 #include "platform/framebuffer.h"
+#include "platform/pointer_areas.h"
 #include "platform/program.h"
 #include "platform/video_mode.h"
 #include "platform/window/debug_timing.h"
@@ -57,14 +58,20 @@ class WindowBackend final : public Backend {
   }
 
   // A program that acts between its key tests is paced by its own waits
-  // (the intro's retrace, the index's delay); one that only waits blocks.
-  void AfterEmptyKeyTest(bool, bool waiting) override {
+  // (the intro's retrace, the index's delay); one that only waits blocks,
+  // unless a tap's keys are still to be typed.
+  void AfterEmptyKeyTest(bool idle, bool waiting) override {
     delay_end_us_ = kNoDeadline;
     const PacingAnswer answer = Present(kNoDeadline);
+    if (idle && TypeTapKey()) return;
     if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
 
-  void WaitForKey() override { WaitForInputUntil(WakeUpUs(Pending(Present(kNoDeadline)))); }
+  void WaitForKey() override {
+    const PacingAnswer answer = Present(kNoDeadline);
+    if (TypeTapKey()) return;
+    WaitForInputUntil(WakeUpUs(Pending(answer)));
+  }
 
   void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
 

@@ -57,6 +57,15 @@ TEST(IntroRun, AKeyEndsItWithReturnCode1AndStaysInTheBuffer) {
   EXPECT_EQ(PopKeyCharacter(), ' ');
 }
 
+TEST(IntroRun, ATapAnywhereEndsItAsAKeyDoes) {
+  for (const char* tap : {"tap:0,0", "tap:320,240", "tap:639,479"}) {
+    SCOPED_TRACE(tap);
+    const HeadlessRun run = RunHeadless(RunIntro, "intro", WithKeys(std::string("wait:100 ") + tap));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(TraceEvents(run), ElementsAre("graphics on", "graphics off", "exit 1"));
+  }
+}
+
 TEST(IntroRun, AKeyPressedBeforeStartStillLetsOneWholeFrameBeDrawn) {
   const HeadlessRun run = RunHeadless(IntroWithKeyBeforeStart, "intro", {});
   EXPECT_EQ(run.exitCode, 1);

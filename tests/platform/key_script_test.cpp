@@ -20,6 +20,10 @@ std::vector<std::string> Describe(const std::vector<ScriptStep>& steps) {
       out.push_back((step.kind == ScriptStep::Kind::Snap ? "snap:" : "text:") + step.snapName);
       continue;
     }
+    if (step.kind == ScriptStep::Kind::Tap) {
+      out.push_back("tap:" + std::to_string(step.tapX) + "," + std::to_string(step.tapY));
+      continue;
+    }
     std::string keys;
     for (const KeyStroke& key : step.keys) {
       if (!keys.empty()) keys += ' ';
@@ -58,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodScript{"{Right Up}", {"0,77 0,72"}}, GoodScript{"{A A*2 Enter}", {"65 65 65 13"}},
                     GoodScript{"{A B}*2", {"65 66", "65 66"}},
                     GoodScript{"wait:250 snap:menu-1_a.b Esc", {"wait:250", "snap:menu-1_a.b", "27"}},
-                    GoodScript{"text:menu Right", {"text:menu", "0,77"}}));
+                    GoodScript{"text:menu Right", {"text:menu", "0,77"}},
+                    GoodScript{"tap:0,0 tap:639,479 tap:07,9", {"tap:0,0", "tap:639,479", "tap:7,9"}}));
 
 struct BadScript {
   const char* script;
@@ -82,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"snap:../etc/passwd", "\"snap:../etc/passwd\""},
                     BadScript{"snap:a/b", "\"snap:a/b\""}, BadScript{"snap:..", "\"snap:..\""},
                     BadScript{"snap:", "\"snap:\""}, BadScript{"text:../x", "\"text:../x\""},
-                    BadScript{"text:", "\"text:\""}, BadScript{"{A Nope}", "\"Nope\""},
+                    BadScript{"text:", "\"text:\""}, BadScript{"tap:640,0", "\"tap:640,0\""},
+                    BadScript{"tap:0,480", "\"tap:0,480\""}, BadScript{"tap:5", "\"tap:5\""},
+                    BadScript{"tap:5,", "\"tap:5,\""}, BadScript{"tap:-1,2", "\"tap:-1,2\""},
+                    BadScript{"tap:1,2,3", "\"tap:1,2,3\""}, BadScript{"{A Nope}", "\"Nope\""},
                     BadScript{"{}", "\"{}\""}, BadScript{"{A B", "{A B"}, BadScript{"{A}x", "\"{A}x\""},
                     BadScript{"A*100000 B*100000 {C*100000}*8 D", "\"D\""},
                     BadScript{"{A*1000}*100000", "\"{A*1000}*100000\""}));

@@ -12,6 +12,7 @@ const kwadryna = (() => {
   const TYPED_LIMIT = 1000;
   const PREPARE_SPEAKER_MS = 200;  // after the first frame, before a reader's first key
   const queue = [];  // keys typed, not yet taken by the program
+  const taps = [];   // picture pixels tapped, as x × 1024 + y, not yet taken
   let wake = null;   // ends the program's wait when a key comes
   let restart = null;
 
@@ -81,6 +82,22 @@ const kwadryna = (() => {
     setTimeout(kwadrynaSpeaker.prepare, PREPARE_SPEAKER_MS);
   }
 
+  // A tap (or click) at picture pixel (x, y): the program types the keys of
+  // the area there (page_pointer.js).
+  function tap(x, y) {
+    if (restart !== null) return restart();
+    if (taps.length >= QUEUE_LIMIT) return;
+    taps.push(Math.trunc(x) * 1024 + Math.trunc(y));
+    state.settled = false;
+    if (wake !== null) wake();
+  }
+
+  function takeTap() {
+    if (taps.length === 0) return -1;
+    state.settled = false;
+    return taps.shift();
+  }
+
   function takeKey() {
     if (queue.length === 0) return -1;
     state.keysTaken++;
@@ -99,7 +116,7 @@ const kwadryna = (() => {
         state.waiting = false;
         resolve();
       };
-      if (wakeOnKey && queue.length > 0) return done();
+      if (wakeOnKey && (queue.length > 0 || taps.length > 0)) return done();
       if (untilMs >= 0) timer = setTimeout(done, Math.max(0, untilMs - performance.now()));
       if (wakeOnKey) wake = done;
       state.waiting = untilMs < 0;
@@ -116,7 +133,7 @@ const kwadryna = (() => {
   }
 
   function idlePoint() {
-    if (queue.length === 0) state.settled = true;
+    if (queue.length === 0 && taps.length === 0) state.settled = true;
   }
 
   // --- the run and its end ----------------------------------------------------
@@ -134,6 +151,7 @@ const kwadryna = (() => {
     const line = argv(settings.args);
     for (;;) {
       queue.length = 0;
+      taps.length = 0;
       state.errors = [];
       state.speakerChanges = [];
       state.running = true;
@@ -177,7 +195,7 @@ const kwadryna = (() => {
     lastFrameMs: {get: () => kwadrynaView.shown.lastFrameMs},
     framePending: {get: () => kwadrynaView.framePending},
   });
-  return Object.assign(state, {begin, takeKey, wait, showPicture, speaker, idlePoint, run, env: settings.env});
+  return Object.assign(state, {begin, takeKey, tap, takeTap, wait, showPicture, speaker, idlePoint, run, env: settings.env});
 })();
 
 var Module = {

@@ -1,0 +1,37 @@
+#include "kit/screen_areas.h"
+
+#include <cstring>
+
+#include "platform/codepage.h"
+
+PointerArea Area(int left, int top, int right, int bottom, std::initializer_list<KeyStroke> keys) {
+  PointerArea area;
+  area.left = static_cast<std::int16_t>(left);
+  area.top = static_cast<std::int16_t>(top);
+  area.right = static_cast<std::int16_t>(right);
+  area.bottom = static_cast<std::int16_t>(bottom);
+  for (const KeyStroke& key : keys) AddAreaKey(area, key);
+  return area;
+}
+
+void AddAreaKey(PointerArea& area, KeyStroke key) {
+  if (area.keyCount < kMostAreaKeys) area.keys[area.keyCount++] = key;
+}
+
+void AppendAreaName(PointerArea& area, std::string_view mazovia) {
+  std::size_t length = std::strlen(area.name);
+  for (char c : mazovia) {
+    char utf8[4];
+    const std::size_t size =
+        codepage::EncodeUtf8(codepage::MazoviaToUnicode(static_cast<std::uint8_t>(c)), utf8);
+    // The name ends with a zero byte.
+    if (length + size >= sizeof area.name) return;
+    std::memcpy(area.name + length, utf8, size);
+    length += size;
+    area.name[length] = '\0';
+  }
+}
+
+void DeclareAreas(std::initializer_list<PointerArea> areas) {
+  DeclarePointerAreas({areas.begin(), areas.size()});
+}
