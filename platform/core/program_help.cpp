@@ -29,7 +29,8 @@ void PrintHelp(const char* name, const ProgramHelp& help) {
               name, help.summary, help.keys);
   std::printf(
       "  Alt+Enter                 full screen and back\n"
-      "  F12                       a screenshot\n\n"
+      "  F12                       a screenshot\n"
+      "  Ctrl+C                    copies the screen's words\n\n"
       "Settings, from the environment (all optional):\n%s%s",
       help.settings, kCommonSettings);
   if (*help.manual != '\0') std::printf("\nMore in the manual page %s.\n", help.manual);
