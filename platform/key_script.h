@@ -26,3 +26,10 @@ struct ScriptStep {
 
 // Parses a script; on a bad token returns false with `error` naming it.
 bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error);
+
+// The most keys that start keys (KWADRYNA_START, a link's #keys=) may hold.
+inline constexpr std::size_t kMostStartKeys = 64;
+
+// Start keys: a script of key tokens only (keys, repeats, groups), at most
+// kMostStartKeys keys; false with `error` saying what is wrong.
+bool ParseStartKeys(std::string_view script, std::vector<ScriptStep>& steps, std::string& error);

@@ -207,3 +207,18 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
   }
   return true;
 }
+
+bool ParseStartKeys(std::string_view script, std::vector<ScriptStep>& steps, std::string& error) {
+  if (!ParseKeyScript(script, steps, error)) return false;
+  std::size_t keys = 0;
+  for (const ScriptStep& step : steps) {
+    if (step.kind != ScriptStep::Kind::Keys) {
+      error = "only keys may start a run";
+      return false;
+    }
+    keys += step.keys.size();
+  }
+  if (keys <= kMostStartKeys) return true;
+  error = "more than " + std::to_string(kMostStartKeys) + " keys";
+  return false;
+}

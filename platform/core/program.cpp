@@ -9,6 +9,7 @@
 #include "platform/backends.h"
 #include "platform/console.h"
 #include "platform/core/run_state.h"
+#include "platform/core/start_keys.h"
 #include "platform/core/text_path.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
@@ -95,7 +96,7 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
   SetFinalSnapshotPath(settings.finalSnapshot);
   std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
                                          ? MakeHeadlessBackend(settings, std::move(script))
-                                         : MakeShowingBackend(settings);
+                                         : WithStartKeys(MakeShowingBackend(settings), settings.startKeys);
   SetCurrentBackend(backend.get());
   BeginTextPath(settings);
   try {
