@@ -1,0 +1,60 @@
+"""A link with #keys= in headless Chromium: the page opens where the same
+keys lead a headless run, pixel for pixel and silent, and goes on as usual;
+a link with anything but keys opens the main menu.
+
+Settings (set by ctest): KWADRYNA_WEB_SITE and KWADRYNA_NATIVE_DISK, as
+for web_pages_test.py."""
+
+import os
+import sys
+import tempfile
+import unittest
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+import reference  # noqa: E402
+
+SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
+DISK = os.environ.get('KWADRYNA_NATIVE_DISK', '')
+
+
+class PageStartTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        for what, value in (('KWADRYNA_WEB_SITE', SITE), ('KWADRYNA_NATIVE_DISK', DISK)):
+            if not os.path.isdir(value):
+                raise unittest.SkipTest(f'{what} names no folder')
+        cls.scratch = tempfile.mkdtemp(prefix='kwadryna-web-start-')
+        cls.url = cls.enterClassContext(browser.site_server(SITE))
+        cls.driver = cls.enterClassContext(browser.chromium())
+
+    def assertShows(self, keys, what):
+        run = reference.run_headless(DISK, 'reader', f'{keys} snap:shot', (), self.scratch)
+        expected = run.picture('shot')
+        actual = browser.canvas_indices(self.driver)
+        differing = sum(1 for a, b in zip(expected, actual) if a != b)
+        self.assertEqual(differing, 0, f'{what}: {differing} pixels differ from the headless picture')
+
+    def open_with_keys(self, keys):
+        browser.open_page(self.driver, f'{self.url}/reader.html#keys=' + urllib.parse.quote(keys))
+
+    def test_keys_open_the_article_silently_then_the_run_goes_on(self):
+        keys = '2 Down Down Enter'
+        self.open_with_keys(keys)
+        self.assertShows(keys, 'after the start keys')
+        self.assertEqual(browser.speaker_tones(self.driver), [])
+        self.assertEqual(self.driver.execute_script('return location.hash'), '')
+        browser.type_keys(self.driver, 'Right')
+        self.assertShows(keys + ' Right', 'after a key of the user')
+        self.assertEqual(browser.speaker_tones(self.driver), [('tone', 450), ('silence',)])
+
+    def test_anything_but_keys_opens_the_menu(self):
+        for keys in ('2 snap:x', 'wait:100 2', 'Down*65', 'Nonsense'):
+            with self.subTest(keys):
+                self.open_with_keys(keys)
+                self.assertShows('', keys)
+
+
+if __name__ == '__main__':
+    unittest.main()
