@@ -22,6 +22,7 @@ EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
 });
 EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { kwadryna.speaker(freq_hz, at_ms); });
 EM_JS(void, kw_page_idle_point, (), { kwadryna.idlePoint(); });
+EM_JS(void, kw_page_words, (const char* utf8), { kwadrynaWords.show(UTF8ToString(utf8)); });
 // clang-format on
 
 }  // namespace
@@ -72,4 +73,8 @@ void PageSpeaker(std::uint16_t freq_hz, double at_ms) {
 
 void PageIdlePoint() {
   kw_page_idle_point();
+}
+
+void PageWords(const char* utf8) {
+  kw_page_words(utf8);
 }

@@ -32,6 +32,9 @@ void PageShowPicture(const std::uint32_t* rgba);
 // A change of the speaker at page time at_ms: a tone of freq_hz, 0 silence.
 void PageSpeaker(std::uint16_t freq_hz, double at_ms);
 
+// The screen's words (platform/screen_words.h) as UTF-8, with each new picture.
+void PageWords(const char* utf8);
+
 // The program has come to an idle point with the picture handed over: the
 // page's tests may look now.
 void PageIdlePoint();

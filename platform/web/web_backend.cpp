@@ -13,6 +13,7 @@
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
+#include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
 #include "platform/web/page_bridge.h"
@@ -137,6 +138,7 @@ class WebBackend final : public Backend {
     if (InGraphicsMode()) ForgetScreenChanges();
     for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
     PageShowPicture(rgba_->data());
+    PageWords(ScreenWordsText().c_str());
     stale_ = false;
   }
 
