@@ -6,6 +6,7 @@
 
 #include "platform/codepage.h"
 #include "platform/core/screen_text.h"
+#include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
@@ -15,6 +16,10 @@ namespace {
 
 std::array<ScreenText, kMostScreenTexts> g_texts;
 std::size_t g_count = 0;
+// The rows some kept text lies on: drawing elsewhere (the intro's figure,
+// every frame) forgets nothing and looks at no text.
+int g_rows_top = kScreenHeight;
+int g_rows_bottom = -1;
 bool g_in_one_text = false;
 
 bool IsBlank(char c) {
@@ -36,6 +41,12 @@ void Forget(const TextBox& box) {
   const auto end = std::remove_if(g_texts.begin(), g_texts.begin() + static_cast<std::ptrdiff_t>(g_count),
                                   [&box](const ScreenText& t) { return Overlap(t.box, box); });
   g_count = static_cast<std::size_t>(end - g_texts.begin());
+  g_rows_top = kScreenHeight;
+  g_rows_bottom = -1;
+  for (const ScreenText& t : ScreenTexts()) {
+    g_rows_top = std::min(g_rows_top, t.box.top);
+    g_rows_bottom = std::max(g_rows_bottom, t.box.bottom);
+  }
 }
 
 bool Holds(const PointerArea& area, const TextBox& box) {
@@ -97,6 +108,8 @@ void KeepScreenText(TextBox box, std::uint8_t colour, std::string_view mazovia) 
     std::move(g_texts.begin() + 1, g_texts.end(), g_texts.begin());
     --g_count;
   }
+  g_rows_top = std::min(g_rows_top, box.top);
+  g_rows_bottom = std::max(g_rows_bottom, box.bottom);
   ScreenText& t = g_texts[g_count++];
   t.box = box;
   t.colour = colour;
@@ -118,12 +131,14 @@ void ForgetScreenTextsOnLine(int x1, int y1, int x2, int y2) {
 }
 
 void ForgetScreenTextsIn(TextBox box) {
-  if (g_in_one_text || g_count == 0) return;
+  if (g_in_one_text || box.bottom < g_rows_top || box.top > g_rows_bottom) return;
   Forget(box);
 }
 
 void ForgetScreenWords() {
   g_count = 0;
+  g_rows_top = kScreenHeight;
+  g_rows_bottom = -1;
   g_in_one_text = false;
 }
 

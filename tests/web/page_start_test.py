@@ -1,34 +1,20 @@
 """A link with #keys= in headless Chromium: the page opens where the same
 keys lead a headless run, pixel for pixel and silent, and goes on as usual;
-a link with anything but keys opens the main menu.
-
-Settings (set by ctest): KWADRYNA_WEB_SITE and KWADRYNA_NATIVE_DISK, as
-for web_pages_test.py."""
+a link with anything but keys opens the main menu."""
 
 import os
 import sys
-import tempfile
 import unittest
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import reference  # noqa: E402
+import site_test  # noqa: E402
+from site_test import DISK  # noqa: E402
 
-SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
-DISK = os.environ.get('KWADRYNA_NATIVE_DISK', '')
 
-
-class PageStartTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        for what, value in (('KWADRYNA_WEB_SITE', SITE), ('KWADRYNA_NATIVE_DISK', DISK)):
-            if not os.path.isdir(value):
-                raise unittest.SkipTest(f'{what} names no folder')
-        cls.scratch = tempfile.mkdtemp(prefix='kwadryna-web-start-')
-        cls.url = cls.enterClassContext(browser.site_server(SITE))
-        cls.driver = cls.enterClassContext(browser.chromium())
-
+class PageStartTest(site_test.SiteTest):
     def assertShows(self, keys, what):
         run = reference.run_headless(DISK, 'reader', f'{keys} snap:shot', (), self.scratch)
         expected = run.picture('shot')

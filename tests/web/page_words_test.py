@@ -1,13 +1,9 @@
 """The screen's words on the page in headless Chromium: the hidden region
 holds what a headless run's text:NAME writes, the live region says what
-changed, and Ctrl+C copies the words.
-
-Settings (set by ctest): KWADRYNA_WEB_SITE and KWADRYNA_NATIVE_DISK, as
-for web_pages_test.py."""
+changed, and Ctrl+C copies the words."""
 
 import os
 import sys
-import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -16,23 +12,14 @@ from selenium.webdriver.common.keys import Keys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import reference  # noqa: E402
+import site_test  # noqa: E402
+from site_test import DISK  # noqa: E402
 
-SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
-DISK = os.environ.get('KWADRYNA_NATIVE_DISK', '')
 
 ANNOUNCED = 'return document.getElementById("announce").textContent'
 
 
-class PageWordsTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        for what, value in (('KWADRYNA_WEB_SITE', SITE), ('KWADRYNA_NATIVE_DISK', DISK)):
-            if not os.path.isdir(value):
-                raise unittest.SkipTest(f'{what} names no folder')
-        cls.scratch = tempfile.mkdtemp(prefix='kwadryna-web-words-')
-        cls.url = cls.enterClassContext(browser.site_server(SITE))
-        cls.driver = cls.enterClassContext(browser.chromium())
-
+class PageWordsTest(site_test.SiteTest):
     def headless_words(self, keys):
         run = reference.run_headless(DISK, 'reader', f'{keys} text:words', (), self.scratch)
         with open(os.path.join(run.folder, 'words.txt'), encoding='utf-8') as f:
