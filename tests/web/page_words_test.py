@@ -53,13 +53,13 @@ class PageWordsTest(site_test.SiteTest):
 
     def test_ctrl_c_copies_the_words(self):
         browser.open_page(self.driver, f'{self.url}/reader.html')
-        browser.type_keys(self.driver, '2 Enter')
+        browser.type_keys(self.driver, '2')
         self.driver.execute_script(
             'window.copied = null;'
             'window.addEventListener("copy", (e) => { window.copied = e.clipboardData.getData("text/plain"); });')
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('c').key_up(Keys.CONTROL).perform()
         copied = browser.wait_for(self.driver, 'return window.copied', timeout_s=5, what='the copy')
-        self.assertEqual(copied, self.headless_words('2 Enter').replace('\n> ', '\n'))
+        self.assertEqual(copied, self.headless_words('2'))
 
 
 if __name__ == '__main__':

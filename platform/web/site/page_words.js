@@ -67,7 +67,7 @@ const kwadrynaWords = (() => {
 
   document.addEventListener('copy', (event) => {
     if (!document.getSelection().isCollapsed) return;  // the reader's own selection
-    event.clipboardData.setData('text/plain', text.replace(/^> /gm, ''));
+    event.clipboardData.setData('text/plain', text);
     event.preventDefault();
   });
 
