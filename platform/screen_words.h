@@ -35,7 +35,8 @@ struct ScreenText {
 TextBox FixedPitchInkBox(int left, int top, int cell_width, int cell_height, std::string_view mazovia);
 
 // A text drawn now, in its ink box: it replaces every kept text whose box it
-// overlaps. Blanks at either end are dropped; a blank text changes nothing.
+// overlaps. Blanks at either end are dropped; a blank text, or one wholly
+// off the screen, changes nothing.
 void KeepScreenText(TextBox box, std::uint8_t colour, std::string_view mazovia);
 
 // The kit draws one text character by character: from the beginning to the

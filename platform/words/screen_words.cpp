@@ -102,7 +102,7 @@ void KeepScreenText(TextBox box, std::uint8_t colour, std::string_view mazovia) 
   if (g_in_one_text) return;
   const std::string_view ink =
       Trimmed(mazovia.substr(0, std::min<std::size_t>(mazovia.size(), kMostScreenTextBytes)));
-  if (ink.empty()) return;
+  if (ink.empty() || !Overlap(box, {0, 0, kScreenWidth - 1, kScreenHeight - 1})) return;
   Forget(box);
   if (g_count == g_texts.size()) {
     std::move(g_texts.begin() + 1, g_texts.end(), g_texts.begin());

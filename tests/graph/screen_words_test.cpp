@@ -39,6 +39,7 @@ TEST_F(ScreenWordsTest, DrawingOverATextForgetsItAndDrawingBesideItDoesNot) {
       {"a pixel in it", [] { PutPixel(45, 107, 2); }, "below\n"},
       {"a text over it", [] { OutTextXY(44, 100, "new"); }, "new\nbelow\n"},
       {"a blank text over it", [] { OutTextXY(40, 100, "     "); }, "above\nbelow\n"},
+      {"a text off the screen", [] { OutTextXY(-400, 100, "gone"); }, "above\nbelow\n"},
       {"a stroked text over it",
        [] {
          SetTextStyle(kTriplexFont, 0, 1);
