@@ -18,26 +18,36 @@ fail() {
   exit 1
 }
 
+# Ctrl+C until the clipboard holds the words in file $1, for up to 10 s.
+copies() {
+  for _ in $(seq 50); do
+    xdotool key --window "$window" ctrl+c
+    xclip -selection clipboard -o >"$work/copied" 2>/dev/null || true
+    cmp -s "$1" "$work/copied" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 mkdir "$work/shots"
 keys="2 Down Down Enter Right"
-KWADRYNA_VIDEO=headless KWADRYNA_SNAPDIR="$work" KWADRYNA_KEYS="$keys snap:page Left text:back" ./reader
+KWADRYNA_VIDEO=headless KWADRYNA_SNAPDIR="$work" KWADRYNA_KEYS="$keys snap:page text:page Left text:back" ./reader
 grep -q "ą" "$work/back.txt" || fail "the page has no Polish letter to copy"
 
 KWADRYNA_START="$keys" KWADRYNA_SOUND=0 KWADRYNA_SCREENSHOTS="$work/shots" ./reader </dev/null &
 pid=$!
 window=$(xdotool search --sync --pid "$pid" | head -n 1)
 xdotool windowfocus --sync "$window"
-sleep 0.5
+copies "$work/page.txt" || fail "after the start keys the window shows: $(cat "$work/copied")"
 xdotool key --window "$window" F12
-sleep 0.5
-shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n 1)
+for _ in $(seq 50); do
+  shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n 1)
+  [ -z "$shot" ] || break
+  sleep 0.2
+done
 [ -n "$shot" ] || fail "no screenshot"
 cmp -s "$work/page.png" "$shot" || fail "the window after the start keys differs from the headless run"
 
 # Then the keys are the user's again.
 xdotool key --window "$window" Left
-sleep 0.5
-xdotool key --window "$window" ctrl+c
-sleep 0.5
-xclip -selection clipboard -o >"$work/copied"
-cmp -s "$work/back.txt" "$work/copied" || fail "after Left the window shows: $(cat "$work/copied")"
+copies "$work/back.txt" || fail "after Left the window shows: $(cat "$work/copied")"
