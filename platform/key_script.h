@@ -27,6 +27,10 @@ struct ScriptStep {
 // Parses a script; on a bad token returns false with `error` naming it.
 bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error);
 
+// The token that names `key` in a script; false for a key no token names (a
+// byte past ASCII, a control character, "{" which opens a group).
+bool KeyToken(KeyStroke key, std::string& token);
+
 // The most keys that start keys (KWADRYNA_START, a link's #keys=) may hold.
 inline constexpr std::size_t kMostStartKeys = 64;
 

@@ -222,3 +222,14 @@ bool ParseStartKeys(std::string_view script, std::vector<ScriptStep>& steps, std
   error = "more than " + std::to_string(kMostStartKeys) + " keys";
   return false;
 }
+
+bool KeyToken(KeyStroke key, std::string& token) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.key.ascii != key.ascii || (key.ascii == 0 && named.key.scan != key.scan)) continue;
+    token = std::string(named.name);
+    return true;
+  }
+  if (key.ascii <= ' ' || key.ascii >= 127 || key.ascii == '{') return false;
+  token = std::string(1, key.ascii);
+  return true;
+}

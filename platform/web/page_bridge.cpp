@@ -22,7 +22,9 @@ EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
 });
 EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { kwadryna.speaker(freq_hz, at_ms); });
 EM_JS(void, kw_page_idle_point, (), { kwadryna.idlePoint(); });
-EM_JS(void, kw_page_words, (const char* utf8), { kwadrynaWords.show(UTF8ToString(utf8)); });
+EM_JS(void, kw_page_words, (const char* utf8, const char* link_keys), {
+  kwadrynaWords.show(UTF8ToString(utf8), link_keys ? UTF8ToString(link_keys) : null);
+});
 // clang-format on
 
 }  // namespace
@@ -75,6 +77,6 @@ void PageIdlePoint() {
   kw_page_idle_point();
 }
 
-void PageWords(const char* utf8) {
-  kw_page_words(utf8);
+void PageWords(const char* utf8, const char* link_keys) {
+  kw_page_words(utf8, link_keys);
 }

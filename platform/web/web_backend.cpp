@@ -7,12 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/backends.h"
 #include "platform/core/refresh_clock.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
+#include "platform/run_keys.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
@@ -138,8 +140,14 @@ class WebBackend final : public Backend {
     if (InGraphicsMode()) ForgetScreenChanges();
     for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
     PageShowPicture(rgba_->data());
-    PageWords(ScreenWordsText().c_str());
+    HandWords();
     stale_ = false;
+  }
+
+  void HandWords() {
+    std::string keys;
+    const bool linked = RunKeysScript(keys);
+    PageWords(ScreenWordsText().c_str(), linked ? keys.c_str() : nullptr);
   }
 
   // While the program draws between its waits, its picture is looked at

@@ -95,6 +95,23 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"A*100000 B*100000 {C*100000}*8 D", "\"D\""},
                     BadScript{"{A*1000}*100000", "\"{A*1000}*100000\""}));
 
+TEST(KeyScript, EveryKeyATokenNamesIsNamedBackByIt) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  const char* tokens[] = {"Enter", "Esc",  "Space", "Tab", "Bksp", "Up",   "Down", "Left",
+                          "Right", "Home", "End",   "Ins", "Del",  "PgUp", "PgDn", "F1",
+                          "F10",   "a",    "Z",     "0",   "+",    "*",    "}"};
+  for (const char* token : tokens) {
+    ASSERT_TRUE(ParseKeyScript(token, steps, error)) << token;
+    std::string named;
+    ASSERT_TRUE(KeyToken(steps.at(0).keys.at(0), named)) << token;
+    EXPECT_EQ(named, token);
+  }
+  std::string named;
+  for (const KeyStroke key : {KeyStroke{'{', 0}, KeyStroke{'\x86', 0}, KeyStroke{3, 0}, KeyStroke{0, 0x99}})
+    EXPECT_FALSE(KeyToken(key, named)) << static_cast<int>(key.ascii) << "," << static_cast<int>(key.scan);
+}
+
 TEST(KeyScript, AHugeTokenIsQuotedShortWithControlBytesEscaped) {
   std::vector<ScriptStep> steps;
   std::string error;

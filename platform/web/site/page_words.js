@@ -4,7 +4,8 @@
 // selected item's line beginning "> ". They fill a visually hidden region
 // for a screen reader's cursor; a polite live region says briefly what
 // changed once the screen has settled; Ctrl+C with nothing selected on the
-// page copies them.
+// page copies them. "link to this screen" copies a link that replays the
+// run's keys (page_start.js reads it), never the access code.
 'use strict';
 
 const kwadrynaWords = (() => {
@@ -12,7 +13,9 @@ const kwadrynaWords = (() => {
   const FIRST_LINES = 3;  // of a new screen, said with its title
   const region = document.getElementById('words');
   const live = document.getElementById('announce');
+  const NO_LINK = 'no link to this screen: it took more keys than a link holds, or keys a link cannot name';
   let text = '';
+  let linkKeys = '';
   let said = [];
   let timer = 0;
 
@@ -52,7 +55,8 @@ const kwadrynaWords = (() => {
     if (words !== '') live.textContent = words;
   }
 
-  function show(utf8) {
+  function show(utf8, keys) {
+    linkKeys = keys;
     if (utf8 === text) return;
     text = utf8;
     const lines = text.split('\n').filter((l) => l !== '');
@@ -71,5 +75,22 @@ const kwadrynaWords = (() => {
     event.preventDefault();
   });
 
-  return {show, announcement, get text() { return text; }};
+  // This page's address with the run's keys after #keys=, or null.
+  function link() {
+    if (linkKeys === null) return null;
+    return location.origin + location.pathname + (linkKeys === '' ? '' : '#keys=' + encodeURIComponent(linkKeys));
+  }
+
+  document.getElementById('link').addEventListener('click', () => {
+    const address = link();
+    if (address === null) {
+      live.textContent = NO_LINK;
+    } else {
+      navigator.clipboard.writeText(address).then(() => { live.textContent = 'link copied'; },
+                                                  () => { live.textContent = 'link: ' + address; });
+    }
+    kwadrynaView.focus();
+  });
+
+  return {show, announcement, link, get text() { return text; }};
 })();
