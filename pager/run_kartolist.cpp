@@ -11,6 +11,7 @@
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/program.h"
+#include "platform/video_mode.h"
 
 namespace {
 
@@ -21,16 +22,23 @@ void DrawBackground() {
     Line(0, static_cast<std::int16_t>(2 * i), 640, static_cast<std::int16_t>(2 * i));
 }
 
+// The file named on the command line, or the disk's own.
+ShortString<255> AskedFile() {
+  return ParamCount() >= 1 ? ParamStr(1) : ShortString<255>(issue::kDefaultPagerFile);
+}
+
 void StartKartolist() {
   UsePolishTextStyle(kKartolistTextStyle);
   ClrScr();
   if (!CheckResources()) ShowFileTrouble();
+  // The window opens with its title naming the file.
+  NameShownFile(AskedFile().View());
   std::int16_t driver = kVgaDriver;
   std::int16_t mode = kVgaHiMode;
   InitGraph(driver, mode, "c:\\bp\\bgi");
   // Its page turn sounds and sweeps only as long as its lines take to draw.
   ModelDrawingTime();
-  PagerFileName = ParamCount() >= 1 ? ParamStr(1) : ShortString<255>(issue::kDefaultPagerFile);
+  PagerFileName = AskedFile();
   DrawBackground();
   ShowPager();
   ShowExitBanner();
@@ -45,5 +53,6 @@ void StartKartolist() {
 
 int RunKartolist(int argc, const char* const* argv) {
   SetProgramHelp(kKartolistHelp);
+  TakeDroppedFiles();
   return RunProgram("Kartolist", argc, argv, StartKartolist);
 }

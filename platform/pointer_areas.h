@@ -14,7 +14,8 @@
 inline constexpr int kMostAreaKeys = 16;
 // Fourteen index entries and their page turns, with room to spare.
 inline constexpr int kMostPointerAreas = 32;
-inline constexpr int kMostAreaNameBytes = 48;
+// An index entry's title and author in UTF-8, Polish letters two bytes each.
+inline constexpr int kMostAreaNameBytes = 144;
 
 struct PointerArea {
   // Picture pixels, both ends included.

@@ -27,3 +27,12 @@ void ModelDrawingTime();
 
 // Ends the run as if the window had been closed (exit code 0).
 [[noreturn]] void EndRunByUser();
+
+// Called before RunProgram by a program whose one parameter names the file
+// it shows: a file dropped on its window then starts it again on that file.
+void TakeDroppedFiles();
+bool ProgramTakesDroppedFiles();
+// For backends: a file dropped on the window. Where the program takes
+// dropped files, the run ends as if the window had been closed and starts
+// again with `path` as its one parameter; elsewhere nothing happens.
+void DropFile(const char* path);

@@ -2,6 +2,8 @@
 // (InitGraph, CloseGraph) and the intro's BIOS mode sets switch through here.
 #pragma once
 
+#include <string_view>
+
 // Clears the framebuffer to colour 0, tells the backend (the window opens)
 // and traces "graphics on".
 void EnterGraphicsMode();
@@ -10,5 +12,9 @@ void EnterGraphicsMode();
 void LeaveGraphicsMode();
 bool InGraphicsMode();
 
-// The title of the running program (for the window).
+// The title of the running program (for the window), naming the file it
+// shows once one is named.
 const char* ProgramTitle();
+// Names the file the program shows, in its title from now on: "Kartolist:
+// notes.txt", without the file's folders.
+void NameShownFile(std::string_view path);

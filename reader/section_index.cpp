@@ -61,9 +61,10 @@ void AddKeysToRow(PointerArea& area, std::int16_t row, std::int16_t current_row)
   AddAreaKey(area, kEnterStroke);
 }
 
-// Each entry of the page opens its article; beside the rows, where there is
-// a page before or after, the page turns.
-void DeclareEntries(IndexPage bounds, std::int16_t current, std::int16_t page, std::int16_t last_page) {
+// Each entry of the page opens its article, named by its title and author;
+// beside the rows, where there is a page before or after, the page turns.
+void DeclareEntries(std::int16_t section, IndexPage bounds, std::int16_t current, std::int16_t page,
+                    std::int16_t last_page) {
   PointerArea areas[kRowsPerPage + 2];
   std::size_t count = 0;
   for (std::int16_t entry = bounds.firstEntry; entry <= bounds.lastEntry; ++entry) {
@@ -72,6 +73,9 @@ void DeclareEntries(IndexPage bounds, std::int16_t current, std::int16_t page, s
     area = Area(45, 120 + 22 * row, 595, 140 + 22 * row, {});
     AddKeysToRow(area, row, static_cast<std::int16_t>(current - bounds.firstEntry));
     area.selected = entry == current;
+    AppendAreaName(area, Slot(section, entry).title.View());
+    AppendAreaName(area, ", ");
+    AppendAreaName(area, Slot(section, entry).author.View());
   }
   if (page > 0) areas[count++] = Area(0, 100, 44, 430, {ExtendedKey(kScanLeft)});
   if (page < last_page) areas[count++] = Area(596, 100, 639, 430, {ExtendedKey(kScanRight)});
@@ -130,7 +134,7 @@ void ShowSectionIndex(std::int16_t section) {
       EntryFlags[static_cast<std::size_t>(current)] = true;
       const IndexPage bounds = PageBounds(page, last_page, count);
       DrawEntries(section, bounds, current);
-      DeclareEntries(bounds, current, page, last_page);
+      DeclareEntries(section, bounds, current, page, last_page);
       LastKey = ' ';
       ReadWaitingKeys();
       EntryFlags[static_cast<std::size_t>(current)] = false;

@@ -24,6 +24,7 @@ struct PendingWork {
   bool pictureToShow = false;                // drawn, or asked for by the window, and not shown yet
   std::uint64_t showAtUs = kNoDeadline;      // the earliest it may be shown
   std::uint64_t speakerDueUs = kNoDeadline;  // when the speaker next needs the backend
+  std::uint64_t titleDueUs = kNoDeadline;    // when a notice in the window's title ends
 };
 
 // When to wake a waiting program with no input come: kNoDeadline when

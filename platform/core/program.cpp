@@ -3,7 +3,9 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backends.h"
@@ -22,6 +24,9 @@
 #include "platform/video_mode.h"
 
 namespace {
+
+bool g_takes_dropped_files = false;
+std::optional<std::string> g_dropped_file;  // to start the program again on
 
 // The backend that shows the run to its user: the window, or in a build for
 // the web the page.
@@ -68,9 +73,8 @@ void FailWritesPastTheSizeLimit() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-}  // namespace
-
-int RunProgram(const char* title, int argc, const char* const* argv, void (*body)()) {
+// One run of the program, from its settings to its end.
+int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()) {
   SetProgramTitle(title);
   SetCommandLine(argc, argv);
   if (const std::optional<int> code = AnswerHelpOrVersion(argc, argv)) return *code;
@@ -108,6 +112,33 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
     throw;
   }
   return EndRun(*backend, 0);
+}
+
+}  // namespace
+
+int RunProgram(const char* title, int argc, const char* const* argv, void (*body)()) {
+  int code = RunOnce(title, argc, argv, body);
+  while (g_dropped_file.has_value()) {
+    const std::string file = *std::exchange(g_dropped_file, std::nullopt);
+    const char* again[] = {argc > 0 ? argv[0] : title, file.c_str()};
+    code = RunOnce(title, 2, again, body);
+  }
+  g_takes_dropped_files = false;
+  return code;
+}
+
+void TakeDroppedFiles() {
+  g_takes_dropped_files = true;
+}
+
+bool ProgramTakesDroppedFiles() {
+  return g_takes_dropped_files;
+}
+
+void DropFile(const char* path) {
+  if (!g_takes_dropped_files || path == nullptr || *path == '\0') return;
+  g_dropped_file = path;
+  throw ProgramEnd{0};
 }
 
 void EndRunByUser() {

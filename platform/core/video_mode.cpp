@@ -1,5 +1,7 @@
 #include "platform/video_mode.h"
 
+#include <string>
+
 #include "platform/backend.h"
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
@@ -12,10 +14,18 @@
 namespace {
 bool g_graphics = false;
 const char* g_title = "";
+std::string g_title_with_file;  // empty: no file named
 }  // namespace
 
 void SetProgramTitle(const char* title) {
   g_title = title != nullptr ? title : "";
+  g_title_with_file.clear();
+}
+
+void NameShownFile(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  g_title_with_file = std::string(g_title) + ": " + std::string(name);
 }
 
 void ResetVideoMode() {
@@ -28,14 +38,14 @@ void EnterGraphicsMode() {
   Screen().fill(0);
   ForgetScreenWords();
   MarkScreenRowsChanged(0, kScreenHeight - 1);
-  CurrentBackend().GraphicsMode(true, g_title);
+  CurrentBackend().GraphicsMode(true, ProgramTitle());
   g_graphics = true;
   TraceEvent("graphics", "on");
 }
 
 void LeaveGraphicsMode() {
   if (!g_graphics) return;
-  CurrentBackend().GraphicsMode(false, g_title);
+  CurrentBackend().GraphicsMode(false, ProgramTitle());
   g_graphics = false;
   ForgetPointerAreas();
   ForgetScreenWords();
@@ -49,5 +59,5 @@ bool InGraphicsMode() {
 }
 
 const char* ProgramTitle() {
-  return g_title;
+  return g_title_with_file.empty() ? g_title : g_title_with_file.c_str();
 }

@@ -16,6 +16,18 @@ struct StrokeStart {
 
 StrokeStart g_start;
 
+struct GestureKey {
+  Gesture gesture;
+  KeyStroke key;
+};
+
+// A finger moving left brings what lies to the right: the next page.
+constexpr GestureKey kGestureKeys[] = {
+    {Gesture::LongPress, {kEscKey, 0}},    {Gesture::SwipeLeft, {0, kScanRight}},
+    {Gesture::SwipeRight, {0, kScanLeft}}, {Gesture::SwipeUp, {0, kScanDown}},
+    {Gesture::SwipeDown, {0, kScanUp}},
+};
+
 // No more than the keys a tap may leave to be typed.
 void TypeRepeated(KeyStroke key, int times) {
   for (int i = 0; i < times && i < kMostAreaKeys; ++i) TypePointerKey(key);
@@ -26,12 +38,14 @@ void TypeRepeated(KeyStroke key, int times) {
 Gesture ClassifyStroke(const Stroke& stroke) {
   const int dx = stroke.toX - stroke.fromX;
   const int dy = stroke.toY - stroke.fromY;
-  const int across = std::abs(dx);
-  const int along = std::abs(dy);
-  if (across <= kStillPixels && along <= kStillPixels)
+  const int sideways = std::abs(dx);
+  const int upright = std::abs(dy);
+  if (sideways <= kStillPixels && upright <= kStillPixels)
     return stroke.heldMs >= kLongPressMs ? Gesture::LongPress : Gesture::Tap;
-  if (across >= kSwipePixels && across >= 2 * along) return dx < 0 ? Gesture::SwipeLeft : Gesture::SwipeRight;
-  if (along >= kSwipePixels && along >= 2 * across) return dy < 0 ? Gesture::SwipeUp : Gesture::SwipeDown;
+  if (sideways >= kSwipePixels && sideways >= 2 * upright)
+    return dx < 0 ? Gesture::SwipeLeft : Gesture::SwipeRight;
+  if (upright >= kSwipePixels && upright >= 2 * sideways)
+    return dy < 0 ? Gesture::SwipeUp : Gesture::SwipeDown;
   return Gesture::None;
 }
 
@@ -43,28 +57,10 @@ void PointerUp(int x, int y, std::uint64_t ms) {
   if (!g_start.down) return;
   g_start.down = false;
   const std::uint64_t held = ms > g_start.ms ? ms - g_start.ms : 0;
-  switch (ClassifyStroke({g_start.x, g_start.y, x, y, held})) {
-    case Gesture::Tap:
-      TapPicture(g_start.x, g_start.y);
-      break;
-    case Gesture::LongPress:
-      TypePointerKey({kEscKey, 0});
-      break;
-    case Gesture::SwipeLeft:
-      TypePointerKey({0, kScanRight});
-      break;
-    case Gesture::SwipeRight:
-      TypePointerKey({0, kScanLeft});
-      break;
-    case Gesture::SwipeUp:
-      TypePointerKey({0, kScanDown});
-      break;
-    case Gesture::SwipeDown:
-      TypePointerKey({0, kScanUp});
-      break;
-    case Gesture::None:
-      break;
-  }
+  const Gesture gesture = ClassifyStroke({g_start.x, g_start.y, x, y, held});
+  if (gesture == Gesture::Tap) TapPicture(g_start.x, g_start.y);
+  for (const GestureKey& each : kGestureKeys)
+    if (each.gesture == gesture) TypePointerKey(each.key);
 }
 
 void PointerCancel() {

@@ -14,6 +14,11 @@ PictureRect Largest4To3(int width, int height) {
   return rect;
 }
 
+// Rounded down, below zero too.
+int FloorDivide(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 }  // namespace
 
 int LargestFittingScale(int desktop_width, int desktop_height) {
@@ -42,6 +47,12 @@ PictureRect FitPicture(int output_width, int output_height, bool whole_scales_on
   rect.x = (output_width - rect.width) / 2;
   rect.y = (output_height - rect.height) / 2;
   return rect;
+}
+
+PicturePoint PicturePixelAt(const PictureRect& fit, int x, int y) {
+  if (fit.width <= 0 || fit.height <= 0) return {-1, -1};
+  return {FloorDivide((x - fit.x) * kScreenWidth, fit.width),
+          FloorDivide((y - fit.y) * kScreenHeight, fit.height)};
 }
 
 int EnlargingScale(const PictureRect& fit) {

@@ -8,12 +8,20 @@ struct PictureRect {
   bool operator==(const PictureRect&) const = default;
 };
 
+struct PicturePoint {
+  int x = 0, y = 0;
+  bool operator==(const PicturePoint&) const = default;
+};
+
 struct WindowSize {
   int width = 0, height = 0;
   bool operator==(const WindowSize&) const = default;
 };
 
 inline constexpr int kMaxDefaultScale = 3;
+// The smallest window: half the picture each way, still to be read.
+inline constexpr int kMinimumWindowWidth = 320;
+inline constexpr int kMinimumWindowHeight = 240;
 // Room left under the usable desktop area for the window's title bar.
 inline constexpr int kTitleBarAllowance = 40;
 
@@ -29,6 +37,10 @@ WindowSize OpeningWindowSize(int desktop_width, int desktop_height, int asked_sc
 
 // The picture's place in an output of the given size.
 PictureRect FitPicture(int output_width, int output_height, bool whole_scales_only);
+
+// The picture pixel shown at output point (x, y) with the picture at `fit`;
+// in the bars around it, beyond 0..639 and 0..479.
+PicturePoint PicturePixelAt(const PictureRect& fit, int x, int y);
 
 // The whole scale the picture is first enlarged to before it is smoothed
 // down to `fit`: the smallest one at least as large.

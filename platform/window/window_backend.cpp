@@ -1,7 +1,8 @@
-// The window backend: an SDL2 window for graphics mode with its keyboard, and
-// the PC speaker through SDL audio. Time is a steady clock from the run's
-// start. Text screens are shown in the terminal the run was started from;
-// with none, the window opens for them too and shows them in the VGA font.
+// The window backend: an SDL2 window for graphics mode with its keyboard and
+// its mouse, and the PC speaker through SDL audio. Time is a steady clock
+// from the run's start. Text screens are shown in the terminal the run was
+// started from; with none, the window opens for them too and shows them in
+// the VGA font.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -21,8 +22,10 @@
 #include "platform/video_mode.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
+#include "platform/window/pointer_events.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/speaker_device.h"
+#include "platform/window/title_notice.h"
 #include "platform/window/window_input.h"
 #include "platform/window/window_presenter.h"
 #include "platform/window/window_view.h"
@@ -135,8 +138,12 @@ class WindowBackend final : public Backend {
     showing_text_ = text;
   }
 
+  // An open window (showing text screens) takes the graphics mode's title.
   void Open(const char* title) {
-    if (view_.window != nullptr) return;
+    if (view_.window != nullptr) {
+      RetitleWindow(input_.notice, view_.window, title);
+      return;
+    }
     std::string error;
     std::string notice;
     const WindowSizing sizing{settings_.scale, settings_.wholeScalesOnly, settings_.fullscreen};
@@ -153,6 +160,9 @@ class WindowBackend final : public Backend {
     }
     if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
     input_.display_connection = DisplayConnection(view_.window);
+    DropPointerMotion();
+    // Only a program that takes them says it would take a file dropped on it.
+    SDL_EventState(SDL_DROPFILE, ProgramTakesDroppedFiles() ? SDL_ENABLE : SDL_DISABLE);
     ShowAfresh(presenter_);
   }
 
@@ -181,6 +191,7 @@ class WindowBackend final : public Backend {
     pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenChanged());
     pending.showAtUs = answer.untilUs;
     pending.speakerDueUs = SpeakerDueUs(speaker_);
+    pending.titleDueUs = input_.notice.endUs;
     return pending;
   }
 

@@ -10,6 +10,7 @@
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
+#include "platform/window/pointer_events.h"
 #include "platform/window/screenshot_file.h"
 
 namespace {
@@ -26,7 +27,8 @@ void Queue(WindowInput& input, KeyStroke stroke) {
   if (input.pending.size() < kMaxPendingKeys) input.pending.push_back(stroke);
 }
 
-void Screenshot(WindowInput& input) {
+// Said in the window's title for a few seconds and on standard error.
+void Screenshot(WindowInput& input, const WindowView& view, std::uint64_t now_us) {
   std::string error;
   const std::string folder =
       input.screenshot_dir.empty() ? DefaultScreenshotFolder(error) : input.screenshot_dir;
@@ -34,21 +36,20 @@ void Screenshot(WindowInput& input) {
                                ? std::string()
                                : SaveScreenshot(folder, ProgramName(), input.screenshot_number,
                                                 input.shown != nullptr ? *input.shown : Screen(), error);
-  if (path.empty())
-    SayToUser(std::string(ProgramName()) + ": screenshot not saved: " + error);
-  else
-    SayToUser(std::string(ProgramName()) + ": screenshot saved as " + path);
+  const std::string said = path.empty() ? "screenshot not saved: " + error : "screenshot saved as " + path;
+  SayToUser(std::string(ProgramName()) + ": " + said);
+  ShowTitleNotice(input.notice, view.window, said, now_us);
 }
 
 // True when the key asks for the picture again.
-bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent& key) {
+bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent& key, std::uint64_t now_us) {
   const WindowKey window_key = WindowKeyFor(key.keysym.sym, key.keysym.mod);
   if (window_key == WindowKey::ToggleFullscreen) {
     if (key.repeat == 0) ToggleFullscreen(view);
     return true;
   }
   if (window_key == WindowKey::Screenshot) {
-    if (key.repeat == 0) Screenshot(input);
+    if (key.repeat == 0) Screenshot(input, view, now_us);
     return false;
   }
   if (window_key == WindowKey::Copy) {
@@ -81,10 +82,22 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
         EndRunByUser();
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) EndRunByUser();
+        TakePointerEvent(event, view.window, view.whole_scales_only);
         stale = true;  // exposed, resized, restored
         break;
+      case SDL_DROPFILE: {
+        const std::string path = event.drop.file != nullptr ? event.drop.file : "";
+        SDL_free(event.drop.file);
+        DropFile(path.c_str());
+        break;
+      }
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL:
+        TakePointerEvent(event, view.window, view.whole_scales_only);
+        break;
       case SDL_KEYDOWN:
-        stale = TakeKeyPress(input, view, event.key) || stale;
+        stale = TakeKeyPress(input, view, event.key, now_us) || stale;
         break;
       case SDL_TEXTINPUT: {
         KeyStroke strokes[kMaxTextKeys];
@@ -111,6 +124,7 @@ void MovePendingKeys(WindowInput& input, const RunClock& clock) {
 }  // namespace
 
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock) {
+  EndTitleNoticeWhenDue(input.notice, view.window, NowUs(clock));
   const bool stale = TakeEvents(input, view, NowUs(clock));
   MovePendingKeys(input, clock);
   return stale;

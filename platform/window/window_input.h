@@ -10,6 +10,7 @@
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/window/run_clock.h"
+#include "platform/window/title_notice.h"
 #include "platform/window/window_view.h"
 
 struct WindowInput {
@@ -22,13 +23,14 @@ struct WindowInput {
   std::string screenshot_dir;          // where F12 saves the screen; empty: the default folder
   const Framebuffer* shown = nullptr;  // what F12 saves: the picture the window shows
   int screenshot_number = 1;           // the first number to try for the next one
+  TitleNotice notice;                  // where the last one went, for a few seconds
   bool debug_timing = false;           // stamp every key
 };
 
 // Takes the events that came (none while no window is open): keys into the
 // queue, then as many as fit into the keyboard buffer. Closing the window ends
-// the run. True when the window needs the picture again (exposed, resized,
-// fullscreen toggled).
+// the run; a notice in the title ends when due. True when the window needs the picture again (exposed,
+// resized, fullscreen toggled).
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock);
 
 // Waits up to timeout_ms (0: just looks, -1: no limit) for input from the display.

@@ -121,6 +121,7 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
   view.window =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (view.window == nullptr) return Fail(view, error);
+  SDL_SetWindowMinimumSize(view.window, kMinimumWindowWidth, kMinimumWindowHeight);
   SetWindowIcon(view.window);
   view.shared = OpenSharedImage(view.window);
   if (view.shared == nullptr && SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);

@@ -25,6 +25,9 @@ for entry in "$share"/applications/*.desktop; do
     [ "$(png_size "$png")" = "${size}x$size" ] || fail "$png is $(png_size "$png"), not ${size}x$size"
   done
 done
+# File managers offer Kartolist for text files.
+grep -qx 'MimeType=text/plain;' "$share"/applications/org.example.kwadryna.kartolist.desktop ||
+  fail "Kartolist's entry does not open text/plain"
 set -- "$share"/applications/*.desktop
 [ $# = 3 ] || fail "$# desktop entries, not 3"
 for metainfo in "$share"/metainfo/*.xml; do

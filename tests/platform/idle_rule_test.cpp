@@ -54,6 +54,8 @@ TEST(IdleRule, ItIsWokenForWhatIsOwedFirst) {
   EXPECT_EQ(WakeUpUs({.pictureToShow = true, .showAtUs = 16'667}), 16'667u);
   EXPECT_EQ(WakeUpUs({.speakerDueUs = 900'000}), 900'000u);
   EXPECT_EQ(WakeUpUs({.pictureToShow = true, .showAtUs = 16'667, .speakerDueUs = 9'000}), 9'000u);
+  EXPECT_EQ(WakeUpUs({.speakerDueUs = 900'000, .titleDueUs = 4'000'000}), 900'000u);
+  EXPECT_EQ(WakeUpUs({.titleDueUs = 4'000'000}), 4'000'000u);
 }
 
 }  // namespace

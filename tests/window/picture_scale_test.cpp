@@ -24,6 +24,23 @@ TEST(PictureScale, TheLargest4To3AreaOrWholeScalesOnlyCentred) {
         << c.width << "x" << c.height << (c.whole_scales_only ? " whole" : "");
 }
 
+struct PointCase {
+  PictureRect fit;
+  int x, y;
+  PicturePoint expected;
+};
+
+TEST(PictureScale, AWindowPointIsThePicturePixelShownThere) {
+  const PointCase cases[] = {
+      {{0, 0, 640, 480}, 0, 0, {0, 0}},          {{0, 0, 640, 480}, 639, 479, {639, 479}},
+      {{0, 0, 1280, 960}, 651, 373, {325, 186}}, {{171, 0, 1024, 768}, 171, 767, {0, 479}},
+      {{171, 0, 1024, 768}, 170, 0, {-1, 0}},    {{171, 0, 1024, 768}, 1195, 0, {640, 0}},
+      {{0, 90, 400, 300}, 399, 89, {638, -2}},   {{0, 0, 0, 0}, 5, 5, {-1, -1}},
+  };
+  for (const PointCase& c : cases)
+    EXPECT_EQ(PicturePixelAt(c.fit, c.x, c.y), c.expected) << c.x << "," << c.y;
+}
+
 TEST(PictureScale, EnlargedToTheSmallestWholeScaleAtLeastAsLarge) {
   EXPECT_EQ(EnlargingScale({0, 0, 1024, 768}), 2);
   EXPECT_EQ(EnlargingScale({0, 0, 1440, 1080}), 3);

@@ -210,6 +210,22 @@ TEST_F(WindowDisplayTest, ResizedWindowsFillTheLargest4To3AreaSharply) {
   EXPECT_EQ(code, 0);
 }
 
+TEST_F(WindowDisplayTest, TheWindowShrinksNoSmallerThanHalfThePicture) {
+  const int code = RunInWindow("shrunk", [] {
+    DrawCross();
+    Idle();
+    SDL_Window* window = ProgramWindow();
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 100, 80);
+    Idle();
+    const WindowPixels shown = ReadWindowBack(window);
+    EXPECT_EQ(shown.width, 320);
+    EXPECT_EQ(shown.height, 240);
+    EXPECT_EQ(ShownPlace(shown), (PictureRect{0, 0, 320, 240}));
+  });
+  EXPECT_EQ(code, 0);
+}
+
 TEST_F(WindowDisplayTest, TheScaleSettingSizesTheWindowAsFarAsItFits) {
   const std::tuple<const char*, int, const char*> cases[] = {
       {"1", 640, ""},

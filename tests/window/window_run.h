@@ -2,6 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // Returns the run's exit code.
 int RunInWindow(const char* title, const std::function<void()>& body);
+
+// Runs a program of the disk (RunReader, RunKartolist) in a window run, in
+// this process, with `disk` as the current folder, while `user` acts on its
+// window (titled `title` at the end) from a thread of its own; once `user`
+// returns, the window is closed as a user closes it. Returns the exit code.
+int RunWhileUserActs(int (*program)(int, const char* const*), int argc, const char* const* argv,
+                     const std::string& disk, const char* title, const std::function<void()>& user);

@@ -20,6 +20,7 @@
 #include "platform/text_screen.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/snapshot_files.h"
+#include "tests/window/shown_picture.h"
 #include "tests/window/window_readback.h"
 #include "tests/window/x11_typist.h"
 
@@ -27,20 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// How many of the window's pixels differ from `picture` scaled by a whole factor.
-long WrongPixels(const WindowPixels& shown, const Framebuffer& picture) {
-  if (shown.width == 0 || shown.width % kScreenWidth != 0 || shown.height % kScreenHeight != 0) return -1;
-  long wrong = 0;
-  for (int y = 0; y < shown.height; ++y)
-    for (int x = 0; x < shown.width; ++x) {
-      const Rgb& expected = kVgaPalette[picture[static_cast<std::size_t>(
-          y * kScreenHeight / shown.height * kScreenWidth + x * kScreenWidth / shown.width)]];
-      const ShownRgb& seen = shown.At(x, y);
-      wrong += seen.r != expected.r || seen.g != expected.g || seen.b != expected.b;
-    }
-  return wrong;
-}
 
 // Standard input /dev/null and standard output a file while it lives.
 class NoTerminal {

@@ -25,6 +25,23 @@ void Type(::Window window, KeySym symbol, int after_ms) {
   XCloseDisplay(display);
 }
 
+void SendButton(Display* display, ::Window window, int type, unsigned number, WindowPoint at) {
+  XButtonEvent button{};
+  button.type = type;
+  button.display = display;
+  button.window = window;
+  button.root = DefaultRootWindow(display);
+  button.subwindow = None;
+  button.time = CurrentTime;
+  button.x = at.x;
+  button.y = at.y;
+  button.button = number;
+  button.state = type == ButtonRelease && number <= 5 ? Button1Mask << (number - 1) : 0;
+  button.same_screen = True;
+  XSendEvent(display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+             reinterpret_cast<XEvent*>(&button));
+}
+
 }  // namespace
 
 void TypeInto(unsigned long x_window, const char* key_name) {
@@ -38,4 +55,29 @@ std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms) {
   if (window != nullptr && SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11)
     x_window = info.info.x11.window;
   return std::thread(Type, x_window, XStringToKeysym(key_name), after_ms);
+}
+
+void StrokeInto(unsigned long x_window, unsigned button, WindowPoint from, WindowPoint to, int held_ms) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  // The pointer is moved there first, so that the window has it when the
+  // button goes down, as it has a user's.
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, from.x, from.y);
+  XSync(display, False);
+  SendButton(display, x_window, ButtonPress, button, from);
+  XFlush(display);
+  std::this_thread::sleep_for(std::chrono::milliseconds(held_ms));
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, to.x, to.y);
+  SendButton(display, x_window, ButtonRelease, button, to);
+  XFlush(display);
+  XCloseDisplay(display);
+}
+
+void MovePointerOver(unsigned long x_window) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, 1, 1);
+  XWarpPointer(display, None, x_window, 0, 0, 0, 0, 2, 2);
+  XFlush(display);
+  XCloseDisplay(display);
 }
