@@ -17,6 +17,7 @@ constexpr const char* kCommonSettings =
     "  KWADRYNA_FULLSCREEN=1     start in full screen\n"
     "  KWADRYNA_SCREENSHOTS=DIR  where F12 saves screenshots\n"
     "  KWADRYNA_SOUND=0          no PC speaker\n"
+    "  KWADRYNA_START=KEYS       keys typed first, e.g. \"2 Down Down Enter\"\n"
     "  KWADRYNA_VIDEO=headless   no window, no sound, a virtual clock; then\n"
     "  KWADRYNA_KEYS=SCRIPT      the keys, e.g. \"Right*2 Enter snap:page Esc\"\n"
     "  KWADRYNA_SNAPDIR=DIR      where the script's snapshots go\n"
