@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/graph.h"
+#include "platform/screen_words.h"
 
 namespace {
 constinit PolishTextStyle current_style = kReaderTextStyle;
@@ -15,6 +16,7 @@ void UsePolishTextStyle(const PolishTextStyle& style) {
 void DrawPolishText(std::int16_t x, std::int16_t y, std::int16_t colour, ShortString<255> text) {
   if (current_style.colourBeforeEmptyTest) SetColor(colour);
   if (text.Empty()) return;
+  BeginOneScreenText();
   for (std::size_t i = 0; i < text.Size(); ++i) {
     const std::uint8_t glyph = GlyphNumber(text.At(i));
     SetColor(colour);
@@ -25,6 +27,8 @@ void DrawPolishText(std::int16_t x, std::int16_t y, std::int16_t colour, ShortSt
       OutTextXY(cell_x, y, std::string_view(&text.text[i], 1));
     }
   }
+  EndOneScreenText(FixedPitchInkBox(x, y, 8, 8, text.View()), static_cast<std::uint8_t>(colour & 15),
+                   text.View());
 }
 
 void DrawGlyph(std::uint8_t glyph, std::int16_t x, std::int16_t y, std::int16_t colour) {

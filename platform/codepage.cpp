@@ -46,4 +46,11 @@ std::size_t EncodeUtf8(char32_t c, char* out) {
   return 4;
 }
 
+std::string MazoviaToUtf8(std::string_view mazovia) {
+  std::string out;
+  char utf8[4];
+  for (char c : mazovia) out.append(utf8, EncodeUtf8(MazoviaToUnicode(static_cast<std::uint8_t>(c)), utf8));
+  return out;
+}
+
 }  // namespace codepage

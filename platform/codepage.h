@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace codepage {
@@ -23,6 +24,9 @@ constexpr int UnicodeToMazovia(char32_t c);
 // Appends the UTF-8 form of a code point to `out` (at most 4 bytes), returns
 // the number of bytes written.
 std::size_t EncodeUtf8(char32_t c, char* out);
+
+// A Mazovia text as UTF-8.
+std::string MazoviaToUtf8(std::string_view mazovia);
 
 // --- compile-time conversion of the programs' own texts ---------------------
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_script.h"
+
 enum class VideoKind { Window, Headless };
 
 struct Settings {
@@ -25,6 +27,7 @@ struct Settings {
   std::string screenshotDir;            // KWADRYNA_SCREENSHOTS; empty: the default folder
   bool sound = true;                    // KWADRYNA_SOUND=0 mutes
   int volume = 100;                     // KWADRYNA_VOLUME: 0 (silent) to 100 (full)
+  std::vector<ScriptStep> startKeys;    // KWADRYNA_START: keys replayed first in window runs
 };
 
 // The largest window scale a setting may ask for.

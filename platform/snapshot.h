@@ -19,3 +19,5 @@ std::string SnapshotPath(const std::string& base);
 // Writes the screen now shown (graphics or text) to `path`; false with
 // `reason` saying why it could not be.
 bool WriteScreenSnapshot(const std::string& path, std::string& reason);
+// Writes the screen's words (platform/screen_words.h) to `path`.
+bool WriteScreenWords(const std::string& path, std::string& reason);

@@ -162,8 +162,8 @@ bool ParseStep(std::string_view token, std::vector<ScriptStep>& steps, std::size
     steps.push_back(step);
     return true;
   }
-  if (token.starts_with("snap:")) {
-    step.kind = ScriptStep::Kind::Snap;
+  if (token.starts_with("snap:") || token.starts_with("text:")) {
+    step.kind = token.starts_with("snap:") ? ScriptStep::Kind::Snap : ScriptStep::Kind::Text;
     step.snapName = std::string(token.substr(5));
     if (!IsPlainFileName(step.snapName)) return false;
     steps.push_back(step);
@@ -205,5 +205,31 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
       return false;
     }
   }
+  return true;
+}
+
+bool ParseStartKeys(std::string_view script, std::vector<ScriptStep>& steps, std::string& error) {
+  if (!ParseKeyScript(script, steps, error)) return false;
+  std::size_t keys = 0;
+  for (const ScriptStep& step : steps) {
+    if (step.kind != ScriptStep::Kind::Keys) {
+      error = "only keys may start a run";
+      return false;
+    }
+    keys += step.keys.size();
+  }
+  if (keys <= kMostStartKeys) return true;
+  error = "more than " + std::to_string(kMostStartKeys) + " keys";
+  return false;
+}
+
+bool KeyToken(KeyStroke key, std::string& token) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (named.key.ascii != key.ascii || (key.ascii == 0 && named.key.scan != key.scan)) continue;
+    token = std::string(named.name);
+    return true;
+  }
+  if (key.ascii <= ' ' || key.ascii >= 127 || key.ascii == '{') return false;
+  token = std::string(1, key.ascii);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include "platform/core/activity.h"
+#include "platform/run_keys.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ bool PushKey(KeyStroke key) {
   if (g_count == kKeyboardCapacity) return false;
   g_keys[(g_head + g_count) % kKeyboardCapacity] = key;
   ++g_count;
+  NoteRunKey(key);
   return true;
 }
 
@@ -45,6 +47,7 @@ void ClearKeyboard() {
   g_head = 0;
   g_count = 0;
   g_scan_pending = false;
+  ForgetRunKeys();
 }
 
 int FreeKeySlots() {

@@ -11,12 +11,14 @@
 #include "platform/backends.h"
 #include "platform/console.h"
 #include "platform/core/run_end.h"
+#include "platform/core/start_keys.h"
 #include "platform/core/text_path.h"
 #include "platform/dos/command_line.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
 #include "platform/pointer_areas.h"
 #include "platform/program_help.h"
+#include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 #include "platform/vga.h"
@@ -45,6 +47,7 @@ void ResetMachine() {
   ResetVideoMode();
   ResetGraphicsLibrary();
   ResetVga();
+  ForgetScreenWords();
 }
 
 // Whatever way the program ended: the speaker silent, text mode back, the
@@ -98,7 +101,7 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
   SetFinalSnapshotPath(settings.finalSnapshot);
   std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
                                          ? MakeHeadlessBackend(settings, std::move(script))
-                                         : MakeShowingBackend(settings);
+                                         : WithStartKeys(MakeShowingBackend(settings), settings.startKeys);
   SetCurrentBackend(backend.get());
   BeginTextPath(settings);
   try {

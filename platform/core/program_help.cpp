@@ -21,6 +21,7 @@ constexpr const char* kCommonSettings =
     "  KWADRYNA_FULLSCREEN=1     start in full screen\n"
     "  KWADRYNA_SCREENSHOTS=DIR  where F12 saves screenshots\n"
     "  KWADRYNA_SOUND=0          no PC speaker\n"
+    "  KWADRYNA_START=KEYS       keys typed first, at once, e.g. \"Right*2\"\n"
     "  KWADRYNA_VIDEO=headless   no window, no sound, a virtual clock; then\n"
     "  KWADRYNA_KEYS=SCRIPT      the keys, e.g. \"Right*2 Enter snap:page Esc\"\n"
     "  KWADRYNA_SNAPDIR=DIR      where the script's snapshots go\n"
@@ -33,7 +34,8 @@ void PrintHelp(const char* name, const ProgramHelp& help) {
               name, help.summary, help.keys);
   std::printf(
       "  Alt+Enter                 full screen and back\n"
-      "  F12                       a screenshot\n\n"
+      "  F12                       a screenshot\n"
+      "  Ctrl+C                    copies the screen's words\n\n"
       "Settings, from the environment (all optional):\n%s%s",
       help.settings, kCommonSettings);
   if (*help.manual != '\0') std::printf("\nMore in the manual page %s.\n", help.manual);

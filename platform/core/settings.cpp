@@ -139,6 +139,18 @@ bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& wa
   return fallback;
 }
 
+// Key tokens; anything else is said and none are replayed.
+std::vector<ScriptStep> StartKeysSetting(std::vector<std::string>& warnings) {
+  const std::string_view text = Value("KWADRYNA_START");
+  std::vector<ScriptStep> steps;
+  std::string error;
+  if (ParseStartKeys(text, steps, error)) return steps;
+  const std::string expected =
+      "a list of at most " + std::to_string(kMostStartKeys) + " keys (" + error + ")";
+  SayWrong(warnings, "KWADRYNA_START", text, expected.c_str());
+  return {};
+}
+
 std::string FolderSetting(const char* name, std::string fallback) {
   const std::string_view text = Value(name);
   return text.empty() ? std::move(fallback) : std::string(text);
@@ -169,6 +181,7 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   settings.screenshotDir = FolderSetting("KWADRYNA_SCREENSHOTS", settings.screenshotDir);
   settings.sound = SwitchSetting("KWADRYNA_SOUND", settings.sound, warnings);
   settings.volume = WholeNumberSetting("KWADRYNA_VOLUME", 0, 100, settings.volume, warnings);
+  settings.startKeys = StartKeysSetting(warnings);
   return settings;
 }
 

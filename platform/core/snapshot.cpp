@@ -4,6 +4,7 @@
 
 #include "platform/core/output_file.h"
 #include "platform/core/screen_text.h"
+#include "platform/screen_words.h"
 #include "platform/video_mode.h"
 
 namespace {
@@ -28,5 +29,12 @@ bool WriteScreenSnapshot(const std::string& path, std::string& reason) {
   } else {
     WriteTextInto(file, TextScreenAsUtf8(Text()));
   }
+  return FinishOutputFile(file, true, reason);
+}
+
+bool WriteScreenWords(const std::string& path, std::string& reason) {
+  OutputFile file;
+  if (!BeginOutputFile(path, file, reason)) return false;
+  WriteTextInto(file, ScreenWordsText());
   return FinishOutputFile(file, true, reason);
 }

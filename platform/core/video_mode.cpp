@@ -6,6 +6,7 @@
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
+#include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
@@ -34,6 +35,7 @@ void EnterGraphicsMode() {
   ForgetPointerAreas();
   GraphicsModeBegins();
   Screen().fill(0);
+  ForgetScreenWords();
   MarkScreenRowsChanged(0, kScreenHeight - 1);
   CurrentBackend().GraphicsMode(true, ProgramTitle());
   g_graphics = true;
@@ -45,6 +47,7 @@ void LeaveGraphicsMode() {
   CurrentBackend().GraphicsMode(false, ProgramTitle());
   g_graphics = false;
   ForgetPointerAreas();
+  ForgetScreenWords();
   ClearTextScreen();
   TraceEvent("graphics", "off");
   ShowTextScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/graph/raster.h"
 
@@ -54,8 +55,8 @@ int Pixel(double v) {
 
 }  // namespace
 
-void DrawStrokedText(const StrokedFont& font, std::int16_t font_number, const TextSettings& settings, int x,
-                     int y, std::string_view text, std::uint8_t colour) {
+TextBox DrawStrokedText(const StrokedFont& font, std::int16_t font_number, const TextSettings& settings,
+                        int x, int y, std::string_view text, std::uint8_t colour) {
   const int cap_units = font.baseline - font.capTop;
   const double natural = kNaturalCapHeightPx[font_number == kTriplexFont ? 0 : 1] / cap_units;
   const double size = std::max<int>(settings.size, 1);
@@ -64,6 +65,7 @@ void DrawStrokedText(const StrokedFont& font, std::int16_t font_number, const Te
   const InkSpan ink = MeasureInk(font, text);
   const double x0 = x - (ink.right - ink.left) * sx * Fraction(settings.horizontal, false);
   const double y0 = y - cap_units * sy * Fraction(settings.vertical, true);
+  TextBox drawn{kScreenWidth, kScreenHeight, -1, -1};
   int pen = 0;
   for (char c : text) {
     const StrokeGlyph* g = font.Find(static_cast<std::uint8_t>(c));
@@ -74,9 +76,12 @@ void DrawStrokedText(const StrokedFont& font, std::int16_t font_number, const Te
       const int px = Pixel(x0 + (pen + p.x - g->left - ink.left) * sx);
       const int py = Pixel(y0 + (p.y - font.capTop) * sy);
       if (p.draw) DrawLine(last_x, last_y, px, py, colour);
+      drawn = {std::min(drawn.left, px), std::min(drawn.top, py), std::max(drawn.right, px),
+               std::max(drawn.bottom, py)};
       last_x = px;
       last_y = py;
     }
     pen += g->right - g->left;
   }
+  return drawn;
 }

@@ -7,7 +7,9 @@
 
 #include "platform/graph/graph_state.h"
 #include "platform/graph/stroked_font.h"
+#include "platform/screen_words.h"
 
 // `font_number` is 1 (Triplex) or 2 (Small): it picks the natural size.
-void DrawStrokedText(const StrokedFont& font, std::int16_t font_number, const TextSettings& settings, int x,
-                     int y, std::string_view text, std::uint8_t colour);
+// Returns the box of the strokes' points.
+TextBox DrawStrokedText(const StrokedFont& font, std::int16_t font_number, const TextSettings& settings,
+                        int x, int y, std::string_view text, std::uint8_t colour);

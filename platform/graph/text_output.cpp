@@ -7,6 +7,7 @@
 #include "platform/graph/raster.h"
 #include "platform/graph/stroked_font_cache.h"
 #include "platform/graph/stroked_text.h"
+#include "platform/screen_words.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ constexpr std::size_t kMaxTextBytes = 255;
 constexpr std::int16_t kMaxTextSize = 10;
 
 // The 8×8 font: size 0 and 1 draw 8×8 cells, size n cells n times as large.
-void DrawBitmapText(const TextSettings& t, int x, int y, std::string_view text, std::uint8_t colour) {
+// Returns the ink's box.
+TextBox DrawBitmapText(const TextSettings& t, int x, int y, std::string_view text, std::uint8_t colour) {
   const int scale = std::max<int>(t.size, 1);
   const int cell = 8 * scale;
   const int width = cell * static_cast<int>(text.size());
@@ -35,6 +37,7 @@ void DrawBitmapText(const TextSettings& t, int x, int y, std::string_view text, 
       }
     }
   }
+  return FixedPitchInkBox(left, top, cell, cell, text);
 }
 
 bool Within(std::int16_t v, std::int16_t lowest, std::int16_t highest) {
@@ -91,8 +94,8 @@ void OutTextXY(std::int16_t x, std::int16_t y, std::string_view text) {
   text = text.substr(0, std::min(text.size(), kMaxTextBytes));
   std::int16_t result = kGrOk;
   const StrokedFont* stroked = g.text.font == kDefaultFont ? nullptr : LoadStrokedFont(g.text.font, result);
-  if (stroked != nullptr)
-    DrawStrokedText(*stroked, g.text.font, g.text, x, y, text, g.colour);
-  else
-    DrawBitmapText(g.text, x, y, text, g.colour);
+  const TextBox ink = stroked != nullptr
+                          ? DrawStrokedText(*stroked, g.text.font, g.text, x, y, text, g.colour)
+                          : DrawBitmapText(g.text, x, y, text, g.colour);
+  KeepScreenText(ink, g.colour, text);
 }

@@ -62,7 +62,10 @@ class HeadlessBackend final : public Backend {
       const ScriptStep& step = script_[next_step_++];
       switch (step.kind) {
         case ScriptStep::Kind::Snap:
-          Snap(step.snapName);
+          Snap(SnapshotPath(snap_dir_ + "/" + step.snapName), WriteScreenSnapshot);
+          break;
+        case ScriptStep::Kind::Text:
+          Snap(snap_dir_ + "/" + step.snapName + ".txt", WriteScreenWords);
           break;
         case ScriptStep::Kind::Wait:
           wait_until_ms_ = now_ms_ + step.waitMs;
@@ -95,10 +98,9 @@ class HeadlessBackend final : public Backend {
 
   // The folder is made with the first snapshot, so a run that takes none
   // leaves no trace of it.
-  void Snap(const std::string& name) {
+  void Snap(const std::string& file, bool (*write)(const std::string&, std::string&)) {
     std::string reason;
-    const std::string file = SnapshotPath(snap_dir_ + "/" + name);
-    if (!MakeFolders(snap_dir_, reason) || !WriteScreenSnapshot(file, reason)) {
+    if (!MakeFolders(snap_dir_, reason) || !write(file, reason)) {
       ReportOutputFailure("the snapshot", file, reason);
       return;
     }

@@ -1,10 +1,12 @@
 // The BIOS and DOS services of the intro: mode sets, the cursor, string
 // output in the 8×16 font, the key-waiting test and the program's end.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/bios_font.h"
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/screen_words.h"
 #include "platform/vga.h"
 #include "platform/vga/vga_planes.h"
 #include "platform/vga/vga_retrace.h"
@@ -55,10 +57,20 @@ void BiosSetCursor(std::uint8_t row, std::uint8_t column) {
   cursor_column = column;
 }
 
+// Each row's part of the text is kept as one text.
 void DosPrintString(const char* text) {
+  const char* row_start = text;
+  int start_column = cursor_column;
   for (; *text != kEndMark; ++text) {
     DrawCharacter(static_cast<std::uint8_t>(*text), cursor_row, cursor_column);
-    if (++cursor_column >= kColumns) {
+    if (++cursor_column >= kColumns || text[1] == kEndMark) {
+      const std::string_view part(row_start, static_cast<std::size_t>(text + 1 - row_start));
+      KeepScreenText(FixedPitchInkBox(8 * start_column, kCellHeight * cursor_row, 8, kCellHeight, part), 7,
+                     part);
+      row_start = text + 1;
+      start_column = 0;
+    }
+    if (cursor_column >= kColumns) {
       cursor_column = 0;
       ++cursor_row;
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/framebuffer.h"
+#include "platform/screen_words.h"
 #include "platform/vga.h"
 
 namespace {
@@ -43,6 +44,9 @@ void ClearPlanes() {
 void VgaStore(std::uint16_t offset, std::uint8_t value) {
   const std::uint8_t all_planes[4] = {value, value, value, value};
   WritePlaneBytes(offset, all_planes);
+  const int x = offset % kBytesPerScanLine * 8;
+  const int y = offset / kBytesPerScanLine;
+  ForgetScreenTextsIn({x, y, x + 7, y});
 }
 
 std::uint8_t VgaPlaneByte(int plane, std::uint16_t offset) {

@@ -39,6 +39,9 @@ EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
 EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { kwadryna.speaker(freq_hz, at_ms); });
 EM_JS(void, kw_page_idle_point, (), { kwadryna.idlePoint(); });
 EM_JS(int, kw_page_end_asked, (), { return kwadryna.endAsked() ? 1 : 0; });
+EM_JS(void, kw_page_words, (const char* utf8, const char* link_keys), {
+  kwadrynaWords.show(UTF8ToString(utf8), link_keys ? UTF8ToString(link_keys) : null);
+});
 // clang-format on
 
 }  // namespace
@@ -100,4 +103,8 @@ bool PageEndAsked() {
 
 void PageIdlePoint() {
   kw_page_idle_point();
+}
+
+void PageWords(const char* utf8, const char* link_keys) {
+  kw_page_words(utf8, link_keys);
 }

@@ -51,6 +51,11 @@ void PageShowPicture(const std::uint32_t* rgba);
 // A change of the speaker at page time at_ms: a tone of freq_hz, 0 silence.
 void PageSpeaker(std::uint16_t freq_hz, double at_ms);
 
+// With each new picture: the screen's words (platform/screen_words.h) as
+// UTF-8, and the run's keys as a script for a link to this screen
+// (platform/run_keys.h), null when they make none.
+void PageWords(const char* utf8, const char* link_keys);
+
 // The program has come to an idle point with the picture handed over: the
 // page's tests may look now.
 void PageIdlePoint();

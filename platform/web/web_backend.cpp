@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/backends.h"
 #include "platform/core/refresh_clock.h"
@@ -15,6 +16,8 @@
 #include "platform/pointer_areas.h"
 #include "platform/pointer_input.h"
 #include "platform/program.h"
+#include "platform/run_keys.h"
+#include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
 #include "platform/web/page_bridge.h"
@@ -160,7 +163,14 @@ class WebBackend final : public Backend {
     if (InGraphicsMode()) ForgetScreenChanges();
     for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
     PageShowPicture(rgba_->data());
+    HandWords();
     stale_ = false;
+  }
+
+  void HandWords() {
+    std::string keys;
+    const bool linked = RunKeysScript(keys);
+    PageWords(ScreenWordsText().c_str(), linked ? keys.c_str() : nullptr);
   }
 
   // While the program draws between its waits, its picture is looked at

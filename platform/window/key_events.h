@@ -11,7 +11,8 @@
 #include "platform/keyboard.h"
 
 // What a key press asks of the window itself; such keys never reach the program.
-enum class WindowKey { None, ToggleFullscreen, Screenshot };
+// Copy (Ctrl+C) puts the screen's words on the clipboard.
+enum class WindowKey { None, ToggleFullscreen, Screenshot, Copy };
 
 WindowKey WindowKeyFor(SDL_Keycode key, std::uint16_t modifiers);
 

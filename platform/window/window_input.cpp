@@ -6,6 +6,7 @@
 #include "platform/dos/command_line.h"
 #include "platform/framebuffer.h"
 #include "platform/program.h"
+#include "platform/screen_words.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
@@ -49,6 +50,10 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
   }
   if (window_key == WindowKey::Screenshot) {
     if (key.repeat == 0) Screenshot(input, view, now_us);
+    return false;
+  }
+  if (window_key == WindowKey::Copy) {
+    if (key.repeat == 0) SDL_SetClipboardText(ScreenWordsText().c_str());
     return false;
   }
   KeyStroke stroke;

@@ -120,4 +120,11 @@ TEST(IntroRun, ShowsTheCreditInLightGreyAndNothingBesideTheFigure) {
   EXPECT_GT(lit_credit_pixels, 0) << "the BIOS font is empty";
 }
 
+TEST(IntroRun, TheCreditIsTheScreensWordsWhileTheFigureTurns) {
+  const HeadlessRun run =
+      RunHeadless(RunIntro, "intro", WithKeys("wait:300 text:shown wait:1000 text:later"));
+  EXPECT_THAT(ReadTextLines(run.SnapPath("shown.txt")), ElementsAre(kCreditText));
+  EXPECT_THAT(ReadTextLines(run.SnapPath("later.txt")), ElementsAre(kCreditText));
+}
+
 }  // namespace

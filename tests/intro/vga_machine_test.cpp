@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/framebuffer.h"
 #include "platform/program.h"
+#include "platform/screen_words.h"
 #include "platform/vga.h"
 #include "tests/support/headless_run.h"
 
@@ -32,6 +33,25 @@ TEST(VgaMemory, StoresPastThePlanesAreIgnored) {
   VgaStore(0xFFFF, 0xFF);
   EXPECT_EQ(VgaPlaneByte(0, kPlaneBytes), 0);
   for (const std::uint8_t pixel : Screen()) ASSERT_EQ(pixel, 0);
+}
+
+TEST(VgaMemory, TheBiosTextIsKeptUntilAStoreCoversIt) {
+  ResetVga();
+  ForgetScreenWords();
+  BiosSetCursor(25, 30);
+  DosPrintString("(C) 94$");
+  ASSERT_EQ(ScreenTexts().size(), 1u);
+  EXPECT_EQ(ScreenTexts()[0].View(), "(C) 94");
+  EXPECT_EQ(ScreenTexts()[0].colour, 7);
+  EXPECT_EQ(ScreenTexts()[0].box.left, 240);
+  EXPECT_EQ(ScreenTexts()[0].box.top, 400);
+  EXPECT_EQ(ScreenTexts()[0].box.right, 287);
+  EXPECT_EQ(ScreenTexts()[0].box.bottom, 415);
+  VgaStore(30 + 80 * 399, 0xFF);  // the scan line above
+  VgaStore(36 + 80 * 405, 0xFF);  // beside it
+  EXPECT_EQ(ScreenTexts().size(), 1u);
+  VgaStore(35 + 80 * 415, 0xFF);  // its last cell's lowest row
+  EXPECT_TRUE(ScreenTexts().empty());
 }
 
 struct RetraceRead {

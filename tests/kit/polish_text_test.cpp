@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 #include <string>
 #include <tuple>
 
+#include "platform/codepage.h"
 #include "platform/graph.h"
+#include "platform/screen_words.h"
 #include "tests/kit/kit_screen.h"
 #include "tests/kit/style_expectations.h"
 
@@ -43,6 +46,25 @@ TEST_P(PolishText, LetterAndGlyphShareTheRowOfCells) {
   EXPECT_EQ(text.At(113, 57), 14);
   EXPECT_EQ(text.At(114, 57), 14);
   EXPECT_EQ(text.colourAfter, 14);
+}
+
+// Drawn a character at a time, the text is one text of the screen's words,
+// its glyphs' pixels forgetting nothing of it.
+TEST_P(PolishText, IsOneTextOfTheScreensWords) {
+  std::string words;
+  std::span<const ScreenText> texts;
+  Draw([&] {
+    DrawPolishText(64, 120, 10, std::string_view(MAZOVIA("  Zażółć gęślą jaźń ")));
+    words = ScreenWordsText();
+    texts = ScreenTexts();
+  });
+  EXPECT_EQ(words, "Zażółć gęślą jaźń\n");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].colour, 10);
+  EXPECT_EQ(texts[0].box.left, 80);
+  EXPECT_EQ(texts[0].box.right, 80 + 17 * 8 - 1);
+  EXPECT_EQ(texts[0].box.top, 120);
+  EXPECT_EQ(texts[0].box.bottom, 127);
 }
 
 TEST_P(PolishText, GlyphCoversOnlyItsOwnCell) {

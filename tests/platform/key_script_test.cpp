@@ -8,7 +8,7 @@
 
 namespace {
 
-// The keys of each step, "wait:N" and "snap:NAME" for the others.
+// The keys of each step, "wait:N", "snap:NAME" and "text:NAME" for the others.
 std::vector<std::string> Describe(const std::vector<ScriptStep>& steps) {
   std::vector<std::string> out;
   for (const ScriptStep& step : steps) {
@@ -16,8 +16,8 @@ std::vector<std::string> Describe(const std::vector<ScriptStep>& steps) {
       out.push_back("wait:" + std::to_string(step.waitMs));
       continue;
     }
-    if (step.kind == ScriptStep::Kind::Snap) {
-      out.push_back("snap:" + step.snapName);
+    if (step.kind == ScriptStep::Kind::Snap || step.kind == ScriptStep::Kind::Text) {
+      out.push_back((step.kind == ScriptStep::Kind::Snap ? "snap:" : "text:") + step.snapName);
       continue;
     }
     if (step.kind == ScriptStep::Kind::Tap) {
@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodScript{"{Right Up}", {"0,77 0,72"}}, GoodScript{"{A A*2 Enter}", {"65 65 65 13"}},
                     GoodScript{"{A B}*2", {"65 66", "65 66"}},
                     GoodScript{"wait:250 snap:menu-1_a.b Esc", {"wait:250", "snap:menu-1_a.b", "27"}},
+                    GoodScript{"text:menu Right", {"text:menu", "0,77"}},
                     GoodScript{"tap:0,0 tap:639,479 tap:07,9", {"tap:0,0", "tap:639,479", "tap:7,9"}}));
 
 struct BadScript {
@@ -85,13 +86,31 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"wait:", "\"wait:\""}, BadScript{"wait:-5", "\"wait:-5\""},
                     BadScript{"snap:../etc/passwd", "\"snap:../etc/passwd\""},
                     BadScript{"snap:a/b", "\"snap:a/b\""}, BadScript{"snap:..", "\"snap:..\""},
-                    BadScript{"snap:", "\"snap:\""}, BadScript{"tap:640,0", "\"tap:640,0\""},
+                    BadScript{"snap:", "\"snap:\""}, BadScript{"text:../x", "\"text:../x\""},
+                    BadScript{"text:", "\"text:\""}, BadScript{"tap:640,0", "\"tap:640,0\""},
                     BadScript{"tap:0,480", "\"tap:0,480\""}, BadScript{"tap:5", "\"tap:5\""},
                     BadScript{"tap:5,", "\"tap:5,\""}, BadScript{"tap:-1,2", "\"tap:-1,2\""},
                     BadScript{"tap:1,2,3", "\"tap:1,2,3\""}, BadScript{"{A Nope}", "\"Nope\""},
                     BadScript{"{}", "\"{}\""}, BadScript{"{A B", "{A B"}, BadScript{"{A}x", "\"{A}x\""},
                     BadScript{"A*100000 B*100000 {C*100000}*8 D", "\"D\""},
                     BadScript{"{A*1000}*100000", "\"{A*1000}*100000\""}));
+
+TEST(KeyScript, EveryKeyATokenNamesIsNamedBackByIt) {
+  std::vector<ScriptStep> steps;
+  std::string error;
+  const char* tokens[] = {"Enter", "Esc",  "Space", "Tab", "Bksp", "Up",   "Down", "Left",
+                          "Right", "Home", "End",   "Ins", "Del",  "PgUp", "PgDn", "F1",
+                          "F10",   "a",    "Z",     "0",   "+",    "*",    "}"};
+  for (const char* token : tokens) {
+    ASSERT_TRUE(ParseKeyScript(token, steps, error)) << token;
+    std::string named;
+    ASSERT_TRUE(KeyToken(steps.at(0).keys.at(0), named)) << token;
+    EXPECT_EQ(named, token);
+  }
+  std::string named;
+  for (const KeyStroke key : {KeyStroke{'{', 0}, KeyStroke{'\x86', 0}, KeyStroke{3, 0}, KeyStroke{0, 0x99}})
+    EXPECT_FALSE(KeyToken(key, named)) << static_cast<int>(key.ascii) << "," << static_cast<int>(key.scan);
+}
 
 TEST(KeyScript, AHugeTokenIsQuotedShortWithControlBytesEscaped) {
   std::vector<ScriptStep> steps;

@@ -21,7 +21,8 @@ using testing::IsEmpty;
 
 constexpr const char* kNames[] = {"KWADRYNA_VIDEO",       "KWADRYNA_SCALE",    "KWADRYNA_FULLSCREEN",
                                   "KWADRYNA_SOUND",       "KWADRYNA_SNAPDIR",  "KWADRYNA_SCREENSHOTS",
-                                  "KWADRYNA_ACCESS_CODE", "KWADRYNA_SNAPSHOT", "KWADRYNA_TRACE"};
+                                  "KWADRYNA_ACCESS_CODE", "KWADRYNA_SNAPSHOT", "KWADRYNA_TRACE",
+                                  "KWADRYNA_START"};
 
 // Each test with no settings of its own in the environment and a settings
 // folder of its own.
@@ -67,6 +68,7 @@ TEST_P(BadSettingTest, IsSaidOnceAndTheDefaultUsed) {
   EXPECT_EQ(settings.scale, defaults.scale);
   EXPECT_EQ(settings.fullscreen, defaults.fullscreen);
   EXPECT_EQ(settings.sound, defaults.sound);
+  EXPECT_TRUE(settings.startKeys.empty());
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_THAT(warnings_[0], HasSubstr(bad.name));
   EXPECT_THAT(warnings_[0], HasSubstr(bad.said));
@@ -80,13 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"KWADRYNA_SCALE", "99999999999999999999", "\"99999999999999999999\""},
                     BadValue{"KWADRYNA_FULLSCREEN", "yes", "\"yes\""},
                     BadValue{"KWADRYNA_SOUND", "off", "\"off\""},
-                    BadValue{"KWADRYNA_SOUND", "\x1b[2J", "\"\\x1b[2J\""}));
+                    BadValue{"KWADRYNA_SOUND", "\x1b[2J", "\"\\x1b[2J\""},
+                    BadValue{"KWADRYNA_START", "1 Enter snap:x", "only keys"},
+                    BadValue{"KWADRYNA_START", "wait:5", "only keys"},
+                    BadValue{"KWADRYNA_START", "Down*65", "more than 64 keys"},
+                    BadValue{"KWADRYNA_START", "Foo", "\"Foo\""}));
 
 TEST_F(SettingsTest, GoodValuesAreTaken) {
   setenv("KWADRYNA_SCALE", "2", 1);
   setenv("KWADRYNA_FULLSCREEN", "1", 1);
   setenv("KWADRYNA_SOUND", "0", 1);
+  setenv("KWADRYNA_START", "2 {Down Down} Enter*2", 1);
   const Settings settings = Read();
+  EXPECT_EQ(settings.startKeys.size(), 4u);
   EXPECT_EQ(settings.scale, 2);
   EXPECT_FALSE(settings.wholeScalesOnly);
   EXPECT_TRUE(settings.fullscreen);

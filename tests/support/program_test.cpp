@@ -61,6 +61,10 @@ std::vector<std::string> ProgramTest::TextSnap(const std::string& name) const {
   return ScreenRows((snaps_ / (name + ".txt")).string());
 }
 
+std::vector<std::string> ProgramTest::Words(const std::string& name) const {
+  return ReadTextLines((snaps_ / (name + ".txt")).string());
+}
+
 std::vector<std::string> ProgramTest::FinalText() const {
   return ScreenRows(last_.finalSnapshot);
 }

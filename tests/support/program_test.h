@@ -41,6 +41,7 @@ class ProgramTest : public ::testing::Test {
 
   PngPicture Snap(const std::string& name) const;                    // of a snap:NAME step
   std::vector<std::string> TextSnap(const std::string& name) const;  // 25 rows
+  std::vector<std::string> Words(const std::string& name) const;     // of a text:NAME step
   std::vector<std::string> FinalText() const;                        // the last run's, 25 rows
 
   std::filesystem::path disk_;  // the current folder of the runs

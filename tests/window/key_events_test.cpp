@@ -49,12 +49,16 @@ TEST(KeyEvents, KeysWithoutTextBecomeDosKeys) {
   }
 }
 
-TEST(KeyEvents, AltEnterAndF12BelongToTheWindow) {
+TEST(KeyEvents, AltEnterF12AndCtrlCBelongToTheWindow) {
   EXPECT_EQ(WindowKeyFor(SDLK_RETURN, KMOD_LALT), WindowKey::ToggleFullscreen);
   EXPECT_EQ(WindowKeyFor(SDLK_KP_ENTER, KMOD_RALT), WindowKey::ToggleFullscreen);
   EXPECT_EQ(WindowKeyFor(SDLK_F12, 0), WindowKey::Screenshot);
   EXPECT_EQ(WindowKeyFor(SDLK_RETURN, 0), WindowKey::None);
   EXPECT_EQ(WindowKeyFor(SDLK_RETURN, KMOD_CTRL), WindowKey::None);
+  EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_LCTRL), WindowKey::Copy);
+  EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_RCTRL | KMOD_SHIFT), WindowKey::Copy);
+  EXPECT_EQ(WindowKeyFor(SDLK_c, 0), WindowKey::None);
+  EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_LCTRL | KMOD_LALT), WindowKey::None);
 }
 
 std::string TextKeys(const char* utf8) {

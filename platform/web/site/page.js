@@ -257,7 +257,7 @@ var Module = {
   ...kwadrynaStatus.moduleHooks,
   print: (text) => console.log(text),
   printErr: (text) => { console.error(text); kwadryna.errors.push(text); },
-  preRun: [() => { Object.assign(ENV, kwadryna.env); }],
+  preRun: [() => { Object.assign(ENV, kwadryna.env, kwadrynaStart.env); }],
   onRuntimeInitialized: () => {
     if (document.body.dataset.disk === 'yes') FS.chdir('/disk');
     kwadrynaStatus.ready();

@@ -1,0 +1,67 @@
+"""A link with #keys= in headless Chromium: the page opens where the same
+keys lead a headless run, pixel for pixel and silent, and goes on as usual;
+a link with anything but keys opens the main menu."""
+
+import os
+import sys
+import unittest
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+import reference  # noqa: E402
+import site_test  # noqa: E402
+from site_test import DISK  # noqa: E402
+
+
+class PageStartTest(site_test.SiteTest):
+    def assertShows(self, keys, what):
+        run = reference.run_headless(DISK, 'reader', f'{keys} snap:shot', (), self.scratch)
+        expected = run.picture('shot')
+        actual = browser.canvas_indices(self.driver)
+        differing = sum(1 for a, b in zip(expected, actual) if a != b)
+        self.assertEqual(differing, 0, f'{what}: {differing} pixels differ from the headless picture')
+
+    def open_with_keys(self, keys):
+        browser.open_page(self.driver, f'{self.url}/reader.html#keys=' + urllib.parse.quote(keys))
+
+    def test_keys_open_the_article_silently_then_the_run_goes_on(self):
+        keys = '2 Down Down Enter'
+        self.open_with_keys(keys)
+        self.assertShows(keys, 'after the start keys')
+        self.assertEqual(browser.speaker_tones(self.driver), [])
+        self.assertEqual(self.driver.execute_script('return location.hash'), '')
+        browser.type_keys(self.driver, 'Right')
+        self.assertShows(keys + ' Right', 'after a key of the user')
+        self.assertEqual(browser.speaker_tones(self.driver), [('tone', 450), ('silence',)])
+
+    def link_copied(self):
+        self.driver.execute_script(
+            'window.linked = null;'
+            'navigator.clipboard.writeText = (text) => { window.linked = text; return Promise.resolve(); };'
+            'document.getElementById("link").click();')
+        return browser.wait_for(self.driver, 'return window.linked', timeout_s=5, what='the link')
+
+    def test_a_link_to_this_screen_replays_the_runs_keys(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html#keys=2')
+        browser.type_keys(self.driver, 'Down Down Enter Right')
+        link = self.link_copied()
+        self.assertEqual(link, f'{self.url}/reader.html#keys=' + urllib.parse.quote('2 Down Down Enter Right'))
+        browser.open_page(self.driver, link)
+        self.assertShows('2 Down Down Enter Right', 'the linked screen')
+
+    def test_a_link_never_holds_the_access_code(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html#code=6971400')
+        browser.type_keys(self.driver, '6')
+        link = self.link_copied()
+        self.assertEqual(link, f'{self.url}/reader.html#keys=6')
+
+    def test_anything_but_keys_opens_the_menu(self):
+        for keys in ('2 snap:x', 'wait:100 2', 'Down*65', 'Nonsense'):
+            with self.subTest(keys):
+                self.open_with_keys(keys)
+                self.assertShows('', keys)
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,66 @@
+"""The screen's words on the page in headless Chromium: the hidden region
+holds what a headless run's text:NAME writes, the live region says what
+changed, and Ctrl+C copies the words."""
+
+import os
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+import reference  # noqa: E402
+import site_test  # noqa: E402
+from site_test import DISK  # noqa: E402
+
+
+ANNOUNCED = 'return document.getElementById("announce").textContent'
+
+
+class PageWordsTest(site_test.SiteTest):
+    def headless_words(self, keys):
+        run = reference.run_headless(DISK, 'reader', f'{keys} text:words', (), self.scratch)
+        with open(os.path.join(run.folder, 'words.txt'), encoding='utf-8') as f:
+            return f.read()
+
+    def hidden_lines(self):
+        return self.driver.execute_script(
+            'return [...document.querySelectorAll("#words p")].map((p) => p.textContent)')
+
+    def announced(self, words):
+        browser.wait_for(self.driver, f'{ANNOUNCED} === {words!r}', timeout_s=5, what=f'the live region saying {words}')
+
+    def test_hidden_region_holds_the_article_page(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        browser.type_keys(self.driver, '1 Enter')
+        self.assertEqual(self.hidden_lines(), self.headless_words('1 Enter').splitlines())
+
+    def test_live_region_names_the_selected_tile_and_the_page(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        self.announced(self.headless_words('').splitlines()[0] + '. KWADRYNA. KURSORY : poruszanie się po magu')
+        browser.type_keys(self.driver, 'Left')
+        selected = [line[2:] for line in self.headless_words('Left').splitlines() if line.startswith('> ')]
+        self.assertEqual(len(selected), 1)
+        self.announced(selected[0])
+        self.assertIn(selected[0] + ' (selected)', self.hidden_lines())
+        browser.type_keys(self.driver, '1 Enter')
+        opened = browser.wait_for(self.driver, f'const s = {ANNOUNCED[7:]}; return s.includes("page 1 of ") && s',
+                                  timeout_s=5, what='the live region naming the first page')
+        browser.type_keys(self.driver, 'Right')
+        self.announced('page 2 of ' + opened.rsplit(' ', 1)[1])
+
+    def test_ctrl_c_copies_the_words(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        browser.type_keys(self.driver, '2')
+        self.driver.execute_script(
+            'window.copied = null;'
+            'window.addEventListener("copy", (e) => { window.copied = e.clipboardData.getData("text/plain"); });')
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('c').key_up(Keys.CONTROL).perform()
+        copied = browser.wait_for(self.driver, 'return window.copied', timeout_s=5, what='the copy')
+        self.assertEqual(copied, self.headless_words('2'))
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,53 @@
+#!/bin/sh
+# KWADRYNA_START: a window run that begins with keys shows, pixel for pixel,
+# what a headless run shows after the same keys, then goes on as usual; and
+# Ctrl+C puts the screen's words on the clipboard, Polish letters as they
+# are: what the headless run's text:NAME wrote. Run under xvfb-run; needs
+# xdotool and xclip.
+#   window_words.sh BUILD
+set -eu
+disk=$1/disk
+work=$(mktemp -d)
+pid=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work"
+cd "$disk"
+
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
+# Ctrl+C until the clipboard holds the words in file $1, for up to 10 s.
+copies() {
+  for _ in $(seq 50); do
+    xdotool key --window "$window" ctrl+c
+    xclip -selection clipboard -o >"$work/copied" 2>/dev/null || true
+    cmp -s "$1" "$work/copied" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+mkdir "$work/shots"
+keys="2 Down Down Enter Right"
+KWADRYNA_VIDEO=headless KWADRYNA_SNAPDIR="$work" KWADRYNA_KEYS="$keys snap:page text:page Left text:back" ./reader
+grep -q "ą" "$work/back.txt" || fail "the page has no Polish letter to copy"
+
+KWADRYNA_START="$keys" KWADRYNA_SOUND=0 KWADRYNA_SCREENSHOTS="$work/shots" ./reader </dev/null &
+pid=$!
+window=$(xdotool search --sync --pid "$pid" | head -n 1)
+xdotool windowfocus --sync "$window"
+copies "$work/page.txt" || fail "after the start keys the window shows: $(cat "$work/copied")"
+xdotool key --window "$window" F12
+for _ in $(seq 50); do
+  shot=$(ls "$work"/shots/*.png 2>/dev/null | head -n 1)
+  [ -z "$shot" ] || break
+  sleep 0.2
+done
+[ -n "$shot" ] || fail "no screenshot"
+cmp -s "$work/page.png" "$shot" || fail "the window after the start keys differs from the headless run"
+
+# Then the keys are the user's again.
+xdotool key --window "$window" Left
+copies "$work/back.txt" || fail "after Left the window shows: $(cat "$work/copied")"
