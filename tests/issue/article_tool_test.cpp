@@ -1,4 +1,6 @@
 // The converter as the build runs it: exit code, messages, files left behind.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -37,6 +39,34 @@ TEST_F(ArticleTool, MissingSourceAndBadUsageFailWithAMessage) {
   EXPECT_NE(stderr_.find("nie-ma.txt: cannot read"), std::string::npos) << stderr_;
   EXPECT_EQ(RunTool("tylko-jeden"), 2);
   EXPECT_NE(stderr_.find("usage:"), std::string::npos);
+}
+
+// Where the disk file is named: through a link it reaches the file the link
+// leads to and the link stays; links planted where a temporary file could be
+// expected are never followed; a pipe or a folder is refused at once.
+TEST_F(ArticleTool, WritesThroughALinkNeverThroughItsTemporariesAndIntoNoPipe) {
+  const fs::path source = Write("60.txt", "Ala\n");
+  const fs::path real = Write("real.txt", "stara wersja\r\n");
+  const fs::path victim = Write("victim.txt", "nie ruszać");
+  const fs::path link = dir_ / "link.txt";
+  fs::create_symlink(real, link);
+  for (const char* planted : {"real.txt.part", ".real.txt.part", "link.txt.part", ".link.txt.XXXXXX"})
+    fs::create_symlink(victim, dir_ / planted);
+  ASSERT_EQ(RunTool(source.string() + " " + link.string()), 0) << stderr_;
+  EXPECT_EQ(Read(real), "Ala\r\n");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(victim), "nie ruszać");
+  ASSERT_EQ(RunTool(source.string() + " " + real.string()), 0) << stderr_;
+  EXPECT_EQ(Read(victim), "nie ruszać");
+
+  mkfifo((dir_ / "pipe").c_str(), 0644);
+  fs::create_directory(dir_ / "folder");
+  for (const char* refused : {"pipe", "folder"}) {
+    EXPECT_EQ(RunTool("--scramble " + source.string() + " " + (dir_ / refused).string()), 1) << refused;
+    EXPECT_NE(stderr_.find(std::string(refused) + ": cannot write: "), std::string::npos) << stderr_;
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir_))
+    EXPECT_TRUE(entry.is_symlink() || !entry.path().filename().string().starts_with(".")) << entry.path();
 }
 
 // A source with a fault of every kind, several on one line.

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "issue/issue_settings.h"
+#include "platform/core/output_file.h"
 #include "tools/article/article_convert.h"
 
 namespace {
@@ -41,19 +42,15 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
   return !in.bad();
 }
 
-// Writes beside the target first, so a failed write never leaves half a file.
-bool WriteWholeFile(const std::string& path, const std::string& contents) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+// Writes as a run writes its files: under an unguessable temporary name
+// beside the target, through a link to the file it leads to, never into a
+// device or a pipe; a failed write never leaves half a file.
+bool WriteWholeFile(const std::string& path, const std::string& contents, std::string& reason) {
+  OutputFile file;
+  if (!BeginOutputFile(path, file, reason)) return false;
+  if (std::fwrite(contents.data(), 1, contents.size(), file.stream) != contents.size())
+    NoteWriteFailure(file);
+  return FinishOutputFile(file, true, reason);
 }
 
 // Reads and converts one source; false (with a message) when it cannot be read.
@@ -93,8 +90,9 @@ int ConvertToDisk(const std::string& source_path, const std::string& disk_path,
     std::remove(disk_path.c_str());
     return kExitRefused;
   }
-  if (!WriteWholeFile(disk_path, conversion.disk_bytes)) {
-    std::cerr << disk_path << ": cannot write: " << std::strerror(errno) << "\n";
+  std::string reason;
+  if (!WriteWholeFile(disk_path, conversion.disk_bytes, reason)) {
+    std::cerr << disk_path << ": cannot write: " << reason << "\n";
     return kExitRefused;
   }
   return 0;
