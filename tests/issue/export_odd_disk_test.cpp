@@ -132,6 +132,38 @@ TEST_F(OddDiskExport, LinksPutIntoAnExportAreNeverFollowed) {
   EXPECT_EQ(AllBytesBelow(user_folder), "moje\n");
 }
 
+// Links planted where the export might put a file on its way (beside each
+// of its files, at its list) are never followed: the files they lead to stay.
+TEST_F(OddDiskExport, LinksAtTemporaryNamesAreNeverFollowed) {
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  const fs::path outside = Write("outside.txt", "nie ruszać");
+  for (const char* planted : {".kwadryna-export.part", "..kwadryna-export.XXXXXX", "html/.index.html.part",
+                              "html/index.html.part", "html/.13.html.XXXXXX", "text/.index.txt.tmp"})
+    fs::create_symlink(outside, out / planted);
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  EXPECT_EQ(Read(outside), "nie ruszać");
+  EXPECT_NE(Read(out / "html" / "index.html").find("COREL VENTURA"), std::string::npos);
+}
+
+// An export that cannot be completed (here: a file size limit, as on a full
+// disk) leaves the earlier one as it was, and none of its own files.
+TEST_F(OddDiskExport, AFailedExportKeepsTheEarlierOne) {
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  const std::string before = AllBytesBelow(out);
+  Write("disk/13.TXT", "nowa wersja\r\n");
+  EXPECT_EQ(Run("trap '' XFSZ; ulimit -f 64; " + NoSettingsFile() + " " + KW_EXPORT_TOOL + " " +
+                Quoted(disk_) + " " + Quoted(out)),
+            1);
+  EXPECT_NE(stderr_.find("stays as it was"), std::string::npos) << stderr_;
+  EXPECT_EQ(AllBytesBelow(out), before);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".") &&
+                 entry.path().filename() != ".kwadryna-export")
+        << "left behind: " << entry.path();
+}
+
 TEST_F(OddDiskExport, UsageHelpAndBadFolders) {
   EXPECT_EQ(Export("--help"), 0);
   EXPECT_NE(stdout_.find("usage: kwadryna-export"), std::string::npos);

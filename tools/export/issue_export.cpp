@@ -198,8 +198,11 @@ bool ExportIssue(const ExportOptions& options, ExportReport& report) {
     WriteOutputFile(run, InFolder(kHtmlFolder, kStyleSheetName),
                     [](std::FILE* file) { WriteStyleSheet(file); });
   }
-  if (!CloseOutputFolder(run.out))
-    report.errors.push_back(options.out_folder + ": cannot write the manifest");
+  const bool complete = report.errors.empty();
+  if (!CloseOutputFolder(run.out, complete, error) && complete)
+    report.errors.push_back(options.out_folder + ": " + error);
+  if (!complete)
+    report.errors.push_back(options.out_folder + ": nothing replaced; what was there stays as it was");
   return report.errors.empty();
 }
 
