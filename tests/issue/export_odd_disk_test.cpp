@@ -21,7 +21,10 @@ class OddDiskExport : public ExportRun {
     Write("disk/13.TXT",
           "Du\xA7"
           "e litery: a <b> & \"c\" 'd'\r\n");
-    fs::create_symlink(Write("elsewhere/real.txt", "z linku\r\n"), disk_ / "14.txt");
+    fs::create_symlink(Write("disk/inne/real.txt", "z linku\r\n"), disk_ / "14.txt");
+    // Links out of the disk: what they lead to never reaches an edition.
+    fs::create_symlink(Write("elsewhere/shadow", "TAJNE-HASLO\r\n"), disk_ / "10.txt");
+    fs::create_symlink("/proc/self/environ", disk_ / "list.txt");
     Write("disk/15.txt", "a\x01\nb\r\n" + std::string(70, 'x') +
                              "\r\n\x1A"
                              "reszta");
@@ -162,6 +165,31 @@ TEST_F(OddDiskExport, AFailedExportKeepsTheEarlierOne) {
     EXPECT_FALSE(entry.path().filename().string().starts_with(".") &&
                  entry.path().filename() != ".kwadryna-export")
         << "left behind: " << entry.path();
+}
+
+TEST_F(OddDiskExport, LinksOutOfTheDiskAreNamedAndNotRead) {
+  const fs::path out = dir_ / "out";
+  setenv("KWADRYNA_TEST_SECRET", "TAJNE-SRODOWISKO", 1);
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  unsetenv("KWADRYNA_TEST_SECRET");
+  for (const char* skipped : {"10.txt", "list.txt"})
+    EXPECT_NE(stderr_.find(std::string(skipped) + ": a link that leads out of the disk folder; not read"),
+              std::string::npos)
+        << stderr_;
+  EXPECT_NE(stderr_.find("12.txt: not a regular file"), std::string::npos) << stderr_;
+  const std::string everything = AllBytesBelow(out);
+  for (const char* secret : {"TAJNE-HASLO", "TAJNE-SRODOWISKO"})
+    EXPECT_EQ(everything.find(secret), std::string::npos) << secret;
+}
+
+// A folder without the issue's texts is no disk: nothing is written.
+TEST_F(OddDiskExport, AFolderWithoutTheIssueIsRefused) {
+  fs::create_directory(dir_ / "pusty");
+  for (const fs::path& folder : {dir_ / "pusty", fs::path("/")}) {
+    EXPECT_EQ(Export(Quoted(folder) + " " + Quoted(dir_ / "out")), 1) << folder;
+    EXPECT_NE(stderr_.find("no text of the issue found"), std::string::npos) << stderr_;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "html" / "index.html")) << folder;
+  }
 }
 
 TEST_F(OddDiskExport, UsageHelpAndBadFolders) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -28,6 +29,7 @@ struct TextJob {
   std::string page_path;
   bool scrambled = false;
   int fd = -1;
+  long long size = 0;  // read no further: a file that grows is not followed
 };
 
 struct Export {
@@ -43,11 +45,13 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 
 // Finds and opens the disk file of a text; how that went.
 ArticleState OpenText(Export& run, TextJob& job) {
-  std::string error;
-  job.fd = OpenDiskFile(run.disk, job.disk_name, error);
+  const DiskFile file = OpenDiskFile(run.disk, job.disk_name);
+  for (const std::string& skipped : file.skipped) run.report.warnings.push_back(skipped);
+  job.fd = file.fd;
+  job.size = file.size;
   if (job.fd >= 0) return ArticleState::kExported;
-  if (!error.empty()) {
-    run.report.errors.push_back(job.disk_name + ": cannot open: " + error);
+  if (!file.error.empty()) {
+    run.report.errors.push_back(job.disk_name + ": cannot open: " + file.error);
     return ArticleState::kUnreadable;
   }
   run.report.warnings.push_back(job.disk_name + ": not on the disk; the index says so");
@@ -59,10 +63,12 @@ ArticleState OpenText(Export& run, TextJob& job) {
 bool CopyText(TextJob& job, std::FILE* text, std::FILE* page, DiskTextReading& reading) {
   char bytes[1 << 16];
   std::string utf8;
-  for (;;) {
-    const ssize_t got = read(job.fd, bytes, sizeof bytes);
+  for (long long left = job.size;;) {
+    const ssize_t got =
+        read(job.fd, bytes, static_cast<std::size_t>(std::min<long long>(left, sizeof bytes)));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
+    left -= got;
     utf8.clear();
     if (got == 0) FinishDiskText(reading, utf8);
     ReadDiskBytes(reading, std::string_view(bytes, static_cast<std::size_t>(got)), utf8);
@@ -197,6 +203,9 @@ bool ExportIssue(const ExportOptions& options, ExportReport& report) {
                     [&](std::FILE* file) { WriteIndexPage(file, sections, pager_text); });
     WriteOutputFile(run, InFolder(kHtmlFolder, kStyleSheetName),
                     [](std::FILE* file) { WriteStyleSheet(file); });
+    if (report.texts_exported == 0)
+      report.errors.push_back(options.disk_folder +
+                              ": no text of the issue found; not a KWADRYNA disk folder");
   }
   const bool complete = report.errors.empty();
   if (!CloseOutputFolder(run.out, complete, error) && complete)
