@@ -37,6 +37,8 @@ TEST_F(ArticleTool, RefusalNamesFileAndLineAndRemovesTheOldDiskFile) {
 TEST_F(ArticleTool, MissingSourceAndBadUsageFailWithAMessage) {
   EXPECT_EQ(RunTool((dir_ / "nie-ma.txt").string() + " " + (dir_ / "out.txt").string()), 1);
   EXPECT_NE(stderr_.find("nie-ma.txt: cannot read"), std::string::npos) << stderr_;
+  EXPECT_EQ(RunTool("--help >/dev/full"), 1);
+  EXPECT_NE(stderr_.find("cannot write the help: No space left on device"), std::string::npos) << stderr_;
   EXPECT_EQ(RunTool("tylko-jeden"), 2);
   EXPECT_NE(stderr_.find("usage:"), std::string::npos);
 }
@@ -67,6 +69,40 @@ TEST_F(ArticleTool, WritesThroughALinkNeverThroughItsTemporariesAndIntoNoPipe) {
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(dir_))
     EXPECT_TRUE(entry.is_symlink() || !entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// What is no source is refused at once, before it is read: a device, a pipe,
+// a folder, a file larger than any text.
+TEST_F(ArticleTool, WhatIsNoSourceIsRefusedUnread) {
+  mkfifo((dir_ / "pipe").c_str(), 0644);
+  fs::create_directory(dir_ / "folder");
+  fs::resize_file(Write("sparse.txt", ""), 1ull << 30);
+  const struct {
+    std::string path;
+    const char* said;
+  } cases[] = {{"/dev/zero", "not a regular file"},
+               {(dir_ / "pipe").string(), "not a regular file"},
+               {(dir_ / "folder").string(), "a folder, not a file"},
+               {(dir_ / "sparse.txt").string(), "larger than 67108864 bytes"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunBounded(std::string(KW_ARTICLE_TOOL) + " --check " + c.path), 1) << c.path;
+    EXPECT_EQ(stderr_, c.path + ": cannot read: " + c.said + "\n");
+    EXPECT_EQ(RunBounded(std::string(KW_ARTICLE_TOOL) + " " + c.path + " " + (dir_ / "out.txt").string()), 1);
+    EXPECT_EQ(stderr_, c.path + ": cannot read: " + c.said + "\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out.txt")) << c.path;
+  }
+}
+
+// Faults are said as they are found: millions of them need no memory.
+TEST_F(ArticleTool, ASourceOfMillionsOfFaultsIsCheckedToItsEnd) {
+  std::string tabs;
+  for (int line = 0; line < 50'000; ++line) tabs += std::string(60, '\t') + "\n";
+  const fs::path source = Write("tabs.txt", tabs);
+  EXPECT_EQ(RunBounded("{ " + std::string(KW_ARTICLE_TOOL) + " --check " + source.string() +
+                       "; echo \"exit $?\" >&2; } | tail -n 1"),
+            0);
+  EXPECT_EQ(stderr_, "exit 1\n");
+  EXPECT_EQ(stdout_, source.string() + ":50000:60: a tab\n");
 }
 
 // A source with a fault of every kind, several on one line.

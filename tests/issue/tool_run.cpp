@@ -50,6 +50,15 @@ int ToolRun::Run(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int ToolRun::RunBounded(const std::string& command) {
+#if defined(__SANITIZE_ADDRESS__)
+  const std::string memory;  // the sanitizer reserves far more address space
+#else
+  const std::string memory = "ulimit -v 307200; ";
+#endif
+  return Run(memory + "timeout -s KILL 10 sh -c " + Quoted(command));
+}
+
 std::string ToolRun::Quoted(const fs::path& path) {
   std::string quoted = "'";
   for (const char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
