@@ -192,10 +192,34 @@ TEST_F(OddDiskExport, AFolderWithoutTheIssueIsRefused) {
   }
 }
 
+// Endless inputs end at once with a message: an access code from a device
+// that never ends a line, a pipe or a link to a device at the export's list.
+TEST_F(OddDiskExport, EndlessInputsEndAtOnce) {
+  EXPECT_EQ(RunBounded(NoSettingsFile() + " " + KW_EXPORT_TOOL + " --access-code - " + Quoted(disk_) + " " +
+                       Quoted(dir_ / "out") + " </dev/zero"),
+            2);
+  EXPECT_NE(stderr_.find("longer than any access code"), std::string::npos) << stderr_;
+  EXPECT_FALSE(fs::exists(dir_ / "out"));
+
+  fs::create_directory(dir_ / "pipe-out");
+  mkfifo((dir_ / "pipe-out" / ".kwadryna-export").c_str(), 0644);
+  fs::create_directory(dir_ / "zero-out");
+  fs::create_symlink("/dev/zero", dir_ / "zero-out" / ".kwadryna-export");
+  for (const char* out : {"pipe-out", "zero-out"}) {
+    EXPECT_EQ(
+        RunBounded(NoSettingsFile() + " " + KW_EXPORT_TOOL + " " + Quoted(disk_) + " " + Quoted(dir_ / out)),
+        1)
+        << out;
+    EXPECT_NE(stderr_.find(".kwadryna-export: not a list this tool wrote"), std::string::npos) << stderr_;
+  }
+}
+
 TEST_F(OddDiskExport, UsageHelpAndBadFolders) {
   EXPECT_EQ(Export("--help"), 0);
   EXPECT_NE(stdout_.find("usage: kwadryna-export"), std::string::npos);
   EXPECT_NE(stdout_.find("--access-code -"), std::string::npos);
+  EXPECT_EQ(Export("--help >/dev/full"), 1);
+  EXPECT_NE(stderr_.find("cannot write the help: No space left on device"), std::string::npos) << stderr_;
   for (const char* bad :
        {"", "jeden", "a b c", "--bogus a b", "--access-code", "--hidden --access-code - a b"}) {
     EXPECT_EQ(Export(bad), 2) << bad;
