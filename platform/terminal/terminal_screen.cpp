@@ -1,6 +1,7 @@
 // The text screen in the terminal: the alternate screen and raw input while a
 // text screen waits, the user's own terminal back on every way out, while
 // the program is stopped, and while graphics mode has the window.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -28,14 +29,17 @@ volatile sig_atomic_t g_can_raw = 0;         // g_raw_termios is set
 volatile sig_atomic_t g_redraw = 0;          // the screen must be drawn afresh
 termios g_saved_termios{};
 termios g_raw_termios{};
+// Where the screen is drawn: standard output, or the terminal the keys come
+// from when standard output is a file (the user must see what waits for Enter).
+volatile sig_atomic_t g_screen_fd = STDOUT_FILENO;
 
 // The screen the program shows, drawn whenever the terminal is taken.
 bool g_screen_shown = false;
 TextScreen g_screen;
 
-void WriteAll(const char* bytes, std::size_t size) {
+void WriteAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
-    const ssize_t written = write(STDOUT_FILENO, bytes, size);
+    const ssize_t written = write(fd, bytes, size);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     bytes += written;
@@ -58,7 +62,7 @@ bool SetModes(int fd, const termios& modes) {
 
 void LeaveTerminal() {
   const int saved_errno = errno;
-  if (g_screen_entered) WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
+  if (g_screen_entered) WriteAll(g_screen_fd, kLeaveScreen, sizeof kLeaveScreen - 1);
   if (g_raw_input) SetModes(STDIN_FILENO, g_saved_termios);
   g_screen_entered = 0;
   g_raw_input = 0;
@@ -68,8 +72,8 @@ void LeaveTerminal() {
 void EnterTerminal() {
   const int saved_errno = errno;
   if (g_can_raw && SetModes(STDIN_FILENO, g_raw_termios)) g_raw_input = 1;
-  if (isatty(STDOUT_FILENO)) {
-    WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
+  if (isatty(g_screen_fd)) {
+    WriteAll(g_screen_fd, kEnterScreen, sizeof kEnterScreen - 1);
     g_screen_entered = 1;
   }
   g_redraw = 1;
@@ -89,10 +93,12 @@ struct sigaction Handler(void (*handler)(int)) {
   return action;
 }
 
+// What each ending signal did before (the default, or a sanitizer's report).
+struct sigaction g_before[NSIG];
+
 extern "C" void RestoreAndRaise(int signal_number) {
   GiveBack();
-  const struct sigaction action = Handler(SIG_DFL);
-  sigaction(signal_number, &action, nullptr);
+  sigaction(signal_number, &g_before[signal_number], nullptr);
   raise(signal_number);
 }
 
@@ -131,8 +137,12 @@ void InstallHandlersOnce() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-    InstallUnlessIgnored(signal_number, Handler(RestoreAndRaise));
+  // Every signal that ends a process: the terminal back before it does.
+  for (int signal_number :
+       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+        SIGXFSZ, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP})
+    if (sigaction(signal_number, nullptr, &g_before[signal_number]) == 0)
+      InstallUnlessIgnored(signal_number, Handler(RestoreAndRaise));
   InstallUnlessIgnored(SIGTSTP, Handler(StopHere));
   const struct sigaction resume = Handler(Resume);
   sigaction(SIGCONT, &resume, nullptr);
@@ -172,7 +182,7 @@ struct TerminalSize {
 TerminalSize SizeNow() {
   TerminalSize size;
   winsize window{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_row > 0 && window.ws_col > 0) {
+  if (ioctl(g_screen_fd, TIOCGWINSZ, &window) == 0 && window.ws_row > 0 && window.ws_col > 0) {
     size.rows = window.ws_row;
     size.columns = window.ws_col;
   }
@@ -205,13 +215,13 @@ void Draw(bool afresh) {
   if (g_screen.cursorRow < rows && g_screen.cursorColumn < columns) {
     out += MoveTo(g_screen.cursorRow, g_screen.cursorColumn) + "\x1b[?25h";
   }
-  WriteAll(out.data(), out.size());
+  WriteAll(g_screen_fd, out.data(), out.size());
 }
 
 void PrintPlainScreen() {
   std::string text = TextScreenAsUtf8(g_screen);
   while (text.size() >= 2 && text.ends_with("\n\n")) text.pop_back();
-  if (text != "\n") WriteAll(text.data(), text.size());
+  if (text != "\n") WriteAll(STDOUT_FILENO, text.data(), text.size());
 }
 
 }  // namespace
@@ -226,9 +236,17 @@ bool TerminalTaken() {
   return g_taken != 0;
 }
 
+// The terminal the keys are read from, when standard output is none.
+void ChooseScreen() {
+  if (isatty(STDOUT_FILENO) || !isatty(STDIN_FILENO)) return;
+  const int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) g_screen_fd = fd;
+}
+
 void TerminalBegin() {
   if (g_taken) return;
   InstallHandlersOnce();
+  if (g_screen_fd == STDOUT_FILENO) ChooseScreen();
   WaitForTheForeground();
   PrepareRawInput();
   g_taken = 1;
@@ -247,7 +265,8 @@ void TerminalGiveBack() {
 }
 
 void TerminalRestore() {
-  const bool print_plain = g_screen_shown && !g_screen_entered;
+  // A file as standard output gets the last screen too.
+  const bool print_plain = g_screen_shown && (!g_screen_entered || g_screen_fd != STDOUT_FILENO);
   GiveBack();
   ForgetTerminalInput();
   if (print_plain) PrintPlainScreen();
