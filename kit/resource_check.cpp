@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/dos_keys.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -51,7 +52,13 @@ void ShowFileTrouble() {
   WriteCentred(14, "Nacisnij ENTER...");
   Delay(kToneAfterTextMs);
   NoSound();
-  while (ReadKey() != kEnterKey) {
+  // Ended without Enter (input spent, window closed): the files are still
+  // named and the end is still "file not found".
+  try {
+    while (ReadKey() != kEnterKey) {
+    }
+  } catch (const ProgramEnd& end) {
+    if (end.code != 0) throw;
   }
   HaltFilesMissing(issue::kResourceFiles);
 }
