@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/quoted_text.h"
 #include "tools/export/disk_folder.h"
 #include "tools/export/disk_text.h"
 #include "tools/export/html_edition.h"
@@ -184,13 +185,16 @@ void WriteOutputFile(Export& run, const std::string& path, Write write) {
 
 bool ExportIssue(const ExportOptions& options, ExportReport& report) {
   Export run{options, report, {}, {}};
+  // The folders as messages name them: a long or hostile name cut and escaped.
+  const std::string disk_folder = Shortened(options.disk_folder);
+  const std::string out_folder = Shortened(options.out_folder);
   std::string error;
   if (!ReadDiskFolder(options.disk_folder, run.disk, error)) {
-    report.errors.push_back(options.disk_folder + ": cannot read the disk folder: " + error);
+    report.errors.push_back(disk_folder + ": cannot read the disk folder: " + error);
     return false;
   }
   if (!OpenOutputFolder(options.out_folder, run.out, error)) {
-    report.errors.push_back(options.out_folder + ": " + error);
+    report.errors.push_back(out_folder + ": " + error);
     return false;
   }
   std::vector<ExportedSection> sections = IssueContents(options.hidden_section);
@@ -204,14 +208,12 @@ bool ExportIssue(const ExportOptions& options, ExportReport& report) {
     WriteOutputFile(run, InFolder(kHtmlFolder, kStyleSheetName),
                     [](std::FILE* file) { WriteStyleSheet(file); });
     if (report.texts_exported == 0)
-      report.errors.push_back(options.disk_folder +
-                              ": no text of the issue found; not a KWADRYNA disk folder");
+      report.errors.push_back(disk_folder + ": no text of the issue found; not a KWADRYNA disk folder");
   }
   const bool complete = report.errors.empty();
   if (!CloseOutputFolder(run.out, complete, error) && complete)
-    report.errors.push_back(options.out_folder + ": " + error);
-  if (!complete)
-    report.errors.push_back(options.out_folder + ": nothing replaced; what was there stays as it was");
+    report.errors.push_back(out_folder + ": " + error);
+  if (!complete) report.errors.push_back(out_folder + ": nothing replaced; what was there stays as it was");
   return report.errors.empty();
 }
 
