@@ -8,6 +8,7 @@
 
 #include "platform/backends.h"
 #include "platform/console.h"
+#include "platform/core/end_signals.h"
 #include "platform/core/run_state.h"
 #include "platform/core/text_path.h"
 #include "platform/graph.h"
@@ -47,6 +48,7 @@ int EndRun(Backend& backend, std::int16_t program_code) {
   LeaveGraphicsMode();
   WriteFinalSnapshotOnce();
   const int code = ExitCodeAfterOutputs(program_code);
+  if (EndSignal() != 0) TraceEvent("signal", EndSignalName(EndSignal()));
   TraceEvent("exit", std::to_string(code));
   backend.Shutdown();
   EndTextPath();
@@ -54,6 +56,9 @@ int EndRun(Backend& backend, std::int16_t program_code) {
   CloseTrace();
   const std::string message = TakeEndMessage();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  ReleaseEndSignals();
+  // Everything finished: the process ends by the signal, as its parent expects.
+  if (EndSignal() != 0) std::raise(EndSignal());
   return ExitCodeAfterOutputs(code);
 }
 
@@ -84,6 +89,7 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
     return 2;
   }
   FailWritesPastTheSizeLimit();
+  CatchEndSignals();
   ForgetOutputFailures();
   OpenTrace(settings.tracePath.c_str());
   ResetMachine();

@@ -93,12 +93,10 @@ struct sigaction Handler(void (*handler)(int)) {
   return action;
 }
 
-// What each ending signal did before (the default, or a sanitizer's report).
-struct sigaction g_before[NSIG];
-
 extern "C" void RestoreAndRaise(int signal_number) {
   GiveBack();
-  sigaction(signal_number, &g_before[signal_number], nullptr);
+  const struct sigaction action = Handler(SIG_DFL);
+  sigaction(signal_number, &action, nullptr);
   raise(signal_number);
 }
 
@@ -126,11 +124,12 @@ extern "C" void AskForRedraw(int) {
   g_redraw = 1;
 }
 
-// Installs `action` unless the signal is ignored (nohup stays nohup).
-void InstallUnlessIgnored(int signal_number, const struct sigaction& action) {
+// Installs `action` unless the signal is ignored (nohup stays nohup) or
+// handled already (a run ends by its signals itself; a sanitizer reports).
+void InstallWhereDefault(int signal_number, const struct sigaction& action) {
   struct sigaction old {};
   sigaction(signal_number, nullptr, &old);
-  if (old.sa_handler != SIG_IGN) sigaction(signal_number, &action, nullptr);
+  if (old.sa_handler == SIG_DFL) sigaction(signal_number, &action, nullptr);
 }
 
 void InstallHandlersOnce() {
@@ -141,9 +140,8 @@ void InstallHandlersOnce() {
   for (int signal_number :
        {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
         SIGXFSZ, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP})
-    if (sigaction(signal_number, nullptr, &g_before[signal_number]) == 0)
-      InstallUnlessIgnored(signal_number, Handler(RestoreAndRaise));
-  InstallUnlessIgnored(SIGTSTP, Handler(StopHere));
+    InstallWhereDefault(signal_number, Handler(RestoreAndRaise));
+  InstallWhereDefault(SIGTSTP, Handler(StopHere));
   const struct sigaction resume = Handler(Resume);
   sigaction(SIGCONT, &resume, nullptr);
   const struct sigaction redraw = Handler(AskForRedraw);
