@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,15 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
     throw;
   }
   return EndRun(*backend, 0);
+}
+
+[[noreturn]] void EndRunAtOnce(int code, const std::string& message) {
+  WriteFinalSnapshotOnce();
+  TraceEvent("exit", std::to_string(ExitCodeAfterOutputs(code)));
+  CloseTrace();
+  EndTextPath();
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::_Exit(ExitCodeAfterOutputs(code));
 }
 
 void EndRunByUser() {

@@ -30,6 +30,11 @@ void ReportOutputFailure(const std::string& what, const std::string& path, const
 void ForgetOutputFailures();
 int ExitCodeAfterOutputs(int code);
 
+// Ends the process at once, for a run whose backend is lost (the X server
+// gone): the final snapshot and the trace finished, the terminal given back,
+// `message` said, exit with `code`. Never touches the backend again.
+[[noreturn]] void EndRunAtOnce(int code, const std::string& message);
+
 // A line for standard error, printed once the terminal is given back.
 void SetEndMessage(const std::string& message);
 std::string TakeEndMessage();

@@ -10,6 +10,7 @@
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
 #include "platform/window/screenshot_file.h"
+#include "platform/window/x_faults.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
   bool stale = false;
   if (view.window == nullptr) return stale;
   PumpIfDue(input, now_us);
+  EndRunIfXFault();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
