@@ -60,6 +60,10 @@ TEST_F(ArticleTool, WritesThroughALinkNeverThroughItsTemporariesAndIntoNoPipe) {
   EXPECT_EQ(Read(victim), "nie ruszać");
   ASSERT_EQ(RunTool(source.string() + " " + real.string()), 0) << stderr_;
   EXPECT_EQ(Read(victim), "nie ruszać");
+  // Standard output a file: /dev/stdout leads there, and stays what it is.
+  ASSERT_EQ(RunTool(source.string() + " /dev/stdout >" + Quoted(dir_ / "from-stdout.txt")), 0) << stderr_;
+  EXPECT_EQ(Read(dir_ / "from-stdout.txt"), "Ala\r\n");
+  EXPECT_TRUE(fs::is_symlink("/dev/stdout"));
 
   mkfifo((dir_ / "pipe").c_str(), 0644);
   fs::create_directory(dir_ / "folder");
