@@ -52,11 +52,12 @@ int ToolRun::Run(const std::string& command) {
 
 int ToolRun::RunBounded(const std::string& command) {
 #if defined(__SANITIZE_ADDRESS__)
-  const std::string memory;  // the sanitizer reserves far more address space
+  // The sanitizer reserves far more address space, and runs many times slower.
+  const std::string limits = "timeout -s KILL 60 ";
 #else
-  const std::string memory = "ulimit -v 307200; ";
+  const std::string limits = "ulimit -v 307200; timeout -s KILL 10 ";
 #endif
-  return Run(memory + "timeout -s KILL 10 sh -c " + Quoted(command));
+  return Run(limits + "sh -c " + Quoted(command));
 }
 
 std::string ToolRun::Quoted(const fs::path& path) {
