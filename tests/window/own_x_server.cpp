@@ -47,7 +47,8 @@ OwnXServer StartOwnXServer() {
   char number[16] = {};
   const ssize_t got = read(ready[0], number, sizeof number - 1);
   close(ready[0]);
-  if (got > 1) server.display = ":" + std::string(number, static_cast<std::size_t>(got - 1));
+  // Appended in steps: GCC's Release build warns of an overlap otherwise.
+  if (got > 1) server.display.append(":").append(number, static_cast<std::size_t>(got - 1));
   return server;
 }
 
