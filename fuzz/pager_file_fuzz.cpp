@@ -134,6 +134,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int page_count = (held - 1) / 16 + 1;
   Require(page_count >= 1 && page_count <= 57, "1 to 57 pages");
 
+  // Read once, as Kartolist reads it: the same lines in the same code page.
+  static std::array<TextLine, issue::kPagerFileLines> once_table;
+  static std::array<TextLine, issue::kPagerFileLines> twice_table;
+  const int once_held = LoadTextLinesInItsCodePage("list.txt", once_table, std::nullopt);
+  Require(once_held == LoadTextLines("list.txt", twice_table, page), "read once as read twice");
+  for (int i = 0; i < once_held; ++i)
+    Require(once_table[static_cast<std::size_t>(i)].View() == twice_table[static_cast<std::size_t>(i)].View(),
+            "each line read once as read twice");
+
   static std::array<TextLine, issue::kPagerFileLines> forced_table;
   for (const FileCodePage forced :
        {FileCodePage::kUtf8, FileCodePage::kCp1250, FileCodePage::kIso8859_2, FileCodePage::kCp852}) {

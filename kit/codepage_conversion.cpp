@@ -30,55 +30,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The well-formed UTF-8 sequences: how many continuation bytes follow a lead
-// byte, and the range its first continuation byte must lie in (narrower after
-// E0, ED, F0 and F4, which rules out overlong forms, surrogates and code
-// points past U+10FFFF). Every later continuation byte lies in 80 to BF.
-struct Utf8Lead {
-  std::uint8_t continuation_bytes;  // 0 also for a byte that cannot lead
-  std::uint8_t first_low;
-  std::uint8_t first_high;
-};
-
-constexpr std::uint8_t kContinuationLow = 0x80;
-constexpr std::uint8_t kContinuationHigh = 0xBF;
-
-constexpr Utf8Lead LeadOf(std::uint8_t byte) {
-  if (byte >= 0xC2 && byte <= 0xDF) return {1, kContinuationLow, kContinuationHigh};
-  if (byte == 0xE0) return {2, 0xA0, kContinuationHigh};
-  if (byte == 0xED) return {2, kContinuationLow, 0x9F};
-  if (byte >= 0xE1 && byte <= 0xEF) return {2, kContinuationLow, kContinuationHigh};
-  if (byte == 0xF0) return {3, 0x90, kContinuationHigh};
-  if (byte == 0xF4) return {3, kContinuationLow, 0x8F};
-  if (byte >= 0xF1 && byte <= 0xF3) return {3, kContinuationLow, kContinuationHigh};
-  return {0, 0, 0};
-}
-
-constexpr std::uint8_t LeadBits(std::uint8_t byte, std::uint8_t continuation_bytes) {
-  return static_cast<std::uint8_t>(byte & (0x7F >> (continuation_bytes + 1)));
-}
-
 // Decodes the character at `text[pos]` and moves past it. A broken sequence
-// gives the stand-in and moves past its longest well-formed start (at least
-// one byte).
+// gives the stand-in and moves past its longest well-formed start.
 char32_t DecodeOrStandIn(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<std::uint8_t>(text[pos++]);
-  if (lead < 0x80) return lead;
-  const Utf8Lead form = LeadOf(lead);
-  if (form.continuation_bytes == 0) return static_cast<char32_t>(kStandIn);
-  char32_t c = LeadBits(lead, form.continuation_bytes);
-  std::uint8_t low = form.first_low;
-  std::uint8_t high = form.first_high;
-  for (std::uint8_t i = 0; i < form.continuation_bytes; ++i) {
-    if (pos >= text.size()) return static_cast<char32_t>(kStandIn);
-    const auto byte = static_cast<std::uint8_t>(text[pos]);
-    if (byte < low || byte > high) return static_cast<char32_t>(kStandIn);
-    ++pos;
-    c = (c << 6) | (byte & 0x3Fu);
-    low = kContinuationLow;
-    high = kContinuationHigh;
-  }
-  return c;
+  const long c = DecodeUtf8(text, pos);
+  return c < 0 ? static_cast<char32_t>(kStandIn) : static_cast<char32_t>(c);
 }
 
 const std::array<char32_t, 128>* HighHalfOf(FileCodePage page) {

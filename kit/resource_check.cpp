@@ -10,6 +10,7 @@
 #include "platform/dos.h"
 #include "platform/dos_keys.h"
 #include "platform/pointer_areas.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -53,7 +54,13 @@ void ShowFileTrouble() {
   DeclareWholePictureArea(KeyStroke{kEnterKey, 0});
   Delay(kToneAfterTextMs);
   NoSound();
-  while (ReadKey() != kEnterKey) {
+  // Ended without Enter (input spent, window closed): the files are still
+  // named and the end is still "file not found".
+  try {
+    while (ReadKey() != kEnterKey) {
+    }
+  } catch (const ProgramEnd& end) {
+    if (end.code != 0) throw;
   }
   HaltFilesMissing(issue::kResourceFiles);
 }

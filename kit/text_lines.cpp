@@ -1,5 +1,9 @@
 #include "kit/text_lines.h"
 
+#include <algorithm>
+#include <array>
+
+#include "issue/disk_files.h"
 #include "platform/dos.h"
 
 namespace {
@@ -20,6 +24,23 @@ std::size_t ReadTextLines(std::string_view name, std::size_t line_count, TakeLin
   return read;
 }
 
+// A line held, turned from `page` into Mazovia and cut to the screen's width.
+TextLine InMazovia(codepage::FileCodePage page, std::size_t index, const ShortString<255>& line) {
+  const bool utf8 = page == codepage::FileCodePage::kUtf8;
+  ShortString<255> mazovia;
+  codepage::AppendAsMazovia(
+      page, utf8 && index == 0 ? codepage::WithoutByteOrderMark(line.View()) : line.View(), mazovia);
+  return TextLine(mazovia);
+}
+
+void ScanLine(codepage::Utf8Scan& scan, const ShortString<255>& line) {
+  codepage::ScanUtf8(scan, line.View());
+  codepage::EndUtf8Line(scan, line.Size() == line.kMax);
+}
+
+// The lines of the longest table, as read, for a file read once.
+std::array<ShortString<255>, issue::kPagerFileLines> g_read_lines;
+
 }  // namespace
 
 int LoadTextLines(std::string_view name, std::span<TextLine> lines, LineTransform transform) {
@@ -30,11 +51,7 @@ int LoadTextLines(std::string_view name, std::span<TextLine> lines, LineTransfor
 
 int LoadTextLines(std::string_view name, std::span<TextLine> lines, codepage::FileCodePage page) {
   return static_cast<int>(ReadTextLines(name, lines.size(), [&](std::size_t i, const ShortString<255>& line) {
-    const bool utf8 = page == codepage::FileCodePage::kUtf8;
-    ShortString<255> mazovia;
-    codepage::AppendAsMazovia(
-        page, utf8 && i == 0 ? codepage::WithoutByteOrderMark(line.View()) : line.View(), mazovia);
-    lines[i] = mazovia;
+    lines[i] = InMazovia(page, i, line);
   }));
 }
 
@@ -42,9 +59,18 @@ codepage::FileCodePage CodePageOfTextFile(std::string_view name, std::size_t lin
                                           std::optional<codepage::FileCodePage> forced) {
   if (forced) return *forced;
   codepage::Utf8Scan scan;
-  ReadTextLines(name, line_count, [&](std::size_t, const ShortString<255>& line) {
-    codepage::ScanUtf8(scan, line.View());
-    codepage::EndUtf8Line(scan, line.Size() == line.kMax);
-  });
+  ReadTextLines(name, line_count, [&](std::size_t, const ShortString<255>& line) { ScanLine(scan, line); });
   return codepage::CodePageOfFile(forced, scan);
+}
+
+int LoadTextLinesInItsCodePage(std::string_view name, std::span<TextLine> lines,
+                               std::optional<codepage::FileCodePage> forced) {
+  const std::size_t count = std::min(lines.size(), g_read_lines.size());
+  const std::size_t held = ReadTextLines(
+      name, count, [&](std::size_t i, const ShortString<255>& line) { g_read_lines[i] = line; });
+  codepage::Utf8Scan scan;
+  for (std::size_t i = 0; i < held && !forced; ++i) ScanLine(scan, g_read_lines[i]);
+  const codepage::FileCodePage page = codepage::CodePageOfFile(forced, scan);
+  for (std::size_t i = 0; i < held; ++i) lines[i] = InMazovia(page, i, g_read_lines[i]);
+  return static_cast<int>(held);
 }

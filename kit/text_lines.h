@@ -33,3 +33,9 @@ int LoadTextLines(std::string_view name, std::span<TextLine> lines, codepage::Fi
 // sequence; else Mazovia. Without `forced` the file is read through once.
 codepage::FileCodePage CodePageOfTextFile(std::string_view name, std::size_t line_count,
                                           std::optional<codepage::FileCodePage> forced);
+
+// The two together, the file read once: its lines held (at most Kartolist's
+// 900) decide the code page unless `forced` names one, and are then read in
+// it as LoadTextLines reads them.
+int LoadTextLinesInItsCodePage(std::string_view name, std::span<TextLine> lines,
+                               std::optional<codepage::FileCodePage> forced);

@@ -40,6 +40,5 @@ void LoadPagerFile(ShortString<255> name) {
     return;
   }
   // Texts of today are shown in Mazovia too; the disk's own are Mazovia already.
-  const codepage::FileCodePage page = CodePageOfTextFile(name.View(), kPagerLineCount, forced);
-  PagerPageCount = PageCountFor(LoadTextLines(name.View(), PagerLines, page));
+  PagerPageCount = PageCountFor(LoadTextLinesInItsCodePage(name.View(), PagerLines, forced));
 }

@@ -81,18 +81,50 @@ constexpr int UnicodeToMazovia(char32_t c) {
   return -1;
 }
 
-// Decodes one UTF-8 sequence at `s[pos]`, advancing `pos`; -1 on a bad sequence.
+// The well-formed UTF-8 sequences: how many continuation bytes follow a lead
+// byte, and the range its first continuation byte must lie in (narrower after
+// E0, ED, F0 and F4, which rules out overlong forms, surrogates and code
+// points past U+10FFFF). Every later continuation byte lies in 80 to BF.
+struct Utf8Lead {
+  std::uint8_t continuation_bytes;  // 0 also for a byte that cannot lead
+  std::uint8_t first_low;
+  std::uint8_t first_high;
+};
+
+inline constexpr std::uint8_t kContinuationLow = 0x80;
+inline constexpr std::uint8_t kContinuationHigh = 0xBF;
+
+constexpr Utf8Lead LeadOf(std::uint8_t byte) {
+  if (byte >= 0xC2 && byte <= 0xDF) return {1, kContinuationLow, kContinuationHigh};
+  if (byte == 0xE0) return {2, 0xA0, kContinuationHigh};
+  if (byte == 0xED) return {2, kContinuationLow, 0x9F};
+  if (byte >= 0xE1 && byte <= 0xEF) return {2, kContinuationLow, kContinuationHigh};
+  if (byte == 0xF0) return {3, 0x90, kContinuationHigh};
+  if (byte == 0xF4) return {3, kContinuationLow, 0x8F};
+  if (byte >= 0xF1 && byte <= 0xF3) return {3, kContinuationLow, kContinuationHigh};
+  return {0, 0, 0};
+}
+
+// Decodes one well-formed UTF-8 sequence at `s[pos]`, advancing `pos`. -1 on
+// anything else (a stray continuation byte, an overlong form, a surrogate, a
+// code point past U+10FFFF, a sequence cut short), with `pos` past the
+// longest well-formed start of it: at least one byte.
 constexpr long DecodeUtf8(std::string_view s, std::size_t& pos) {
-  const auto b0 = static_cast<unsigned char>(s[pos++]);
-  if (b0 < 0x80) return b0;
-  int extra = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-  if (extra < 0) return -1;
-  long c = b0 & (0x3F >> extra);
-  for (int i = 0; i < extra; ++i) {
+  const auto lead = static_cast<std::uint8_t>(s[pos++]);
+  if (lead < 0x80) return lead;
+  const Utf8Lead form = LeadOf(lead);
+  if (form.continuation_bytes == 0) return -1;
+  long c = lead & (0x7F >> (form.continuation_bytes + 1));
+  std::uint8_t low = form.first_low;
+  std::uint8_t high = form.first_high;
+  for (int i = 0; i < form.continuation_bytes; ++i) {
     if (pos >= s.size()) return -1;
-    const auto b = static_cast<unsigned char>(s[pos++]);
-    if ((b & 0xC0) != 0x80) return -1;
-    c = (c << 6) | (b & 0x3F);
+    const auto byte = static_cast<std::uint8_t>(s[pos]);
+    if (byte < low || byte > high) return -1;
+    ++pos;
+    c = (c << 6) | (byte & 0x3F);
+    low = kContinuationLow;
+    high = kContinuationHigh;
   }
   return c;
 }

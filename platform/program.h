@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Thrown by Halt and the like to end the program; caught by RunProgram.
 struct ProgramEnd {
@@ -23,6 +24,11 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
 
 // Ends the run as if the window had been closed (exit code 0).
 [[noreturn]] void EndRunByUser();
+
+// Ends the process at once, for a run whose backend is lost (the X server
+// gone): the final snapshot and the trace finished, the terminal given back,
+// `message` said, exit with `code`. Never touches the backend again.
+[[noreturn]] void EndRunAtOnce(int code, const std::string& message);
 
 // Called before RunProgram by a program whose one parameter names the file
 // it shows: a file dropped on its window then starts it again on that file.

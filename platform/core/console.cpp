@@ -5,6 +5,7 @@
 #include "platform/backend.h"
 #include "platform/core/activity.h"
 #include "platform/core/drawing_time.h"
+#include "platform/core/end_signals.h"
 #include "platform/core/idle_rule.h"
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
@@ -100,4 +101,5 @@ void NoSound() {
 void Delay(std::uint16_t delay_ms) {
   PayDrawingTime();
   CurrentBackend().Delay(delay_ms);
+  EndRunIfSignalled();
 }

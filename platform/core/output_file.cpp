@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -21,17 +22,40 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Regular files or nothing: anything else under the name is refused.
-bool NameIsFree(const std::string& path, std::string& reason) {
+// Where the file goes: the name itself when it is free or a regular file,
+// the regular file a link leads to (so the link stays a link). Anything else
+// under the name, or a link that leads nowhere, is refused.
+bool WriteTarget(const std::string& path, std::string& target, std::string& reason) {
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT) return true;
+  if (lstat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) {
+      reason = std::strerror(errno);
+      return false;
+    }
+    target = path;
+    return true;
+  }
+  const bool link = S_ISLNK(info.st_mode);
+  if (link && stat(path.c_str(), &info) != 0) {
+    reason = errno == ENOENT ? "a link that leads nowhere" : std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    reason = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    return false;
+  }
+  if (!link) {
+    target = path;
+    return true;
+  }
+  char* resolved = realpath(path.c_str(), nullptr);
+  if (resolved == nullptr) {
     reason = std::strerror(errno);
     return false;
   }
-  if (S_ISREG(info.st_mode)) return true;
-  reason = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
-  return false;
+  target = resolved;
+  std::free(resolved);
+  return true;
 }
 
 // The permissions a file made with open(…, 0666) would get.
@@ -42,7 +66,15 @@ mode_t NewFileMode() {
 }
 
 bool MoveIntoPlace(const OutputFile& file, bool replace) {
-  if (replace) return std::rename(file.tempPath.c_str(), file.path.c_str()) == 0;
+  if (replace) {
+    // A link put in the file's place meanwhile is not replaced.
+    struct stat info {};
+    if (lstat(file.target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      errno = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
+      return false;
+    }
+    return std::rename(file.tempPath.c_str(), file.target.c_str()) == 0;
+  }
 #ifdef RENAME_NOREPLACE
   if (renameat2(AT_FDCWD, file.tempPath.c_str(), AT_FDCWD, file.path.c_str(), RENAME_NOREPLACE) == 0)
     return true;
@@ -63,8 +95,10 @@ bool BeginOutputFile(const std::string& path, OutputFile& file, std::string& rea
     reason = std::strerror(EISDIR);
     return false;
   }
-  if (!NameIsFree(path, reason)) return false;
-  std::string temp = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
+  std::string target;
+  if (!WriteTarget(path, target, reason)) return false;
+  // Made exclusively under a name nobody can guess, beside where it goes.
+  std::string temp = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     reason = std::strerror(errno);
@@ -79,6 +113,7 @@ bool BeginOutputFile(const std::string& path, OutputFile& file, std::string& rea
     return false;
   }
   file.path = path;
+  file.target = target;
   file.tempPath = temp;
   return true;
 }

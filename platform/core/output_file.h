@@ -2,7 +2,9 @@
 // ever a regular file or a new one (never a device, pipe or folder, so
 // nothing blocks or streams forever). It is written under a temporary name in
 // its folder and renamed when complete, so nobody reading it sees half a
-// file, and a failed write leaves nothing behind.
+// file, and a failed write leaves nothing behind. A name that is a link to a
+// regular file is written through: the file it leads to is replaced, the
+// link stays.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +12,7 @@
 
 struct OutputFile {
   std::string path;
+  std::string target;  // the regular file `path` leads to, or `path` itself
   std::string tempPath;
   std::FILE* stream = nullptr;
   int failure = 0;  // errno of the first write that failed

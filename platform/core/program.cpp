@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/backends.h"
 #include "platform/console.h"
+#include "platform/core/end_signals.h"
 #include "platform/core/run_end.h"
 #include "platform/core/start_keys.h"
 #include "platform/core/text_path.h"
@@ -58,6 +60,7 @@ int EndRun(Backend& backend, std::int16_t program_code) {
   LeaveGraphicsMode();
   WriteFinalSnapshotOnce();
   const int code = ExitCodeAfterOutputs(program_code);
+  if (EndSignal() != 0) TraceEvent("signal", EndSignalName(EndSignal()));
   TraceEvent("exit", std::to_string(code));
   backend.Shutdown();
   EndTextPath();
@@ -65,6 +68,9 @@ int EndRun(Backend& backend, std::int16_t program_code) {
   CloseTrace();
   const std::string message = TakeEndMessage();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+  ReleaseEndSignals();
+  // Everything finished: the process ends by the signal, as its parent expects.
+  if (EndSignal() != 0) std::raise(EndSignal());
   return ExitCodeAfterOutputs(code);
 }
 
@@ -94,6 +100,7 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
     return 2;
   }
   FailWritesPastTheSizeLimit();
+  CatchEndSignals();
   ForgetOutputFailures();
   OpenTrace(settings.tracePath.c_str());
   ResetMachine();
@@ -140,6 +147,15 @@ void DropFile(const char* path) {
   if (!g_takes_dropped_files || path == nullptr || *path == '\0') return;
   g_dropped_file = path;
   throw ProgramEnd{0};
+}
+
+[[noreturn]] void EndRunAtOnce(int code, const std::string& message) {
+  WriteFinalSnapshotOnce();
+  TraceEvent("exit", std::to_string(ExitCodeAfterOutputs(code)));
+  CloseTrace();
+  EndTextPath();
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::_Exit(ExitCodeAfterOutputs(code));
 }
 
 void EndRunByUser() {

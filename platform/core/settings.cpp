@@ -1,13 +1,11 @@
 #include "platform/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
 
+#include "platform/core/input_file.h"
 #include "platform/core/quoted_text.h"
 #include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
@@ -27,24 +25,17 @@ std::string SettingsFilePath() {
   return std::string(home) + "/.config/kwadryna/settings";
 }
 
-// The whole file, read without blocking on anything but a regular file.
-bool ReadSmallFile(const std::string& path, std::string& text, std::vector<std::string>& warnings) {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info {};
-  const bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (!regular || static_cast<std::size_t>(info.st_size) > kMostFileBytes) {
-    warnings.push_back("settings file " + Quoted(path) + " skipped: " +
-                       (regular ? "larger than a settings file can be" : "not a regular file"));
-    close(fd);
-    return false;
-  }
-  char chunk[4096];
-  for (ssize_t got = 0; (got = read(fd, chunk, sizeof chunk)) > 0 && text.size() < kMostFileBytes;)
-    text.append(chunk, static_cast<std::size_t>(got));
-  close(fd);
-  return true;
+// The whole file, read without blocking on anything but a regular file; a
+// file that is there but cannot be read is said, only a missing one is not.
+bool ReadSettingsFile(const std::string& path, std::string& text, std::vector<std::string>& warnings) {
+  std::string reason;
+  if (ReadInputFile(path, kMostFileBytes, text, reason)) return true;
+  if (errno != ENOENT) warnings.push_back("settings file " + Quoted(path) + " skipped: " + reason);
+  return false;
 }
+
+// Bad lines said one by one; the rest only counted.
+constexpr int kBadLinesSaid = 3;
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -64,8 +55,14 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
   g_file_settings.clear();
   const std::string path = SettingsFilePath();
   std::string text;
-  if (path.empty() || !ReadSmallFile(path, text, warnings)) return;
+  if (path.empty() || !ReadSettingsFile(path, text, warnings)) return;
   std::size_t line_number = 0;
+  int bad_lines = 0;
+  const auto bad_line = [&](std::string_view line, const char* what) {
+    if (++bad_lines <= kBadLinesSaid)
+      warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
+                         Quoted(line) + what);
+  };
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -76,12 +73,19 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
     const std::size_t equals = line.find('=');
     const std::string_view name = Trimmed(line.substr(0, equals));
     if (equals == std::string_view::npos || !IsSettingName(name)) {
-      warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
-                         Quoted(line) + " is not KWADRYNA_NAME=value");
+      bad_line(line, " is not KWADRYNA_NAME=value");
+      continue;
+    }
+    // A value is a C string to the programs: a NUL would cut it short unseen.
+    if (line.find('\0') != std::string_view::npos) {
+      bad_line(line, " holds a NUL byte; ignored");
       continue;
     }
     g_file_settings.emplace_back(std::string(name), std::string(Trimmed(line.substr(equals + 1))));
   }
+  if (bad_lines > kBadLinesSaid)
+    warnings.push_back("settings file " + Quoted(path) + ": " + std::to_string(bad_lines - kBadLinesSaid) +
+                       " more lines like these, ignored");
 }
 
 const char* FileSetting(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "platform/backend.h"
 #include "platform/core/activity.h"
+#include "platform/core/end_signals.h"
 #include "platform/core/user_lines.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
@@ -67,6 +68,7 @@ void ShowTextScreen() {
 }
 
 void PollKeys() {
+  EndRunIfSignalled();
   CurrentBackend().PollInput();
   if (TerminalHasTheKeys() && !TerminalPollKeys()) EndRunByUser();
 }

@@ -1,5 +1,7 @@
 #include "platform/trace.h"
 
+#include <unistd.h>
+
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -35,4 +37,8 @@ void CloseTrace() {
   std::string reason;
   if (!FinishOutputFile(g_trace, true, reason)) ReportOutputFailure("the trace", g_trace.path, reason);
   g_trace = OutputFile{};
+}
+
+void RemoveTraceTemporary() {
+  if (g_trace.stream != nullptr) unlink(g_trace.tempPath.c_str());
 }

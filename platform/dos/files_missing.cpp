@@ -34,7 +34,7 @@ void HaltFilesMissing(std::span<const std::string_view> names) {
     here = true;
   }
   std::string message = std::string(ProgramName()) + ": missing " + missing;
-  if (here) message += " (looked for in " + CurrentFolder() + ")";
+  if (here) message += " (looked for in " + Shortened(CurrentFolder()) + ")";
   SetEndMessage(message);
   throw ProgramEnd{kDosFileNotFound};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/activity.h"
+#include "platform/core/text_path.h"
 #include "platform/dos.h"
 #include "platform/dos/dos_names.h"
 
@@ -44,11 +45,17 @@ int OpenRegularFile(const std::string& path, std::int16_t& error) {
   return fd;
 }
 
+// Parts of a file read between two looks at the keys and the window: a
+// line of gigabytes is no reason for a window that cannot be closed.
+constexpr std::uint32_t kPartsBetweenLooks = 256;
+std::uint32_t g_parts_read = 0;
+
 // True while a byte is there to look at; reads the next part of the file
 // when the buffer is used up.
 bool Fill(TextFile& file) {
   if (file.pos < file.filled) return true;
   if (file.atEnd || file.fd < 0) return false;
+  if (++g_parts_read % kPartsBetweenLooks == 0) PollKeys();
   ssize_t got = 0;
   do {
     got = read(file.fd, file.buffer, sizeof file.buffer);

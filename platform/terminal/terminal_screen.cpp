@@ -2,6 +2,7 @@
 // text screen waits, the user's own terminal back on every way out, while
 // the program is stopped, and while graphics mode has the window; the last
 // screen's lines on the user's own screen when the run ends on it.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -29,14 +30,17 @@ volatile sig_atomic_t g_can_raw = 0;         // g_raw_termios is set
 volatile sig_atomic_t g_redraw = 0;          // the screen must be drawn afresh
 termios g_saved_termios{};
 termios g_raw_termios{};
+// Where the screen is drawn: standard output, or the terminal the keys come
+// from when standard output is a file (the user must see what waits for Enter).
+volatile sig_atomic_t g_screen_fd = STDOUT_FILENO;
 
 // The screen the program shows, drawn whenever the terminal is taken.
 bool g_screen_shown = false;
 TextScreen g_screen;
 
-void WriteAll(const char* bytes, std::size_t size) {
+void WriteAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
-    const ssize_t written = write(STDOUT_FILENO, bytes, size);
+    const ssize_t written = write(fd, bytes, size);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return;
     bytes += written;
@@ -59,7 +63,7 @@ bool SetModes(int fd, const termios& modes) {
 
 void LeaveTerminal() {
   const int saved_errno = errno;
-  if (g_screen_entered) WriteAll(kLeaveScreen, sizeof kLeaveScreen - 1);
+  if (g_screen_entered) WriteAll(g_screen_fd, kLeaveScreen, sizeof kLeaveScreen - 1);
   if (g_raw_input) SetModes(STDIN_FILENO, g_saved_termios);
   g_screen_entered = 0;
   g_raw_input = 0;
@@ -69,8 +73,8 @@ void LeaveTerminal() {
 void EnterTerminal() {
   const int saved_errno = errno;
   if (g_can_raw && SetModes(STDIN_FILENO, g_raw_termios)) g_raw_input = 1;
-  if (isatty(STDOUT_FILENO)) {
-    WriteAll(kEnterScreen, sizeof kEnterScreen - 1);
+  if (isatty(g_screen_fd)) {
+    WriteAll(g_screen_fd, kEnterScreen, sizeof kEnterScreen - 1);
     g_screen_entered = 1;
   }
   g_redraw = 1;
@@ -121,20 +125,24 @@ extern "C" void AskForRedraw(int) {
   g_redraw = 1;
 }
 
-// Installs `action` unless the signal is ignored (nohup stays nohup).
-void InstallUnlessIgnored(int signal_number, const struct sigaction& action) {
+// Installs `action` unless the signal is ignored (nohup stays nohup) or
+// handled already (a run ends by its signals itself; a sanitizer reports).
+void InstallWhereDefault(int signal_number, const struct sigaction& action) {
   struct sigaction old {};
   sigaction(signal_number, nullptr, &old);
-  if (old.sa_handler != SIG_IGN) sigaction(signal_number, &action, nullptr);
+  if (old.sa_handler == SIG_DFL) sigaction(signal_number, &action, nullptr);
 }
 
 void InstallHandlersOnce() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-    InstallUnlessIgnored(signal_number, Handler(RestoreAndRaise));
-  InstallUnlessIgnored(SIGTSTP, Handler(StopHere));
+  // Every signal that ends a process: the terminal back before it does.
+  for (int signal_number :
+       {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+        SIGXFSZ, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP})
+    InstallWhereDefault(signal_number, Handler(RestoreAndRaise));
+  InstallWhereDefault(SIGTSTP, Handler(StopHere));
   const struct sigaction resume = Handler(Resume);
   sigaction(SIGCONT, &resume, nullptr);
   const struct sigaction redraw = Handler(AskForRedraw);
@@ -173,7 +181,7 @@ struct TerminalSize {
 TerminalSize SizeNow() {
   TerminalSize size;
   winsize window{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &window) == 0 && window.ws_row > 0 && window.ws_col > 0) {
+  if (ioctl(g_screen_fd, TIOCGWINSZ, &window) == 0 && window.ws_row > 0 && window.ws_col > 0) {
     size.rows = window.ws_row;
     size.columns = window.ws_col;
   }
@@ -206,13 +214,13 @@ void Draw(bool afresh) {
   if (g_screen.cursorRow < rows && g_screen.cursorColumn < columns) {
     out += MoveTo(g_screen.cursorRow, g_screen.cursorColumn) + "\x1b[?25h";
   }
-  WriteAll(out.data(), out.size());
+  WriteAll(g_screen_fd, out.data(), out.size());
 }
 
 void PrintPlainScreen() {
   std::string text = TextScreenAsUtf8(g_screen);
   while (text.size() >= 2 && text.ends_with("\n\n")) text.pop_back();
-  if (text != "\n") WriteAll(text.data(), text.size());
+  if (text != "\n") WriteAll(STDOUT_FILENO, text.data(), text.size());
 }
 
 }  // namespace
@@ -227,9 +235,17 @@ bool TerminalTaken() {
   return g_taken != 0;
 }
 
+// The terminal the keys are read from, when standard output is none.
+void ChooseScreen() {
+  if (isatty(STDOUT_FILENO) || !isatty(STDIN_FILENO)) return;
+  const int fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) g_screen_fd = fd;
+}
+
 void TerminalBegin() {
   if (g_taken) return;
   InstallHandlersOnce();
+  if (g_screen_fd == STDOUT_FILENO) ChooseScreen();
   WaitForTheForeground();
   PrepareRawInput();
   g_taken = 1;
@@ -249,6 +265,7 @@ void TerminalGiveBack() {
 }
 
 void TerminalRestore() {
+  // Left on the user's own screen, or in the file standard output names.
   const bool print_plain = g_screen_shown;
   GiveBack();
   ForgetTerminalInput();

@@ -2,13 +2,17 @@
 
 #include <SDL2/SDL.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/bios_font.h"
+#include "platform/core/input_file.h"
+#include "platform/core/quoted_text.h"
 #include "platform/dos/command_line.h"
 #include "platform/framebuffer.h"
 #include "platform/settings.h"
@@ -24,6 +28,7 @@ constexpr std::uint8_t kYellow = 14;
 
 // Icons are small; a larger picture is refused rather than read whole.
 constexpr png_uint_32 kLargestIconSide = 1024;
+constexpr long long kLargestIconBytes = 16 << 20;
 
 std::uint8_t IconPixel(int x, int y) {
   if (x < kFrame || y < kFrame || x >= kIconSide - kFrame || y >= kIconSide - kFrame) return kLightGrey;
@@ -50,11 +55,10 @@ void SetDrawnIcon(SDL_Window* window) {
   SDL_FreeSurface(icon);
 }
 
-// The picture of a PNG file as RGBA rows; false when it is none or too large.
-bool ReadIcon(const char* path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+bool ReadIconFrom(std::FILE* file, int& width, int& height, std::vector<std::uint8_t>& rgba) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path) == 0) return false;
+  if (png_image_begin_read_from_stdio(&image, file) == 0) return false;
   if (image.width > kLargestIconSide || image.height > kLargestIconSide) {
     png_image_free(&image);
     return false;
@@ -64,6 +68,23 @@ bool ReadIcon(const char* path, int& width, int& height, std::vector<std::uint8_
   height = static_cast<int>(image.height);
   rgba.resize(PNG_IMAGE_SIZE(image));
   return png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr) != 0;
+}
+
+// The picture of a PNG file as RGBA rows; false when it is none or too large.
+// Only a regular file is read: a pipe or a terminal there would block the run.
+bool ReadIcon(const char* path, int& width, int& height, std::vector<std::uint8_t>& rgba) {
+  long long size = 0;
+  std::string reason;
+  const int fd = OpenInputFile(path, kLargestIconBytes, size, reason);
+  if (fd < 0) return false;
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    close(fd);
+    return false;
+  }
+  const bool read = ReadIconFrom(file, width, height, rgba);
+  std::fclose(file);
+  return read;
 }
 
 bool SetIconFromFile(SDL_Window* window, const char* path) {
@@ -86,7 +107,7 @@ void SetWindowIcon(SDL_Window* window) {
   if (path != nullptr && *path != '\0') {
     if (SetIconFromFile(window, path)) return;
     std::fprintf(stderr, "%s: KWADRYNA_ICON: %s is no PNG picture of at most %ux%u pixels\n", ProgramName(),
-                 path, kLargestIconSide, kLargestIconSide);
+                 Quoted(path).c_str(), kLargestIconSide, kLargestIconSide);
   }
   SetDrawnIcon(window);
 }

@@ -12,6 +12,7 @@
 #include "platform/window/key_events.h"
 #include "platform/window/pointer_events.h"
 #include "platform/window/screenshot_file.h"
+#include "platform/window/x_faults.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
   bool stale = false;
   if (view.window == nullptr) return stale;
   PumpIfDue(input, now_us);
+  EndRunIfXFault();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {

@@ -12,6 +12,7 @@
 #include "platform/window/scale_picture.h"
 #include "platform/window/smooth_picture.h"
 #include "platform/window/window_icon.h"
+#include "platform/window/x_faults.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ bool RealDisplay() {
 
 WindowOpen StartVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return WindowOpen::Opened;
+  // Before SDL, which answers X errors itself and then hands them on to
+  // the handler it found, and puts that back when it ends.
+  WatchXFaults();
   const int saved = QuietStandardError();
   const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
   RestoreStandardError(saved);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/codepage.h"
+
 namespace {
 
 using codepage::FileCodePage;
@@ -87,6 +89,37 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"Utf8PastTheLastCodePoint", FileCodePage::kUtf8, "\xF4\x90\x80\x80", "????"},
         ConversionCase{"Utf8FourBytes", FileCodePage::kUtf8, "x\xF0\x9F\x98\x80y", "x?y"}),
     [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+
+// The one decoder every part uses (converter, keys typed, quoting, Kartolist):
+// only well-formed sequences are characters.
+TEST(CodePageConversion, TheUtf8DecoderTakesOnlyWellFormedSequences) {
+  const struct {
+    std::string_view bytes;
+    long code;
+    std::size_t past;  // where the next sequence starts
+  } cases[] = {
+      {"A", 'A', 1},
+      {"\xC5\xBC", 0x17C, 2},
+      {"\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
+      {"\xC0\xAF", -1, 1},
+      {"\xC1\x81", -1, 1},
+      {"\xE0\x80\xAF", -1, 1},
+      {"\xF8\x88\x80\x80\x80", -1, 1},
+      {"\xED\xA0\x80", -1, 1},
+      {"\xF4\x90\x80\x80", -1, 1},
+      {"\x80", -1, 1},
+      {"\xE2\x82", -1, 2},
+      {"\xE2\x82"
+       "A",
+       -1, 2},
+  };
+  for (const auto& c : cases) {
+    std::size_t pos = 0;
+    EXPECT_EQ(codepage::DecodeUtf8(c.bytes, pos), c.code) << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(pos, c.past) << testing::PrintToString(std::string(c.bytes));
+  }
+}
 
 TEST(CodePageConversion, StopsWhenTheLineIsFull) {
   std::string text;

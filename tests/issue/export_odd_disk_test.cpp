@@ -21,7 +21,10 @@ class OddDiskExport : public ExportRun {
     Write("disk/13.TXT",
           "Du\xA7"
           "e litery: a <b> & \"c\" 'd'\r\n");
-    fs::create_symlink(Write("elsewhere/real.txt", "z linku\r\n"), disk_ / "14.txt");
+    fs::create_symlink(Write("disk/inne/real.txt", "z linku\r\n"), disk_ / "14.txt");
+    // Links out of the disk: what they lead to never reaches an edition.
+    fs::create_symlink(Write("elsewhere/shadow", "TAJNE-HASLO\r\n"), disk_ / "10.txt");
+    fs::create_symlink("/proc/self/environ", disk_ / "list.txt");
     Write("disk/15.txt", "a\x01\nb\r\n" + std::string(70, 'x') +
                              "\r\n\x1A"
                              "reszta");
@@ -145,6 +148,85 @@ TEST_F(OddDiskExport, AFinishedExportSaysWhereTheEditionIsInOneLine) {
   EXPECT_EQ(stdout_, "");
 }
 
+// Links planted where the export might put a file on its way (beside each
+// of its files, at its list) are never followed: the files they lead to stay.
+TEST_F(OddDiskExport, LinksAtTemporaryNamesAreNeverFollowed) {
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  const fs::path outside = Write("outside.txt", "nie ruszać");
+  for (const char* planted : {".kwadryna-export.part", "..kwadryna-export.XXXXXX", "html/.index.html.part",
+                              "html/index.html.part", "html/.13.html.XXXXXX", "text/.index.txt.tmp"})
+    fs::create_symlink(outside, out / planted);
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  EXPECT_EQ(Read(outside), "nie ruszać");
+  EXPECT_NE(Read(out / "html" / "index.html").find("COREL VENTURA"), std::string::npos);
+}
+
+// An export that cannot be completed (here: a file size limit, as on a full
+// disk) leaves the earlier one as it was, and none of its own files.
+TEST_F(OddDiskExport, AFailedExportKeepsTheEarlierOne) {
+  const fs::path out = dir_ / "out";
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  const std::string before = AllBytesBelow(out);
+  Write("disk/13.TXT", "nowa wersja\r\n");
+  EXPECT_EQ(Run("trap '' XFSZ; ulimit -f 64; " + NoSettingsFile() + " " + KW_EXPORT_TOOL + " " +
+                Quoted(disk_) + " " + Quoted(out)),
+            1);
+  EXPECT_NE(stderr_.find("stays as it was"), std::string::npos) << stderr_;
+  EXPECT_EQ(AllBytesBelow(out), before);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out))
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".") &&
+                 entry.path().filename() != ".kwadryna-export")
+        << "left behind: " << entry.path();
+}
+
+TEST_F(OddDiskExport, LinksOutOfTheDiskAreNamedAndNotRead) {
+  const fs::path out = dir_ / "out";
+  setenv("KWADRYNA_TEST_SECRET", "TAJNE-SRODOWISKO", 1);
+  ASSERT_EQ(ExportTo(out), 0) << stderr_;
+  unsetenv("KWADRYNA_TEST_SECRET");
+  for (const char* skipped : {"10.txt", "list.txt"})
+    EXPECT_NE(stderr_.find(std::string(skipped) + ": a link that leads out of the disk folder; not read"),
+              std::string::npos)
+        << stderr_;
+  EXPECT_NE(stderr_.find("12.txt: not a regular file"), std::string::npos) << stderr_;
+  const std::string everything = AllBytesBelow(out);
+  for (const char* secret : {"TAJNE-HASLO", "TAJNE-SRODOWISKO"})
+    EXPECT_EQ(everything.find(secret), std::string::npos) << secret;
+}
+
+// A folder without the issue's texts is no disk: nothing is written.
+TEST_F(OddDiskExport, AFolderWithoutTheIssueIsRefused) {
+  fs::create_directory(dir_ / "pusty");
+  for (const fs::path& folder : {dir_ / "pusty", fs::path("/")}) {
+    EXPECT_EQ(Export(Quoted(folder) + " " + Quoted(dir_ / "out")), 1) << folder;
+    EXPECT_NE(stderr_.find("no text of the issue found"), std::string::npos) << stderr_;
+    EXPECT_FALSE(fs::exists(dir_ / "out" / "html" / "index.html")) << folder;
+  }
+}
+
+// Endless inputs end at once with a message: an access code from a device
+// that never ends a line, a pipe or a link to a device at the export's list.
+TEST_F(OddDiskExport, EndlessInputsEndAtOnce) {
+  EXPECT_EQ(RunBounded(NoSettingsFile() + " " + KW_EXPORT_TOOL + " --access-code - " + Quoted(disk_) + " " +
+                       Quoted(dir_ / "out") + " </dev/zero"),
+            2);
+  EXPECT_NE(stderr_.find("longer than any access code"), std::string::npos) << stderr_;
+  EXPECT_FALSE(fs::exists(dir_ / "out"));
+
+  fs::create_directory(dir_ / "pipe-out");
+  mkfifo((dir_ / "pipe-out" / ".kwadryna-export").c_str(), 0644);
+  fs::create_directory(dir_ / "zero-out");
+  fs::create_symlink("/dev/zero", dir_ / "zero-out" / ".kwadryna-export");
+  for (const char* out : {"pipe-out", "zero-out"}) {
+    EXPECT_EQ(
+        RunBounded(NoSettingsFile() + " " + KW_EXPORT_TOOL + " " + Quoted(disk_) + " " + Quoted(dir_ / out)),
+        1)
+        << out;
+    EXPECT_NE(stderr_.find(".kwadryna-export: not a list this tool wrote"), std::string::npos) << stderr_;
+  }
+}
+
 TEST_F(OddDiskExport, UsageHelpVersionAndBadFolders) {
   EXPECT_EQ(Export("--help"), 0);
   EXPECT_NE(stdout_.find("usage: kwadryna-export"), std::string::npos);
@@ -152,6 +234,8 @@ TEST_F(OddDiskExport, UsageHelpVersionAndBadFolders) {
   EXPECT_NE(stdout_.find("--version"), std::string::npos);
   EXPECT_EQ(Export("--version"), 0);
   EXPECT_EQ(stdout_, "kwadryna-export " KWADRYNA_VERSION "\n");
+  EXPECT_EQ(Export("--help >/dev/full"), 1);
+  EXPECT_NE(stderr_.find("cannot write the help: No space left on device"), std::string::npos) << stderr_;
   for (const char* bad :
        {"", "jeden", "a b c", "--bogus a b", "--access-code", "--hidden --access-code - a b"}) {
     EXPECT_EQ(Export(bad), 2) << bad;
@@ -159,6 +243,10 @@ TEST_F(OddDiskExport, UsageHelpVersionAndBadFolders) {
   }
   EXPECT_EQ(Export("--access-code - " + Quoted(disk_) + " " + Quoted(dir_ / "out") + " </dev/null"), 2);
   EXPECT_NE(stderr_.find("no access code"), std::string::npos) << stderr_;
+  const std::string long_name = (dir_ / "nie-ma").string() + "/" + std::string(5000, 'y') + "\x1b[2J";
+  EXPECT_EQ(Export(Quoted(disk_) + " " + Quoted(long_name)), 1);
+  EXPECT_NE(stderr_.find("yyy…: "), std::string::npos) << "cut short";
+  EXPECT_EQ(stderr_.find(std::string(100, 'y')), std::string::npos) << stderr_;
   EXPECT_EQ(Export(Quoted(dir_ / "nie-ma") + " " + Quoted(dir_ / "out")), 1);
   EXPECT_NE(stderr_.find("cannot read the disk folder"), std::string::npos) << stderr_;
 }

@@ -79,16 +79,22 @@ TEST_F(BuiltDiskExport, HiddenSectionOnlyWithTheRightCode) {
   EXPECT_NE(Read(unlocked / "html" / "index.html").find("6 HIDDEN PART"), std::string::npos);
   EXPECT_EQ(AllBytesBelow(unlocked).find(kTestCode), std::string::npos) << "the code is never written out";
 
-  // The code kept out of the command line: the setting's, else one from input.
+  // The code kept out of the command line: typed or from input, never taken
+  // from the setting that only changes what it is.
   const fs::path from_setting = dir_ / "from-setting";
-  ASSERT_EQ(Export("--hidden " + Quoted(kDisk) + " " + Quoted(from_setting)), 0) << stderr_;
-  EXPECT_TRUE(fs::exists(from_setting / "html" / "60.html"));
+  EXPECT_EQ(Export("--hidden " + Quoted(kDisk) + " " + Quoted(from_setting) + " </dev/null"), 2);
+  EXPECT_NE(stderr_.find("no access code on standard input"), std::string::npos) << stderr_;
+  EXPECT_FALSE(fs::exists(from_setting));
   const fs::path code = Write("code", std::string(kTestCode) + "\n");
+  const fs::path from_input = dir_ / "from-input";
+  ASSERT_EQ(Export("--hidden " + Quoted(kDisk) + " " + Quoted(from_input) + " <" + Quoted(code)), 0)
+      << stderr_;
+  EXPECT_TRUE(fs::exists(from_input / "html" / "60.html"));
   EXPECT_EQ(Run("env -u KWADRYNA_ACCESS_CODE " + NoSettingsFile() + " " + KW_EXPORT_TOOL + " --hidden " +
-                Quoted(kDisk) + " " + Quoted(dir_ / "from-input") + " <" + Quoted(code)),
+                Quoted(kDisk) + " " + Quoted(dir_ / "from-input-2") + " <" + Quoted(code)),
             3)
       << "without the setting the disk's own code is asked for";
-  EXPECT_FALSE(fs::exists(dir_ / "from-input"));
+  EXPECT_FALSE(fs::exists(dir_ / "from-input-2"));
 }
 
 TEST_F(BuiltDiskExport, HtmlEditionIsValidAndHoldsEveryText) {

@@ -50,6 +50,16 @@ int ToolRun::Run(const std::string& command) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int ToolRun::RunBounded(const std::string& command) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer reserves far more address space, and runs many times slower.
+  const std::string limits = "timeout -s KILL 60 ";
+#else
+  const std::string limits = "ulimit -v 307200; timeout -s KILL 10 ";
+#endif
+  return Run(limits + "sh -c " + Quoted(command));
+}
+
 std::string ToolRun::Quoted(const fs::path& path) {
   std::string quoted = "'";
   for (const char c : path.string()) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

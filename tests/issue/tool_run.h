@@ -19,6 +19,11 @@ class ToolRun : public testing::Test {
   // Runs a shell command; its exit code, and its output in stdout_ and stderr_.
   int Run(const std::string& command);
 
+  // Runs a command as Run does, held to 300 MB of memory and killed after
+  // 10 s (a sanitizer build: no memory limit, 60 s): an endless input must
+  // end as a message and an exit code, never as a hang or a full memory.
+  int RunBounded(const std::string& command);
+
   // A path as one shell word.
   static std::string Quoted(const std::filesystem::path& path);
 

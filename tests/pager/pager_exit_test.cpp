@@ -86,8 +86,10 @@ TEST_F(KartolistRun, MissingResourceShowsFileTrouble) {
 TEST_F(KartolistRun, FileTroubleWaitsForEnterOnly) {
   std::filesystem::remove(disk_ / "trip.chr");
   std::filesystem::create_directory(disk_ / "trip.chr");  // a folder is not the font
+  testing::internal::CaptureStderr();
   const HeadlessRun run = Run("Esc Space x Right F1");
-  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Kartolist: missing trip.chr"), std::string::npos);
+  EXPECT_EQ(run.exitCode, 2) << "ended without Enter, still for want of the file";
   EXPECT_TRUE(run.Has("script-spent")) << "still waiting for Enter";
   EXPECT_EQ(FinalText(), ExpectedFileTrouble());
 }

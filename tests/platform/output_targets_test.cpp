@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -93,13 +94,17 @@ struct ChildRun {
 
 // Runs the program in a child process (so that a limit or a hang stays
 // there), under an alarm that ends a run that blocks.
-ChildRun RunInChild(bool limit_size, bool obey_file_modes) {
+ChildRun RunInChild(bool limit_size, bool obey_file_modes, const std::string& stdout_file = {}) {
   int err_pipe[2];
   if (pipe(err_pipe) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
     alarm(20);
     dup2(err_pipe[1], STDERR_FILENO);
+    if (!stdout_file.empty()) {
+      const int out = open(stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+      if (out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(98);
+    }
     close(err_pipe[0]);
     // Root writes anywhere: an unwritable folder needs a process that cannot.
     if (obey_file_modes && !ObeyFileModes()) _exit(99);
@@ -172,5 +177,87 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"FinalSnapshotUnderAFile", Output::FinalSnapshot, Target::UnderAFile},
                     Case{"FinalSnapshotPastTheSizeLimit", Output::FinalSnapshot, Target::SizeLimit}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// Names that lead somewhere a run may write: a link to a regular file is
+// written through and stays a link; links planted where a careless program
+// would put its temporary file are never followed.
+enum class Through { LinkToAFile, StdoutAFile, LinksAtTemporaryNames };
+
+struct ThroughCase {
+  const char* name;
+  Output output;
+  Through through;
+};
+
+// What the output holds once written: the trace's end, or the screen's line.
+std::string ExpectedMark(Output output) {
+  return output == Output::Trace ? "exit 0" : std::string(79, '#');
+}
+
+class WriteThroughTest : public testing::TestWithParam<ThroughCase> {};
+
+TEST_P(WriteThroughTest, ReachesTheFileTheNameLeadsTo) {
+  const ThroughCase& c = GetParam();
+  const fs::path dir = MakeTempFolder("kw-through");
+  const fs::path real = dir / "real.txt";
+  const fs::path victim = dir / "victim.txt";
+  std::ofstream(real) << "older contents\n";
+  std::ofstream(victim) << "not to be touched\n";
+  fs::path named = dir / "out.txt";
+  std::string stdout_file;
+  switch (c.through) {
+    case Through::LinkToAFile:
+      fs::create_symlink(real, named);
+      break;
+    case Through::StdoutAFile:
+      named = "/dev/stdout";
+      stdout_file = real;
+      break;
+    case Through::LinksAtTemporaryNames:
+      named = real;
+      for (const char* temp :
+           {"real.txt.part", ".real.txt.part", ".real.txt.XXXXXX", "real.txt.tmp", ".real.txt"})
+        fs::create_symlink(victim, dir / temp);
+      break;
+  }
+  setenv("KWADRYNA_VIDEO", "headless", 1);
+  setenv("KWADRYNA_KEYS", "Enter", 1);
+  setenv("KWADRYNA_SNAPDIR", dir.c_str(), 1);
+  setenv("KWADRYNA_TRACE", (c.output == Output::Trace ? named : dir / "trace").c_str(), 1);
+  setenv("KWADRYNA_SNAPSHOT", (c.output == Output::FinalSnapshot ? named : dir / "final").c_str(), 1);
+  const ChildRun run = RunInChild(false, false, stdout_file);
+  for (const char* name :
+       {"KWADRYNA_VIDEO", "KWADRYNA_KEYS", "KWADRYNA_SNAPDIR", "KWADRYNA_TRACE", "KWADRYNA_SNAPSHOT"})
+    unsetenv(name);
+
+  ASSERT_TRUE(WIFEXITED(run.status)) << "the run did not end by itself";
+  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.stderr_text;
+  std::ifstream written(real);
+  const std::string contents{std::istreambuf_iterator<char>(written), {}};
+  EXPECT_THAT(contents, HasSubstr(ExpectedMark(c.output)));
+  EXPECT_THAT(contents, testing::Not(HasSubstr("older contents")));
+  if (c.through == Through::LinkToAFile) {
+    EXPECT_TRUE(fs::is_symlink(named)) << "the link was replaced";
+  }
+  std::ifstream untouched(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(untouched), {}), "not to be touched\n");
+  for (const std::string& name : Contents(dir)) {
+    EXPECT_FALSE(name.starts_with(".real.txt.") && !fs::is_symlink(dir / name))
+        << "a temporary left: " << name;
+  }
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, WriteThroughTest,
+    testing::Values(ThroughCase{"TraceThroughALink", Output::Trace, Through::LinkToAFile},
+                    ThroughCase{"TraceToStdoutAFile", Output::Trace, Through::StdoutAFile},
+                    ThroughCase{"TraceBesideLinksAtTemporaryNames", Output::Trace,
+                                Through::LinksAtTemporaryNames},
+                    ThroughCase{"FinalSnapshotThroughALink", Output::FinalSnapshot, Through::LinkToAFile},
+                    ThroughCase{"FinalSnapshotToStdoutAFile", Output::FinalSnapshot, Through::StdoutAFile},
+                    ThroughCase{"FinalSnapshotBesideLinksAtTemporaryNames", Output::FinalSnapshot,
+                                Through::LinksAtTemporaryNames}),
+    [](const testing::TestParamInfo<ThroughCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +154,57 @@ TEST_F(SettingsTest, ASettingsFileThatIsNoFileIsSkippedWithoutWaiting) {
   EXPECT_EQ(settings.scale, 0);
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_THAT(warnings_[0], HasSubstr("not a regular file"));
+}
+
+// A file that is there but cannot be read is said in one line, not ignored.
+TEST_F(SettingsTest, ASettingsFileThatCannotBeReadIsSaid) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& file, const fs::path& config);
+    const char* said;
+  } cases[] = {
+      {"a link loop", [](const fs::path& file, const fs::path&) { fs::create_symlink(file, file); },
+       "Too many levels of symbolic links"},
+      {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directory(file); },
+       "a folder, not a file"},
+      {"XDG_CONFIG_HOME a file",
+       [](const fs::path&, const fs::path& config) {
+         std::ofstream(config / "plik") << "x";
+         setenv("XDG_CONFIG_HOME", (config / "plik").c_str(), 1);
+       },
+       "Not a directory"},
+      {"no permission",
+       [](const fs::path& file, const fs::path&) {
+         std::ofstream(file) << "KWADRYNA_SOUND=0\n";
+         fs::permissions(file, fs::perms::none);
+       },
+       geteuid() == 0 ? nullptr : "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    if (c.said == nullptr) continue;  // root reads a file of any mode
+    fs::remove_all(SettingsFile());
+    c.make(SettingsFile(), config_);
+    Read();
+    ASSERT_EQ(warnings_.size(), 1u) << c.what;
+    EXPECT_THAT(warnings_[0], HasSubstr("skipped: " + std::string(c.said))) << c.what;
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+  }
+}
+
+TEST_F(SettingsTest, ManyBadLinesAreSaidAsTheFirstFewAndACount) {
+  std::string text = "KWADRYNA_SOUND=0\nKWADRYNA_SNAPDIR=/tmp/a";
+  text += '\0';
+  text += "b\n";
+  for (int i = 0; i < 40; ++i) text += "zła linia\n";
+  WriteSettingsFile(text);
+  const Settings settings = Read();
+  EXPECT_FALSE(settings.sound);
+  EXPECT_EQ(settings.snapDir, "snapshots") << "a value cut at its NUL is not taken";
+  ASSERT_EQ(warnings_.size(), 4u);
+  EXPECT_THAT(warnings_[0], HasSubstr("line 2: \"KWADRYNA_SNAPDIR=/tmp/a"));
+  EXPECT_THAT(warnings_[0], HasSubstr("holds a NUL byte; ignored"));
+  EXPECT_THAT(warnings_[2], HasSubstr("line 4: \"zła linia\" is not KWADRYNA_NAME=value"));
+  EXPECT_THAT(warnings_[3], HasSubstr(": 38 more lines like these, ignored"));
 }
 
 TEST_F(SettingsTest, DefaultsWithNoFile) {

@@ -1,12 +1,16 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -28,12 +32,16 @@ class PseudoTerminalTest : public testing::Test {
   }
 
   // Runs `steps` in the child on the terminal; returns how the child ended.
+  // With `output_file`, standard output goes there instead.
   template <typename Steps>
-  int RunOnTerminal(Steps steps) {
+  int RunOnTerminal(Steps steps, const char* output_file = nullptr) {
     const pid_t child = fork();
     if (child == 0) {
+      setsid();
+      ioctl(slave_, TIOCSCTTY, 0);
       dup2(slave_, STDIN_FILENO);
-      dup2(slave_, STDOUT_FILENO);
+      const int out = output_file == nullptr ? slave_ : open(output_file, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      dup2(out, STDOUT_FILENO);
       steps();
       _exit(0);
     }
@@ -123,8 +131,30 @@ TEST_F(PseudoTerminalTest, ARunEndingOnATextScreenLeavesItsLinesBelowTheUsersOwn
   }
 }
 
+// Keys from the terminal, output into a file: the screen that waits for a
+// key is drawn where the user looks, and the file gets it too.
+TEST_F(PseudoTerminalTest, WithOutputAFileTheScreenIsDrawnOnTheTerminalOfTheKeys) {
+  const std::string file = testing::TempDir() + "kw-terminal-output";
+  const int status = RunOnTerminal(
+      [] {
+        TerminalBegin();
+        TerminalShow(Greeting());
+        TerminalRestore();
+      },
+      file.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_THAT(output_, HasSubstr("\x1b[?1049h"));
+  EXPECT_THAT(output_, HasSubstr("\x1b[3;1H    Łódź ═ "));
+  EXPECT_THAT(output_, HasSubstr("\x1b[?1049l"));
+  std::ifstream written(file);
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(written), {}), HasSubstr("    Łódź ═"));
+  EXPECT_TRUE(EchoesAndReadsLines());
+  unlink(file.c_str());
+}
+
+// Every signal that ends a process gives the terminal back first.
 TEST_F(PseudoTerminalTest, AnInterruptGivesTheTerminalBackFirst) {
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGABRT}) {
     const int status = RunOnTerminal([signal_number] {
       TerminalBegin();
       TerminalShow(Greeting());

@@ -2,6 +2,8 @@
 // from the window; a file that is no picture is said and the drawn icon shown.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
@@ -58,14 +60,22 @@ TEST_F(WindowIconTest, TheSettingNamesTheWindowsIcon) {
   EXPECT_EQ(differing, 0);
 }
 
+// A device, a pipe or a terminal is refused without being read: the run
+// neither blocks nor waits for a line.
 TEST_F(WindowIconTest, AFileThatIsNoPictureIsSaidAndTheDrawnIconShown) {
-  setenv("KWADRYNA_ICON", "/dev/null", 1);
-  testing::internal::CaptureStderr();
-  const WindowPixels icon = IconOfAWindowRun("no icon");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "no icon: KWADRYNA_ICON: /dev/null is no PNG picture of at most 1024x1024 pixels\n");
-  EXPECT_EQ(icon.width, 32);
-  EXPECT_EQ(icon.height, 32);
+  const std::string pipe = testing::TempDir() + "kw-icon-pipe";
+  unlink(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/null"), pipe, std::string("/dev/tty")}) {
+    setenv("KWADRYNA_ICON", path.c_str(), 1);
+    testing::internal::CaptureStderr();
+    const WindowPixels icon = IconOfAWindowRun("no icon");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "no icon: KWADRYNA_ICON: \"" + path + "\" is no PNG picture of at most 1024x1024 pixels\n");
+    EXPECT_EQ(icon.width, 32) << path;
+    EXPECT_EQ(icon.height, 32) << path;
+  }
+  unlink(pipe.c_str());
 }
 
 }  // namespace

@@ -47,12 +47,12 @@ std::string AtCharacter(std::size_t column) {
 struct LineConversion {
   std::size_t line_number;
   std::optional<std::uint8_t> scramble_key;
-  std::vector<Refusal>& out;
+  const RefusalSink& out;
   std::string bytes;
 };
 
 void Refuse(LineConversion& line, std::size_t column, std::string problem, std::string reason) {
-  line.out.push_back({line.line_number, column, std::move(problem), std::move(reason)});
+  line.out({line.line_number, column, std::move(problem), std::move(reason)});
 }
 
 // Adds one character's Mazovia byte, in its stored form for the hidden section.
@@ -108,8 +108,9 @@ std::string ConvertLine(std::string_view text, LineConversion line) {
 
 }  // namespace
 
-Conversion ConvertArticle(std::string_view source, std::optional<std::uint8_t> scramble_key) {
-  Conversion result;
+std::string ConvertArticle(std::string_view source, std::optional<std::uint8_t> scramble_key,
+                           const RefusalSink& refuse) {
+  std::string disk_bytes;
   std::size_t line_number = 0;
   while (!source.empty()) {
     ++line_number;
@@ -117,9 +118,16 @@ Conversion ConvertArticle(std::string_view source, std::optional<std::uint8_t> s
     std::string_view text = source.substr(0, end);
     source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
     if (text.ends_with('\r')) text.remove_suffix(1);
-    result.disk_bytes += ConvertLine(text, {line_number, scramble_key, result.refusals, {}});
-    result.disk_bytes += "\r\n";
+    disk_bytes += ConvertLine(text, {line_number, scramble_key, refuse, {}});
+    disk_bytes += "\r\n";
   }
+  return disk_bytes;
+}
+
+Conversion ConvertArticle(std::string_view source, std::optional<std::uint8_t> scramble_key) {
+  Conversion result;
+  result.disk_bytes = ConvertArticle(
+      source, scramble_key, [&result](const Refusal& refusal) { result.refusals.push_back(refusal); });
   return result;
 }
 

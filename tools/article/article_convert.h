@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,10 +32,18 @@ struct Conversion {
   std::vector<Refusal> refusals;
 };
 
-// Converts a whole source and finds all its faults. Lines end at LF; a CR
-// right before the LF is taken as part of the line end, so sources saved with
-// DOS line ends work too. With `scramble_key`, each line's bytes are raised
-// by it modulo 256.
+// Where the faults of a source go, each as soon as it is found.
+using RefusalSink = std::function<void(const Refusal&)>;
+
+// Converts a whole source and finds all its faults; the disk bytes are
+// meaningful only when `refuse` was never called. Lines end at LF; a CR right
+// before the LF is taken as part of the line end, so sources saved with DOS
+// line ends work too. With `scramble_key`, each line's bytes are raised by it
+// modulo 256.
+std::string ConvertArticle(std::string_view source, std::optional<std::uint8_t> scramble_key,
+                           const RefusalSink& refuse);
+
+// The same with the faults collected, for a source known to be short.
 Conversion ConvertArticle(std::string_view source, std::optional<std::uint8_t> scramble_key);
 
 // The stored form of one byte of a hidden-section line, and its inverse.

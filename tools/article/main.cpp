@@ -9,14 +9,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "issue/issue_settings.h"
+#include "platform/core/input_file.h"
+#include "platform/core/output_file.h"
 #include "tools/article/article_convert.h"
 
 namespace {
@@ -32,69 +32,67 @@ constexpr std::string_view kUsage =
     "  --check     write nothing; list every fault of the sources as\n"
     "              file:line:column: problem (exit 1 when there is one)\n";
 
-bool ReadWholeFile(const std::string& path, std::string& contents) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  contents = buffer.str();
-  return !in.bad();
+// Far longer than any text of the disk; a longer file is no article source.
+constexpr long long kMostSourceBytes = 64 << 20;
+
+// Writes as a run writes its files: under an unguessable temporary name
+// beside the target, through a link to the file it leads to, never into a
+// device or a pipe; a failed write never leaves half a file.
+bool WriteWholeFile(const std::string& path, const std::string& contents, std::string& reason) {
+  OutputFile file;
+  if (!BeginOutputFile(path, file, reason)) return false;
+  if (std::fwrite(contents.data(), 1, contents.size(), file.stream) != contents.size())
+    NoteWriteFailure(file);
+  return FinishOutputFile(file, true, reason);
 }
 
-// Writes beside the target first, so a failed write never leaves half a file.
-bool WriteWholeFile(const std::string& path, const std::string& contents) {
-  const std::string temporary = path + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-
-// Reads and converts one source; false (with a message) when it cannot be read.
+// Reads one source (false with a message when it cannot be read) and
+// converts it, each fault to `refuse` as it is found.
 bool ConvertSource(const std::string& path, std::optional<std::uint8_t> scramble_key,
-                   article::Conversion& conversion) {
+                   const article::RefusalSink& refuse, std::string& disk_bytes) {
   std::string source;
-  if (!ReadWholeFile(path, source)) {
-    std::cerr << path << ": cannot read: " << std::strerror(errno) << "\n";
+  std::string reason;
+  if (!ReadInputFile(path, kMostSourceBytes, source, reason)) {
+    std::cerr << path << ": cannot read: " << reason << "\n";
     return false;
   }
-  conversion = article::ConvertArticle(source, scramble_key);
+  disk_bytes = article::ConvertArticle(source, scramble_key, refuse);
   return true;
 }
 
 int CheckSources(int first, int argc, char** argv, std::optional<std::uint8_t> scramble_key) {
   bool faults = false;
   for (int i = first; i < argc; ++i) {
-    article::Conversion conversion;
-    if (!ConvertSource(argv[i], scramble_key, conversion)) {
-      faults = true;
-      continue;
-    }
-    for (const article::Refusal& refusal : conversion.refusals)
+    std::string disk_bytes;
+    const auto refuse = [&](const article::Refusal& refusal) {
       std::cout << argv[i] << ":" << refusal.line << ":" << refusal.column << ": " << refusal.problem << "\n";
-    faults = faults || !conversion.refusals.empty();
+      faults = true;
+    };
+    if (!ConvertSource(argv[i], scramble_key, refuse, disk_bytes)) faults = true;
+  }
+  if (!std::cout.flush()) {
+    std::cerr << "kw_article: cannot write the faults: " << std::strerror(errno) << "\n";
+    return kExitRefused;
   }
   return faults ? kExitRefused : 0;
 }
 
 int ConvertToDisk(const std::string& source_path, const std::string& disk_path,
                   std::optional<std::uint8_t> scramble_key) {
-  article::Conversion conversion;
-  if (!ConvertSource(source_path, scramble_key, conversion)) return kExitRefused;
-  if (!conversion.refusals.empty()) {
-    for (const article::Refusal& refusal : conversion.refusals)
-      std::cerr << source_path << ":" << refusal.line << ": " << refusal.reason << "\n";
+  bool refused = false;
+  const auto refuse = [&](const article::Refusal& refusal) {
+    std::cerr << source_path << ":" << refusal.line << ": " << refusal.reason << "\n";
+    refused = true;
+  };
+  std::string disk_bytes;
+  if (!ConvertSource(source_path, scramble_key, refuse, disk_bytes)) return kExitRefused;
+  if (refused) {
     std::remove(disk_path.c_str());
     return kExitRefused;
   }
-  if (!WriteWholeFile(disk_path, conversion.disk_bytes)) {
-    std::cerr << disk_path << ": cannot write: " << std::strerror(errno) << "\n";
+  std::string reason;
+  if (!WriteWholeFile(disk_path, disk_bytes, reason)) {
+    std::cerr << disk_path << ": cannot write: " << reason << "\n";
     return kExitRefused;
   }
   return 0;
@@ -103,6 +101,8 @@ int ConvertToDisk(const std::string& source_path, const std::string& disk_path,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Faults can be millions: said at the speed of the file they go to.
+  std::ios::sync_with_stdio(false);
   int first = 1;
   const auto option = [&](std::string_view name) {
     if (first >= argc || argv[first] != name) return false;
@@ -110,8 +110,10 @@ int main(int argc, char** argv) {
     return true;
   };
   if (option("--help")) {
-    std::cout << kUsage;
-    return 0;
+    std::cout << kUsage << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "kw_article: cannot write the help: " << std::strerror(errno) << "\n";
+    return kExitRefused;
   }
   const bool check = option("--check");
   std::optional<std::uint8_t> scramble_key;

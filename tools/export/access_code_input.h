@@ -3,12 +3,12 @@
 // asked for with the typing not shown.
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace exporter {
 
-// The code without its line end; none when the input ends before a line.
-std::optional<std::string> ReadAccessCode();
+// The code without its line end; false with the reason in `error` when the
+// input ends before a line or its line is longer than any code can be.
+bool ReadAccessCode(std::string& code, std::string& error);
 
 }  // namespace exporter

@@ -1,7 +1,9 @@
 // The files of a disk folder, found as the reader finds them: the exact name
-// first, else the name that matches ignoring case and sorts first; only
-// regular files (or links to them) count, so a folder, a device or a pipe in
-// an article's place is a missing article and nothing can block the reading.
+// first, else the name that matches ignoring case and sorts first. Only
+// regular files inside the folder count: a link is followed only when it
+// leads to one inside, so nothing elsewhere on the machine (a password file,
+// a process's environment) reaches an edition; a folder, a device or a pipe
+// in an article's place is passed over and nothing can block the reading.
 #pragma once
 
 #include <string>
@@ -12,15 +14,21 @@ namespace exporter {
 
 struct DiskFolder {
   std::string path;
+  std::string real_path;           // with every link resolved: what "inside" means
   std::vector<std::string> names;  // every entry, sorted
 };
 
 // Lists the folder; false with the reason in `error` when it cannot be read.
 bool ReadDiskFolder(const std::string& path, DiskFolder& folder, std::string& error);
 
-// Opens the file `name` stands for, for reading: its descriptor, -1 when
-// there is no such regular file (`error` empty) or it cannot be opened
-// (`error` says why).
-int OpenDiskFile(const DiskFolder& folder, std::string_view name, std::string& error);
+// A disk file opened for reading, or why there is none.
+struct DiskFile {
+  int fd = -1;
+  long long size = 0;                // as found when opened: no more is read
+  std::string error;                 // it is there but cannot be opened
+  std::vector<std::string> skipped;  // entries of its name passed over, each with why
+};
+
+DiskFile OpenDiskFile(const DiskFolder& folder, std::string_view name);
 
 }  // namespace exporter

@@ -2,10 +2,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/quoted_text.h"
 #include "tools/export/disk_folder.h"
 #include "tools/export/disk_text.h"
 #include "tools/export/html_edition.h"
@@ -28,6 +30,7 @@ struct TextJob {
   std::string page_path;
   bool scrambled = false;
   int fd = -1;
+  long long size = 0;  // read no further: a file that grows is not followed
 };
 
 struct Export {
@@ -43,11 +46,13 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 
 // Finds and opens the disk file of a text; how that went.
 ArticleState OpenText(Export& run, TextJob& job) {
-  std::string error;
-  job.fd = OpenDiskFile(run.disk, job.disk_name, error);
+  const DiskFile file = OpenDiskFile(run.disk, job.disk_name);
+  for (const std::string& skipped : file.skipped) run.report.warnings.push_back(skipped);
+  job.fd = file.fd;
+  job.size = file.size;
   if (job.fd >= 0) return ArticleState::kExported;
-  if (!error.empty()) {
-    run.report.errors.push_back(job.disk_name + ": cannot open: " + error);
+  if (!file.error.empty()) {
+    run.report.errors.push_back(job.disk_name + ": cannot open: " + file.error);
     return ArticleState::kUnreadable;
   }
   run.report.warnings.push_back(job.disk_name + ": not on the disk; the index says so");
@@ -59,10 +64,12 @@ ArticleState OpenText(Export& run, TextJob& job) {
 bool CopyText(TextJob& job, std::FILE* text, std::FILE* page, DiskTextReading& reading) {
   char bytes[1 << 16];
   std::string utf8;
-  for (;;) {
-    const ssize_t got = read(job.fd, bytes, sizeof bytes);
+  for (long long left = job.size;;) {
+    const ssize_t got =
+        read(job.fd, bytes, static_cast<std::size_t>(std::min<long long>(left, sizeof bytes)));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
+    left -= got;
     utf8.clear();
     if (got == 0) FinishDiskText(reading, utf8);
     ReadDiskBytes(reading, std::string_view(bytes, static_cast<std::size_t>(got)), utf8);
@@ -178,13 +185,16 @@ void WriteOutputFile(Export& run, const std::string& path, Write write) {
 
 bool ExportIssue(const ExportOptions& options, ExportReport& report) {
   Export run{options, report, {}, {}};
+  // The folders as messages name them: a long or hostile name cut and escaped.
+  const std::string disk_folder = Shortened(options.disk_folder);
+  const std::string out_folder = Shortened(options.out_folder);
   std::string error;
   if (!ReadDiskFolder(options.disk_folder, run.disk, error)) {
-    report.errors.push_back(options.disk_folder + ": cannot read the disk folder: " + error);
+    report.errors.push_back(disk_folder + ": cannot read the disk folder: " + error);
     return false;
   }
   if (!OpenOutputFolder(options.out_folder, run.out, error)) {
-    report.errors.push_back(options.out_folder + ": " + error);
+    report.errors.push_back(out_folder + ": " + error);
     return false;
   }
   std::vector<ExportedSection> sections = IssueContents(options.hidden_section);
@@ -197,9 +207,13 @@ bool ExportIssue(const ExportOptions& options, ExportReport& report) {
                     [&](std::FILE* file) { WriteIndexPage(file, sections, pager_text); });
     WriteOutputFile(run, InFolder(kHtmlFolder, kStyleSheetName),
                     [](std::FILE* file) { WriteStyleSheet(file); });
+    if (report.texts_exported == 0)
+      report.errors.push_back(disk_folder + ": no text of the issue found; not a KWADRYNA disk folder");
   }
-  if (!CloseOutputFolder(run.out))
-    report.errors.push_back(options.out_folder + ": cannot write the manifest");
+  const bool complete = report.errors.empty();
+  if (!CloseOutputFolder(run.out, complete, error) && complete)
+    report.errors.push_back(out_folder + ": " + error);
+  if (!complete) report.errors.push_back(out_folder + ": nothing replaced; what was there stays as it was");
   return report.errors.empty();
 }
 

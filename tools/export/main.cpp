@@ -35,14 +35,15 @@ constexpr std::string_view kHelp =
     "                                    reads them; text/list.txt, Kartolist's text\n"
     "  OUT_FOLDER/html/index.html        the HTML edition, one page an article\n"
     "OUT_FOLDER must be new, empty, or an earlier export of this tool, whose files\n"
-    "are then replaced; nothing else in it is touched.\n"
+    "are then replaced; nothing else in it is touched. Only regular files inside\n"
+    "DISK_FOLDER are read: a link out of it is named and passed over.\n"
     "\n"
     "  --access-code CODE  export the hidden section too, as the reader shows it\n"
     "                      with this code (other users can see a command line)\n"
     "  --access-code -     read the code from standard input (asked for, not shown,\n"
     "                      on a terminal)\n"
-    "  --hidden            the code is the setting KWADRYNA_ACCESS_CODE when that is\n"
-    "                      set, else read from standard input as above\n"
+    "  --hidden            the same as --access-code -; the setting\n"
+    "                      KWADRYNA_ACCESS_CODE changes the code, it is still asked for\n"
     "  --help              this text\n"
     "  --version           the tool's name and version\n"
     "\n"
@@ -52,7 +53,7 @@ constexpr std::string_view kHelp =
 struct CommandLine {
   std::optional<std::string> access_code;
   bool code_from_input = false;
-  bool hidden = false;  // the code from the setting, else from standard input
+  bool hidden = false;  // the same as --access-code -
   std::string disk_folder;
   std::string out_folder;
 };
@@ -99,8 +100,10 @@ void SayWhereTheEditionIs(const std::string& out_folder) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::cout << kUsage << kHelp;
-    return 0;
+    std::cout << kUsage << kHelp << std::flush;
+    if (std::cout) return 0;
+    Say(std::string("cannot write the help: ") + std::strerror(errno));
+    return kExitFailed;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << kProgram << " " << KWADRYNA_VERSION << "\n";
@@ -111,19 +114,15 @@ int main(int argc, char** argv) {
     std::cerr << kUsage << "Try 'kwadryna-export --help'.\n";
     return kExitUsage;
   }
-  if (line.hidden) {
-    const char* setting = ProgramSetting(issue::kAccessCodeSetting);
-    if (setting != nullptr && *setting != '\0')
-      line.access_code = setting;
-    else
-      line.code_from_input = true;
-  }
-  if (line.code_from_input) {
-    line.access_code = exporter::ReadAccessCode();
-    if (!line.access_code) {
-      Say("no access code on standard input");
+  // The setting only changes what the code is; it never stands for typing it.
+  if (line.hidden || line.code_from_input) {
+    std::string code;
+    std::string error;
+    if (!exporter::ReadAccessCode(code, error)) {
+      Say(error);
       return kExitUsage;
     }
+    line.access_code = code;
   }
   if (line.access_code && !issue::AccessCodeMatches(*line.access_code)) {
     Say("wrong access code; nothing exported");

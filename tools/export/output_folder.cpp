@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -72,20 +71,37 @@ struct Manifest {
   std::vector<std::string> folders;
 };
 
-Manifest ReadManifest(const std::string& folder) {
-  Manifest manifest;
-  std::ifstream in(folder + "/" + kManifestName);
-  std::string line;
-  if (!std::getline(in, line) || line != kManifestHeader) return manifest;
-  manifest.found = true;
-  while (std::getline(in, line)) {
-    const std::string_view entry = line;
-    if (entry.starts_with(kFileEntry) && IsPlainRelativePath(entry.substr(kFileEntry.size())))
-      manifest.files.emplace_back(entry.substr(kFileEntry.size()));
-    if (entry.starts_with(kFolderEntry) && IsPlainRelativePath(entry.substr(kFolderEntry.size())))
-      manifest.folders.emplace_back(entry.substr(kFolderEntry.size()));
+// The longest manifest read: far more than any export lists.
+constexpr off_t kManifestLimit = 1 << 20;
+
+// Reads the manifest if one is there, never blocking on or following what
+// stands in its place; false (with `error`) when something else is there.
+bool ReadManifest(int root, Manifest& manifest, std::string& error) {
+  const int fd = openat(root, kManifestName, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return true;
+  struct stat info {};
+  if (fd < 0 || fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kManifestLimit) {
+    error = std::string(kManifestName) + ": not a list this tool wrote; give a new or an empty folder";
+    if (fd >= 0) close(fd);
+    return false;
   }
-  return manifest;
+  std::string text(static_cast<std::size_t>(info.st_size), '\0');
+  const ssize_t got = read(fd, text.data(), text.size());
+  close(fd);
+  text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string_view entry = std::string_view(text).substr(start, end - start);
+    if (start == 0) {
+      manifest.found = entry == kManifestHeader;
+      if (!manifest.found) return true;
+    } else if (entry.starts_with(kFileEntry) && IsPlainRelativePath(entry.substr(kFileEntry.size()))) {
+      manifest.files.emplace_back(entry.substr(kFileEntry.size()));
+    } else if (entry.starts_with(kFolderEntry) && IsPlainRelativePath(entry.substr(kFolderEntry.size()))) {
+      manifest.folders.emplace_back(entry.substr(kFolderEntry.size()));
+    }
+  }
+  return true;
 }
 
 bool IsEmptyFolder(int root) {
@@ -101,6 +117,32 @@ bool IsEmptyFolder(int root) {
   return empty;
 }
 
+// A name beside `leaf` nobody can guess: ".LEAF.XXXXXX".
+std::string TemporaryName(const std::string& leaf) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  unsigned char random[6] = {};
+  if (getentropy(random, sizeof random) != 0) return {};
+  std::string name = "." + leaf + ".";
+  for (const unsigned char byte : random) name += kLetters[byte % (sizeof kLetters - 1)];
+  return name;
+}
+
+// Replaces `relative`'s name by `temporary` (beside it), unless a link, a
+// folder or anything but a regular file has that name.
+bool MoveIntoPlace(int root, const std::string& relative, const std::string& temporary) {
+  std::string leaf;
+  const int dir = OpenParent(root, relative, leaf);
+  if (dir < 0) return false;
+  struct stat info {};
+  bool moved = false;
+  if (fstatat(dir, leaf.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode))
+    errno = S_ISLNK(info.st_mode) ? ELOOP : EEXIST;
+  else
+    moved = renameat(dir, temporary.substr(temporary.find_last_of('/') + 1).c_str(), dir, leaf.c_str()) == 0;
+  close(dir);
+  return moved;
+}
+
 bool Record(OutputFolder& out, std::string_view kind, const std::string& relative, std::string& error) {
   if (std::fprintf(out.manifest, "%.*s%s\n", static_cast<int>(kind.size()), kind.data(), relative.c_str()) <
           0 ||
@@ -109,6 +151,51 @@ bool Record(OutputFolder& out, std::string_view kind, const std::string& relativ
     return false;
   }
   return true;
+}
+
+// Puts a new manifest listing `files` and `folders` in place of the old one
+// (written beside it first, so a failed write keeps the old). Kept open for
+// more entries.
+bool WriteManifest(OutputFolder& out, const std::vector<std::string>& files,
+                   const std::vector<std::string>& folders, std::string& error) {
+  if (out.manifest != nullptr) std::fclose(out.manifest);
+  out.manifest = nullptr;
+  std::string temporary;
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    temporary = TemporaryName(kManifestName);
+    fd = openat(out.root, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  out.manifest = fd < 0 ? nullptr : fdopen(fd, "w");
+  if (out.manifest == nullptr && fd >= 0) close(fd);
+  bool written = out.manifest != nullptr &&
+                 std::fprintf(out.manifest, "%.*s\n", static_cast<int>(kManifestHeader.size()),
+                              kManifestHeader.data()) > 0;
+  for (const std::string& folder : folders) written = written && Record(out, kFolderEntry, folder, error);
+  for (const std::string& file : files) written = written && Record(out, kFileEntry, file, error);
+  written = written && std::fflush(out.manifest) == 0 &&
+            renameat(out.root, temporary.c_str(), out.root, kManifestName) == 0;
+  if (!written) {
+    error = std::string(kManifestName) + ": " + Reason();
+    if (fd >= 0) unlinkat(out.root, temporary.c_str(), 0);
+  }
+  return written;
+}
+
+// Removes the earlier export's entries this one does not have.
+void RemoveEarlierExport(OutputFolder& out) {
+  const auto kept = [](const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  for (const std::string& file : out.earlier_files)
+    if (!kept(out.files, file)) RemoveEarlier(out.root, file, false);
+  std::vector<std::string> folders = out.earlier_folders;
+  std::sort(folders.begin(), folders.end(), [](const std::string& a, const std::string& b) {
+    return a.size() > b.size();  // inner folders first
+  });
+  for (const std::string& folder : folders)
+    if (!kept(out.folders, folder)) RemoveEarlier(out.root, folder, true);
 }
 
 }  // namespace
@@ -124,25 +211,23 @@ bool OpenOutputFolder(const std::string& path, OutputFolder& out, std::string& e
     error = errno == ENOTDIR ? "not a folder" : Reason();
     return false;
   }
-  const Manifest earlier = ReadManifest(path);
-  if (!earlier.found && !IsEmptyFolder(out.root)) {
-    error = "the folder holds files that kwadryna-export did not write; give a new or an empty folder";
-    CloseOutputFolder(out);
+  Manifest earlier;
+  if (!ReadManifest(out.root, earlier, error)) {
+    CloseOutputFolder(out, false, error);
     return false;
   }
-  for (const std::string& file : earlier.files) RemoveEarlier(out.root, file, false);
-  std::vector<std::string> folders = earlier.folders;
-  std::sort(folders.begin(), folders.end(), [](const std::string& a, const std::string& b) {
-    return a.size() > b.size();  // inner folders first
-  });
-  for (const std::string& folder : folders) RemoveEarlier(out.root, folder, true);
-
-  const int fd = openat(out.root, kManifestName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  out.manifest = fd < 0 ? nullptr : fdopen(fd, "w");
-  if (out.manifest == nullptr && fd >= 0) close(fd);
-  if (out.manifest == nullptr || !Record(out, kManifestHeader, "", error)) {
-    error = std::string(kManifestName) + ": " + Reason();
-    CloseOutputFolder(out);
+  if (!earlier.found && !IsEmptyFolder(out.root)) {
+    error = "the folder holds files that kwadryna-export did not write; give a new or an empty folder";
+    std::string ignored;
+    CloseOutputFolder(out, false, ignored);
+    return false;
+  }
+  out.earlier_files = earlier.files;
+  out.earlier_folders = earlier.folders;
+  // The earlier export stays listed until this one has taken its place.
+  if (!WriteManifest(out, out.earlier_files, out.earlier_folders, error)) {
+    std::string ignored;
+    CloseOutputFolder(out, false, ignored);
     return false;
   }
   return true;
@@ -150,6 +235,7 @@ bool OpenOutputFolder(const std::string& path, OutputFolder& out, std::string& e
 
 bool MakeOutputSubfolder(OutputFolder& out, const std::string& relative, std::string& error) {
   if (!Record(out, kFolderEntry, relative, error)) return false;
+  out.folders.push_back(relative);
   std::string leaf;
   const int dir = OpenParent(out.root, relative, leaf);
   const bool made = dir >= 0 && (mkdirat(dir, leaf.c_str(), 0777) == 0 || errno == EEXIST);
@@ -159,12 +245,31 @@ bool MakeOutputSubfolder(OutputFolder& out, const std::string& relative, std::st
 }
 
 std::FILE* CreateOutputFile(OutputFolder& out, const std::string& relative, std::string& error) {
-  if (!Record(out, kFileEntry, relative, error)) return nullptr;
   std::string leaf;
   const int dir = OpenParent(out.root, relative, leaf);
-  const int fd =
-      dir < 0 ? -1 : openat(dir, leaf.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (dir >= 0) close(dir);
+  if (dir < 0) {
+    error = relative + ": " + Reason();
+    return nullptr;
+  }
+  struct stat info {};
+  int fd = -1;
+  if (fstatat(dir, leaf.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
+    errno = S_ISLNK(info.st_mode) ? ELOOP : EEXIST;
+  } else {
+    const std::string folder = relative.substr(0, relative.size() - leaf.size());
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+      const std::string temporary = TemporaryName(leaf);
+      if (temporary.empty() || !Record(out, kFileEntry, folder + temporary, error)) break;
+      fd = openat(dir, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd >= 0) {
+        out.files.push_back(relative);
+        out.temporaries.push_back(folder + temporary);
+      } else if (errno != EEXIST) {
+        break;
+      }
+    }
+  }
+  close(dir);
   std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "w");
   if (file == nullptr) {
     error = relative + ": " + Reason();
@@ -174,7 +279,13 @@ std::FILE* CreateOutputFile(OutputFolder& out, const std::string& relative, std:
 }
 
 void RemoveOutputFile(OutputFolder& out, const std::string& relative) {
-  RemoveEarlier(out.root, relative, false);
+  for (std::size_t i = 0; i < out.files.size(); ++i) {
+    if (out.files[i] != relative) continue;
+    RemoveEarlier(out.root, out.temporaries[i], false);
+    out.files.erase(out.files.begin() + static_cast<std::ptrdiff_t>(i));
+    out.temporaries.erase(out.temporaries.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
 }
 
 bool CloseOutputFile(std::FILE* file) {
@@ -182,13 +293,42 @@ bool CloseOutputFile(std::FILE* file) {
   return std::fclose(file) == 0 && written;
 }
 
-bool CloseOutputFolder(OutputFolder& out) {
-  bool written = true;
-  if (out.manifest != nullptr) written = CloseOutputFile(out.manifest);
+bool CloseOutputFolder(OutputFolder& out, bool complete, std::string& error) {
+  bool closed = true;
+  if (out.manifest != nullptr && complete) complete = std::fflush(out.manifest) == 0;
+  for (std::size_t i = 0; complete && i < out.files.size(); ++i) {
+    complete = MoveIntoPlace(out.root, out.files[i], out.temporaries[i]);
+    if (!complete) error = out.files[i] + ": " + Reason();
+  }
+  if (out.root >= 0 && complete) {
+    RemoveEarlierExport(out);
+    closed = WriteManifest(out, out.files, out.folders, error);
+  } else if (out.root >= 0) {
+    // The earlier export stays as it was; what this one made goes again.
+    for (const std::string& temporary : out.temporaries) RemoveEarlier(out.root, temporary, false);
+    std::vector<std::string> folders = out.folders;
+    std::reverse(folders.begin(), folders.end());
+    for (const std::string& folder : folders)
+      if (std::find(out.earlier_folders.begin(), out.earlier_folders.end(), folder) ==
+          out.earlier_folders.end())
+        RemoveEarlier(out.root, folder, true);
+    // Listed still: whatever of this export took its place before a failure.
+    std::vector<std::string> files = out.earlier_files;
+    std::vector<std::string> kept_folders = out.earlier_folders;
+    const auto add_new = [](std::vector<std::string>& names, const std::vector<std::string>& more) {
+      for (const std::string& name : more)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    add_new(files, out.files);
+    add_new(kept_folders, out.folders);
+    if (out.manifest != nullptr) WriteManifest(out, files, kept_folders, error);
+    closed = false;
+  }
+  if (out.manifest != nullptr) closed = CloseOutputFile(out.manifest) && closed;
   if (out.root >= 0) close(out.root);
   out.manifest = nullptr;
   out.root = -1;
-  return written;
+  return closed;
 }
 
 }  // namespace exporter

@@ -1,12 +1,16 @@
 // The folder an export is written into. The tool writes only into a folder
 // that is new, empty, or one it wrote before: a list of what it wrote (the
-// manifest, ".kwadryna-export") tells its own files from the user's. Before a
-// new export the files of the earlier one are removed, so nothing of it
-// lingers (the hidden section's texts above all); nothing else is touched.
+// manifest, ".kwadryna-export") tells its own files from the user's. The new
+// export is written beside the earlier one, every file under a temporary
+// name of its own; only when all of it is written does it take the earlier
+// one's place, whose other files are then removed, so nothing of it lingers
+// (the hidden section's texts above all). A failed export leaves the earlier
+// one as it was. Nothing else is touched.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace exporter {
 
@@ -16,18 +20,25 @@ struct OutputFolder {
   std::string path;
   int root = -1;  // the folder itself; everything inside is reached from it, never through a link
   std::FILE* manifest = nullptr;
+  std::vector<std::string> earlier_files;  // of the earlier export
+  std::vector<std::string> earlier_folders;
+  std::vector<std::string> files;  // of this one, each written as ".NAME.XXXXXX" beside NAME
+  std::vector<std::string> temporaries;
+  std::vector<std::string> folders;
 };
 
-// Makes the folder when it is missing (its parent must exist), or clears an
-// earlier export out of it. False with the reason in `error` when the folder
+// Makes the folder when it is missing (its parent must exist), or finds the
+// earlier export in it. False with the reason in `error` when the folder
 // cannot be used; a folder that holds anything else is left as it is.
 bool OpenOutputFolder(const std::string& path, OutputFolder& out, std::string& error);
 
 // Makes a folder inside the export (`relative` to it, "/" between parts).
 bool MakeOutputSubfolder(OutputFolder& out, const std::string& relative, std::string& error);
 
-// Creates a file of the export, empty, recorded in the manifest before it
-// exists. Never writes through a link. Null with the reason in `error`.
+// Creates a file of the export, empty, under a temporary name made
+// exclusively (recorded in the manifest before it exists). Never writes
+// through a link, and refuses a name that is not a regular file. Null with
+// the reason in `error`.
 std::FILE* CreateOutputFile(OutputFolder& out, const std::string& relative, std::string& error);
 
 // Removes a file of this export again (one that could not be completed).
@@ -36,7 +47,9 @@ void RemoveOutputFile(OutputFolder& out, const std::string& relative);
 // Closes a file of the export; false when its writing failed.
 bool CloseOutputFile(std::FILE* file);
 
-// Closes the manifest; false when writing it failed.
-bool CloseOutputFolder(OutputFolder& out);
+// Ends the export: when `complete`, its files take their names and the
+// earlier export's other files go; else its files are removed and the
+// earlier export stays. False (with the reason in `error`) when that failed.
+bool CloseOutputFolder(OutputFolder& out, bool complete, std::string& error);
 
 }  // namespace exporter

@@ -1,0 +1,46 @@
+#include "platform/window/x_faults.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/core/run_end.h"
+#include "platform/dos/command_line.h"
+#include "platform/program.h"
+
+namespace {
+
+// The first X error of the run: 0, or its code.
+int g_error_code = 0;
+std::string g_error_text;
+
+int NoteXError(Display* display, XErrorEvent* error) {
+  if (g_error_code != 0) return 0;
+  g_error_code = error->error_code;
+  char text[160] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  g_error_text = text;
+  return 0;
+}
+
+[[noreturn]] int ServerLost(Display*) {
+  EndRunAtOnce(1, std::string(ProgramName()) + ": the connection to the X server is lost");
+}
+
+}  // namespace
+
+void WatchXFaults() {
+  XSetErrorHandler(NoteXError);
+  XSetIOErrorHandler(ServerLost);
+}
+
+void EndRunIfXFault() {
+  const int code = g_error_code;
+  if (code == 0) return;
+  g_error_code = 0;
+  // The window is gone (another client destroyed it): closed, as by its user.
+  if (code == BadWindow || code == BadDrawable) EndRunByUser();
+  SetEndMessage(std::string(ProgramName()) + ": X error: " + g_error_text);
+  throw ProgramEnd{1};
+}
