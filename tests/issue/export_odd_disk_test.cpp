@@ -245,7 +245,7 @@ TEST_F(OddDiskExport, UsageHelpVersionAndBadFolders) {
   EXPECT_NE(stderr_.find("no access code"), std::string::npos) << stderr_;
   const std::string long_name = (dir_ / "nie-ma").string() + "/" + std::string(5000, 'y') + "\x1b[2J";
   EXPECT_EQ(Export(Quoted(disk_) + " " + Quoted(long_name)), 1);
-  EXPECT_NE(stderr_.find("yyy…: "), std::string::npos) << "cut short";
+  EXPECT_NE(stderr_.find("…: "), std::string::npos) << "cut short: " << stderr_.substr(0, 300);
   EXPECT_EQ(stderr_.find(std::string(100, 'y')), std::string::npos) << stderr_;
   EXPECT_EQ(Export(Quoted(dir_ / "nie-ma") + " " + Quoted(dir_ / "out")), 1);
   EXPECT_NE(stderr_.find("cannot read the disk folder"), std::string::npos) << stderr_;

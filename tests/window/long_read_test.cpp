@@ -39,8 +39,13 @@ TEST(LongRead, TheWindowClosesWhileAHugeFileIsRead) {
           static_cast<char*>(nullptr));
     _exit(127);
   }
-  const unsigned long window = WaitForWindowNamed(server.display, "Kartolist");
-  ASSERT_NE(window, 0u) << "the window did not appear";
+  const unsigned long window = WaitForWindowNamed(server.display, "Kartolist: huge.txt");
+  if (window == 0) {  // nothing left behind to hold the test's output open
+    kill(run, SIGKILL);
+    waitpid(run, nullptr, 0);
+    StopOwnXServer(server);
+    FAIL() << "the window did not appear";
+  }
   std::this_thread::sleep_for(std::chrono::seconds(1));  // well into the file by now
   AskWindowToClose(server.display, window);
   int status = 0;
