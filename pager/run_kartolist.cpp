@@ -1,8 +1,9 @@
+#include "pager/run_kartolist.h"
+
 #include <cstdint>
 #include <string_view>
 
 #include "issue/disk_files.h"
-#include "issue/disk_programs.h"
 #include "kit/polish_text.h"
 #include "kit/resource_check.h"
 #include "pager/kartolist_help.h"
