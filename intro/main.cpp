@@ -1,4 +1,4 @@
-#include "issue/disk_programs.h"
+#include "intro/run_intro.h"
 
 int main(int argc, char** argv) {
   return RunIntro(argc, argv);

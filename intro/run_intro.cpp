@@ -1,11 +1,11 @@
 // The logo intro: the credit at the bottom, then the turning wireframe word,
 // one frame per display refresh, until a key waits.
+#include "intro/run_intro.h"
+
 #include "intro/data_block.h"
 #include "intro/frame.h"
 #include "intro/intro_help.h"
-#include "intro/intro_program.h"
 #include "intro/line_drawer.h"
-#include "issue/disk_programs.h"
 #include "platform/pointer_areas.h"
 #include "platform/program.h"
 #include "platform/vga.h"

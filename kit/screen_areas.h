@@ -9,12 +9,6 @@
 #include "platform/dos_keys.h"
 #include "platform/pointer_areas.h"
 
-constexpr KeyStroke CharacterKey(char c) {
-  return KeyStroke{c, 0};
-}
-constexpr KeyStroke ExtendedKey(std::uint8_t scan) {
-  return KeyStroke{0, scan};
-}
 inline constexpr KeyStroke kEnterStroke = CharacterKey(kEnterKey);
 inline constexpr KeyStroke kEscStroke = CharacterKey(kEscKey);
 

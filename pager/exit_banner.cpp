@@ -1,9 +1,10 @@
+#include "pager/exit_banner.h"
+
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 #include "issue/issue_settings.h"
-#include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "platform/pointer_areas.h"

@@ -1,9 +1,10 @@
+#include "pager/load_pager_file.h"
+
 #include <optional>
 #include <string_view>
 
 #include "kit/code_page_setting.h"
 #include "kit/text_lines.h"
-#include "pager/pager.h"
 #include "platform/codepage.h"
 #include "platform/dos.h"
 

@@ -1,4 +1,4 @@
-#include "issue/disk_programs.h"
+#include "pager/run_kartolist.h"
 
 int main(int argc, char** argv) {
   return RunKartolist(argc, argv);

@@ -1,3 +1,5 @@
+#include "pager/pager_loop.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -5,8 +7,8 @@
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "kit/screen_areas.h"
+#include "pager/load_pager_file.h"
 #include "pager/page_turn.h"
-#include "pager/pager.h"
 #include "platform/console.h"
 #include "platform/dos_keys.h"
 #include "platform/graph.h"

@@ -1,12 +1,15 @@
+#include "pager/run_kartolist.h"
+
 #include <cstdint>
 #include <string_view>
 
 #include "issue/disk_files.h"
-#include "issue/disk_programs.h"
 #include "kit/polish_text.h"
 #include "kit/resource_check.h"
+#include "pager/exit_banner.h"
 #include "pager/kartolist_help.h"
-#include "pager/pager.h"
+#include "pager/load_pager_file.h"
+#include "pager/show_pager.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/drawing_time.h"

@@ -1,10 +1,13 @@
+#include "pager/show_pager.h"
+
 #include <string_view>
 
 #include "issue/issue_settings.h"
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "kit/screen_frames.h"
-#include "pager/pager.h"
+#include "pager/load_pager_file.h"
+#include "pager/pager_loop.h"
 #include "platform/codepage.h"
 #include "platform/graph.h"
 

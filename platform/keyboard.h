@@ -4,12 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/dos_keys.h"  // the scan codes of the keys pushed
-
-struct KeyStroke {
-  char ascii = 0;         // 0 for an extended key
-  std::uint8_t scan = 0;  // the scan code, read after the 0 of an extended key
-};
+#include "platform/dos_keys.h"  // KeyStroke, and the scan codes of the keys pushed
 
 inline constexpr int kKeyboardCapacity = 64;
 

@@ -1,4 +1,4 @@
-#include "issue/disk_programs.h"
+#include "reader/run_reader.h"
 
 int main(int argc, char** argv) {
   return RunReader(argc, argv);

@@ -1,5 +1,6 @@
 #include "reader/main_menu.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "issue/issue_settings.h"
@@ -9,6 +10,8 @@
 #include "kit/screen_frames.h"
 #include "platform/dos_keys.h"
 #include "platform/graph.h"
+#include "reader/menu_move.h"
+#include "reader/open_section.h"
 #include "reader/placed_text.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_state.h"
@@ -123,21 +126,6 @@ void DeclareTiles(std::int16_t selection) {
   DeclarePointerAreas(tiles);
 }
 
-// Up and down move by a row, left and right through 1 to 6; never off the grid.
-std::int16_t MovedSelection(std::int16_t selection) {
-  if (LastKey == kScanUp && selection > 3)
-    selection -= 3;
-  else if (LastKey == kScanDown && selection < 4)
-    selection += 3;
-  else if (LastKey == kScanLeft)
-    selection -= 1;
-  else if (LastKey == kScanRight)
-    selection += 1;
-  if (selection < 1) selection = 1;
-  if (selection > kSectionCount) selection = kSectionCount;
-  return selection;
-}
-
 }  // namespace
 
 void MainMenu() {
@@ -150,9 +138,8 @@ void MainMenu() {
     DeclareTiles(selection);
     WaitForLastKeyIn(kMenuKeys);
     bevel = !bevel;
-    selection = MovedSelection(selection);
+    selection = MoveInMenu(LastKey, selection);
     if (!LastKeyIsOneOf(kSectionKeys)) continue;
-    if (LastKey >= '1' && LastKey <= '6') selection = static_cast<std::int16_t>(LastKey - '0');
     if (LastKey == kEscKey) return;
     OpenSection(selection);
   }

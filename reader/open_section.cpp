@@ -1,8 +1,9 @@
+#include "reader/open_section.h"
+
 #include "kit/panels.h"
 #include "platform/graph.h"
 #include "reader/greetings_screen.h"
 #include "reader/help_screen.h"
-#include "reader/main_menu.h"
 #include "reader/reader_state.h"
 #include "reader/section_index.h"
 

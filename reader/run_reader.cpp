@@ -1,4 +1,5 @@
-#include "issue/disk_programs.h"
+#include "reader/run_reader.h"
+
 #include "platform/program.h"
 #include "reader/reader_help.h"
 #include "reader/start_up.h"

@@ -9,6 +9,7 @@
 #include "platform/dos_keys.h"
 #include "platform/graph.h"
 #include "reader/article_pager.h"
+#include "reader/index_move.h"
 #include "reader/reader_keys.h"
 #include "reader/reader_state.h"
 
@@ -82,42 +83,6 @@ void DeclareEntries(std::int16_t section, IndexPage bounds, std::int16_t current
   DeclarePointerAreas({areas, count});
 }
 
-// Page Down and left go back a page, Page Up and right forward; a move off
-// the first or last page only sounds its tone.
-void ActOnKey(std::int16_t& page, std::int16_t& row, std::int16_t last_page) {
-  if (LastKey == kScanDown) {
-    ++row;
-    Sound(350);
-  } else if (LastKey == kScanUp) {
-    --row;
-    Sound(450);
-  } else if (LastKey == kScanPgDn || LastKey == kScanLeft) {
-    if (page != 0) {
-      StripedFill(100, 430, 0, 600);
-      row = 0;
-    }
-    Sound(250);
-    --page;
-  } else if (LastKey == kScanPgUp || LastKey == kScanRight) {
-    ++page;
-    if (page <= last_page) {
-      StripedFill(100, 430, 0, 600);
-      row = 0;
-    }
-    Sound(300);
-  } else if (LastKey >= '1' && LastKey <= '9') {
-    row = static_cast<std::int16_t>(LastKey - '1');
-  }
-}
-
-// Rows wrap within the page drawn; pages stop at the first and last.
-void Clamp(std::int16_t& page, std::int16_t& row, std::int16_t last_row, std::int16_t last_page) {
-  if (row < 0) row = last_row;
-  if (row > last_row) row = 0;
-  if (page < 0) page = 0;
-  if (page > last_page) page = last_page;
-}
-
 }  // namespace
 
 void ShowSectionIndex(std::int16_t section) {
@@ -138,8 +103,11 @@ void ShowSectionIndex(std::int16_t section) {
       LastKey = ' ';
       ReadWaitingKeys();
       EntryFlags[static_cast<std::size_t>(current)] = false;
-      ActOnKey(page, row, last_page);
-      Clamp(page, row, bounds.lastRow, last_page);
+      const IndexMove move = MoveInIndex(LastKey, page, row, bounds.lastRow, last_page);
+      if (move.wipe) StripedFill(100, 430, 0, 600);
+      if (move.toneHz != 0) Sound(move.toneHz);
+      page = move.page;
+      row = move.row;
       current = static_cast<std::int16_t>(kRowsPerPage * page + row);
       Delay(10);
       NoSound();

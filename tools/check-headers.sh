@@ -22,11 +22,6 @@ allowed=(
   # By design, one definition in each place it is needed:
   platform/backends.h             # each backend's factory in that backend's folder
   platform/snapshot.h:WritePngInto  # core/png_file.cpp, or web/no_png_files.cpp without libpng
-  # Still to be split, one header for each source:
-  reader/main_menu.h:OpenSection  # reader/open_section.cpp
-  pager/pager.h                   # the pager's screens, each in its own source
-  intro/intro_program.h           # intro/run_intro.cpp
-  issue/disk_programs.h           # each program's entry point, in that program's folder
 )
 
 # Qualified name, file and kind of every function and prototype outside a

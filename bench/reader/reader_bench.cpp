@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "issue/disk_programs.h"
 #include "kit/panels.h"
 #include "platform/graph.h"
 #include "platform/program.h"
+#include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_disks.h"
 

@@ -1,48 +1,9 @@
 #include "platform/key_script.h"
 
-#include <array>
-
 #include "platform/core/quoted_text.h"
 #include "platform/framebuffer.h"
 
 namespace {
-
-struct NamedKey {
-  std::string_view name;
-  KeyStroke key;
-};
-
-constexpr KeyStroke Extended(std::uint8_t scan) {
-  return KeyStroke{0, scan};
-}
-
-constexpr std::array<NamedKey, 25> kNamedKeys = {{
-    {"Enter", {13, 0}},
-    {"Esc", {27, 0}},
-    {"Space", {32, 0}},
-    {"Tab", {9, 0}},
-    {"Bksp", {8, 0}},
-    {"Up", Extended(kScanUp)},
-    {"Down", Extended(kScanDown)},
-    {"Left", Extended(kScanLeft)},
-    {"Right", Extended(kScanRight)},
-    {"Home", Extended(kScanHome)},
-    {"End", Extended(kScanEnd)},
-    {"Ins", Extended(kScanIns)},
-    {"Del", Extended(kScanDel)},
-    {"PgUp", Extended(kScanPgUp)},
-    {"PgDn", Extended(kScanPgDn)},
-    {"F1", Extended(kScanF1)},
-    {"F2", Extended(kScanF1 + 1)},
-    {"F3", Extended(kScanF1 + 2)},
-    {"F4", Extended(kScanF1 + 3)},
-    {"F5", Extended(kScanF1 + 4)},
-    {"F6", Extended(kScanF1 + 5)},
-    {"F7", Extended(kScanF1 + 6)},
-    {"F8", Extended(kScanF1 + 7)},
-    {"F9", Extended(kScanF1 + 8)},
-    {"F10", Extended(kScanF1 + 9)},
-}};
 
 // The longest wait and the most repeats a script may ask for.
 constexpr unsigned kMaxWaitMs = 24u * 60 * 60 * 1000;
@@ -60,12 +21,9 @@ bool ParseKey(std::string_view token, KeyStroke& key) {
     key = KeyStroke{token[0], 0};
     return true;
   }
-  for (const NamedKey& named : kNamedKeys) {
-    if (named.name != token) continue;
-    key = named.key;
-    return true;
-  }
-  return false;
+  const KeyStroke* named = FindDosKey(token);
+  if (named != nullptr) key = *named;
+  return named != nullptr;
 }
 
 bool ParseNumber(std::string_view text, unsigned most, unsigned& value) {

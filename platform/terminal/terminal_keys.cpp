@@ -16,30 +16,26 @@ TerminalKey NoKey(std::size_t used) {
   return TerminalKey{used, false, {}};
 }
 
-TerminalKey Extended(std::size_t used, std::uint8_t scan) {
-  return Key(used, KeyStroke{0, scan});
-}
-
 // The key a letter ends: "A" to "D" arrows, "H" Home, "F" End, "P" to "S" F1 to F4.
 TerminalKey LetterKey(std::size_t used, std::uint8_t letter) {
   switch (letter) {
     case 'A':
-      return Extended(used, kScanUp);
+      return Key(used, DosKey("Up"));
     case 'B':
-      return Extended(used, kScanDown);
+      return Key(used, DosKey("Down"));
     case 'C':
-      return Extended(used, kScanRight);
+      return Key(used, DosKey("Right"));
     case 'D':
-      return Extended(used, kScanLeft);
+      return Key(used, DosKey("Left"));
     case 'H':
-      return Extended(used, kScanHome);
+      return Key(used, DosKey("Home"));
     case 'F':
-      return Extended(used, kScanEnd);
+      return Key(used, DosKey("End"));
     case 'P':
     case 'Q':
     case 'R':
     case 'S':
-      return Extended(used, static_cast<std::uint8_t>(kScanF1 + (letter - 'P')));
+      return Key(used, FunctionKey(1 + letter - 'P'));
     default:
       return NoKey(used);
   }
@@ -50,24 +46,23 @@ TerminalKey TildeKey(std::size_t used, int number) {
   switch (number) {
     case 1:
     case 7:
-      return Extended(used, kScanHome);
+      return Key(used, DosKey("Home"));
     case 2:
-      return Extended(used, kScanIns);
+      return Key(used, DosKey("Ins"));
     case 3:
-      return Extended(used, kScanDel);
+      return Key(used, DosKey("Del"));
     case 4:
     case 8:
-      return Extended(used, kScanEnd);
+      return Key(used, DosKey("End"));
     case 5:
-      return Extended(used, kScanPgUp);
+      return Key(used, DosKey("PgUp"));
     case 6:
-      return Extended(used, kScanPgDn);
+      return Key(used, DosKey("PgDn"));
     default:
       break;
   }
-  if (number >= 11 && number <= 15) return Extended(used, static_cast<std::uint8_t>(kScanF1 + number - 11));
-  if (number >= 17 && number <= 21)
-    return Extended(used, static_cast<std::uint8_t>(kScanF1 + 5 + number - 17));
+  if (number >= 11 && number <= 15) return Key(used, FunctionKey(1 + number - 11));
+  if (number >= 17 && number <= 21) return Key(used, FunctionKey(6 + number - 17));
   return NoKey(used);
 }
 
@@ -75,8 +70,7 @@ TerminalKey TildeKey(std::size_t used, int number) {
 TerminalKey ControlSequence(const std::uint8_t* bytes, std::size_t size, bool final) {
   if (size > 2 && bytes[2] == '[') {  // the Linux console's F1 to F5: ESC [ [ A..E
     if (size == 3) return final ? NoKey(3) : NoKey(0);
-    if (bytes[3] >= 'A' && bytes[3] <= 'E')
-      return Extended(4, static_cast<std::uint8_t>(kScanF1 + bytes[3] - 'A'));
+    if (bytes[3] >= 'A' && bytes[3] <= 'E') return Key(4, FunctionKey(1 + bytes[3] - 'A'));
     return NoKey(4);
   }
   int number = 0;
@@ -93,13 +87,13 @@ TerminalKey ControlSequence(const std::uint8_t* bytes, std::size_t size, bool fi
 }
 
 TerminalKey EscapeSequence(const std::uint8_t* bytes, std::size_t size, bool final) {
-  if (size == 1) return final ? Key(1, KeyStroke{kEsc, 0}) : NoKey(0);
+  if (size == 1) return final ? Key(1, DosKey("Esc")) : NoKey(0);
   if (bytes[1] == '[') return ControlSequence(bytes, size, final);
   if (bytes[1] == 'O') {
     if (size == 2) return final ? NoKey(2) : NoKey(0);
     return LetterKey(3, bytes[2]);
   }
-  return Key(1, KeyStroke{kEsc, 0});  // Esc, then the next key on its own
+  return Key(1, DosKey("Esc"));  // Esc, then the next key on its own
 }
 
 // A character typed beyond ASCII: a Polish letter becomes its Mazovia byte.
@@ -112,7 +106,7 @@ TerminalKey Utf8Character(const std::uint8_t* bytes, std::size_t size, bool fina
       std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length)), pos);
   const int mazovia = code < 0 ? -1 : codepage::UnicodeToMazovia(static_cast<char32_t>(code));
   if (mazovia < 0) return NoKey(pos);
-  return Key(pos, KeyStroke{static_cast<char>(mazovia), 0});
+  return Key(pos, CharacterKey(static_cast<char>(mazovia)));
 }
 
 }  // namespace
@@ -125,16 +119,16 @@ TerminalKey DecodeTerminalKey(const std::uint8_t* bytes, std::size_t size, bool 
       return EscapeSequence(bytes, size, final);
     case '\r':
       if (size == 1 && !final) return NoKey(0);  // a line feed may belong to it
-      return Key(size > 1 && bytes[1] == '\n' ? 2 : 1, KeyStroke{13, 0});
+      return Key(size > 1 && bytes[1] == '\n' ? 2 : 1, DosKey("Enter"));
     case '\n':
-      return Key(1, KeyStroke{13, 0});
+      return Key(1, DosKey("Enter"));
     case 127:
-      return Key(1, KeyStroke{8, 0});
+      return Key(1, DosKey("Bksp"));
     case 0:
       return NoKey(1);
     default:
       break;
   }
   if (first >= 0x80) return Utf8Character(bytes, size, final);
-  return Key(1, KeyStroke{static_cast<char>(first), 0});
+  return Key(1, CharacterKey(static_cast<char>(first)));
 }

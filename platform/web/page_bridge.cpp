@@ -3,12 +3,9 @@
 #include <emscripten.h>
 
 #include "platform/codepage.h"
+#include "platform/web/page_key_code.h"
 
 namespace {
-
-// A key from the page: a DOS key as kDosKeyBase + ascii + scan × 256, or a
-// typed character as its Unicode code point; -1 when none waits.
-constexpr int kDosKeyBase = 0x1000000;
 
 // clang-format off
 EM_JS(int, kw_page_take_key, (), { return kwadryna.takeKey(); });
@@ -56,9 +53,9 @@ void PageBegin(int scale, bool sound) {
 
 bool PageTakeKey(KeyStroke& key) {
   for (;;) {
-    const int code = kw_page_take_key();
+    const int code = kw_page_take_key();  // page_key_code.h, -1 when none waits
     if (code < 0) return false;
-    if (code >= kDosKeyBase) {
+    if (code >= kPageDosKey) {
       key = KeyStroke{static_cast<char>(code & 0xFF), static_cast<std::uint8_t>((code >> 8) & 0xFF)};
       return true;
     }

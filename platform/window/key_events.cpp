@@ -9,34 +9,20 @@ struct KeyName {
   KeyStroke stroke;
 };
 
-constexpr KeyStroke Extended(std::uint8_t scan) {
-  return KeyStroke{0, scan};
-}
-
 constexpr KeyName kPressKeys[] = {
-    {SDLK_RETURN, {13, 0}},
-    {SDLK_KP_ENTER, {13, 0}},
-    {SDLK_ESCAPE, {27, 0}},
-    {SDLK_BACKSPACE, {8, 0}},
-    {SDLK_TAB, {9, 0}},
-    {SDLK_UP, Extended(kScanUp)},
-    {SDLK_DOWN, Extended(kScanDown)},
-    {SDLK_LEFT, Extended(kScanLeft)},
-    {SDLK_RIGHT, Extended(kScanRight)},
-    {SDLK_HOME, Extended(kScanHome)},
-    {SDLK_END, Extended(kScanEnd)},
-    {SDLK_INSERT, Extended(kScanIns)},
-    {SDLK_DELETE, Extended(kScanDel)},
-    {SDLK_PAGEUP, Extended(kScanPgUp)},
-    {SDLK_PAGEDOWN, Extended(kScanPgDn)},
+    {SDLK_RETURN, DosKey("Enter")},   {SDLK_KP_ENTER, DosKey("Enter")}, {SDLK_ESCAPE, DosKey("Esc")},
+    {SDLK_BACKSPACE, DosKey("Bksp")}, {SDLK_TAB, DosKey("Tab")},        {SDLK_UP, DosKey("Up")},
+    {SDLK_DOWN, DosKey("Down")},      {SDLK_LEFT, DosKey("Left")},      {SDLK_RIGHT, DosKey("Right")},
+    {SDLK_HOME, DosKey("Home")},      {SDLK_END, DosKey("End")},        {SDLK_INSERT, DosKey("Ins")},
+    {SDLK_DELETE, DosKey("Del")},     {SDLK_PAGEUP, DosKey("PgUp")},    {SDLK_PAGEDOWN, DosKey("PgDn")},
 };
 
 // The keypad's second meaning, with Num Lock off.
 constexpr KeyName kKeypadKeys[] = {
-    {SDLK_KP_8, Extended(kScanUp)},    {SDLK_KP_2, Extended(kScanDown)},     {SDLK_KP_4, Extended(kScanLeft)},
-    {SDLK_KP_6, Extended(kScanRight)}, {SDLK_KP_7, Extended(kScanHome)},     {SDLK_KP_1, Extended(kScanEnd)},
-    {SDLK_KP_0, Extended(kScanIns)},   {SDLK_KP_PERIOD, Extended(kScanDel)}, {SDLK_KP_9, Extended(kScanPgUp)},
-    {SDLK_KP_3, Extended(kScanPgDn)},
+    {SDLK_KP_8, DosKey("Up")},    {SDLK_KP_2, DosKey("Down")},     {SDLK_KP_4, DosKey("Left")},
+    {SDLK_KP_6, DosKey("Right")}, {SDLK_KP_7, DosKey("Home")},     {SDLK_KP_1, DosKey("End")},
+    {SDLK_KP_0, DosKey("Ins")},   {SDLK_KP_PERIOD, DosKey("Del")}, {SDLK_KP_9, DosKey("PgUp")},
+    {SDLK_KP_3, DosKey("PgDn")},
 };
 
 template <std::size_t N>
@@ -61,7 +47,7 @@ WindowKey WindowKeyFor(SDL_Keycode key, std::uint16_t modifiers) {
 
 bool DosKeyForPress(SDL_Keycode key, std::uint16_t modifiers, KeyStroke& stroke) {
   if (key >= SDLK_F1 && key <= SDLK_F10) {
-    stroke = Extended(static_cast<std::uint8_t>(kScanF1 + (key - SDLK_F1)));
+    stroke = FunctionKey(1 + static_cast<int>(key - SDLK_F1));
     return true;
   }
   if (!(modifiers & KMOD_NUM) && Find(kKeypadKeys, key, stroke)) return true;
@@ -76,7 +62,7 @@ int DosKeysForText(std::string_view utf8, KeyStroke (&strokes)[kMaxTextKeys]) {
     if (c < 0x20 || c == 0x7F) continue;  // a bad sequence or a control character
     const int mazovia = codepage::UnicodeToMazovia(static_cast<char32_t>(c));
     if (mazovia < 0) continue;
-    strokes[count++] = KeyStroke{static_cast<char>(mazovia), 0};
+    strokes[count++] = CharacterKey(static_cast<char>(mazovia));
   }
   return count;
 }

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "intro/intro_program.h"
+#include "intro/run_intro.h"
 #include "intro_planes.h"
-#include "issue/disk_programs.h"
 #include "platform/bios_font.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"

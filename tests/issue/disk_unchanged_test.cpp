@@ -9,7 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "issue/disk_programs.h"
+#include "intro/run_intro.h"
+#include "pager/run_kartolist.h"
+#include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_disks.h"
 

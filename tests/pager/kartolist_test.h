@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "issue/disk_programs.h"
+#include "pager/run_kartolist.h"
 #include "tests/support/program_test.h"
 
 class KartolistRun : public ProgramTest {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "issue/disk_programs.h"
+#include "reader/run_reader.h"
 #include "tests/reader/picture.h"
 #include "tests/support/program_test.h"
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "issue/disk_programs.h"
+#include "intro/run_intro.h"
 #include "tests/soak/random_keys.h"
 #include "tests/soak/soak_run.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <random>
 
-#include "issue/disk_programs.h"
+#include "pager/run_kartolist.h"
 #include "tests/soak/random_keys.h"
 #include "tests/soak/soak_disks.h"
 #include "tests/soak/soak_run.h"

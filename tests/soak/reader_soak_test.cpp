@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "issue/disk_programs.h"
+#include "reader/run_reader.h"
 #include "tests/soak/random_keys.h"
 #include "tests/soak/soak_disks.h"
 #include "tests/soak/soak_run.h"

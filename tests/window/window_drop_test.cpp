@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "issue/disk_programs.h"
+#include "pager/run_kartolist.h"
 #include "platform/framebuffer.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_disks.h"

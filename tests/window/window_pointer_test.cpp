@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "issue/disk_programs.h"
 #include "platform/framebuffer.h"
+#include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_disks.h"
 #include "tests/window/shown_picture.h"

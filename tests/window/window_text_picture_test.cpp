@@ -14,7 +14,7 @@
 #include <memory>
 #include <thread>
 
-#include "issue/disk_programs.h"
+#include "pager/run_kartolist.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "issue/disk_programs.h"
+#include "pager/run_kartolist.h"
 #include "platform/window/title_notice.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_disks.h"

@@ -4,30 +4,31 @@
 'use strict';
 
 const kwadrynaKeys = (() => {
-  // A DOS key travels as DOS_KEY + ascii + 256 × scan code; a character as
-  // its Unicode code point.
-  const DOS_KEY = 0x1000000;
-  const plain = (ascii) => DOS_KEY + ascii;
-  const extended = (scan) => DOS_KEY + 256 * scan.charCodeAt(0);
+  // A DOS key travels as its code in the program's own table
+  // (page_dos_keys.js, made at build time); a character as its Unicode code
+  // point.
+  const dos = kwadrynaDosKeys;
+  const DOS_KEY = dos.DOS_KEY;
 
-  // The numeric keypad with Num Lock off arrives here by these names too.
+  // The browser's names of the DOS keys. The numeric keypad with Num Lock
+  // off arrives here by these names too.
   const NAMED = {
-    Enter: plain(13),
-    Escape: plain(27),
-    Backspace: plain(8),
-    Tab: plain(9),
-    ArrowUp: extended('H'),
-    ArrowDown: extended('P'),
-    ArrowLeft: extended('K'),
-    ArrowRight: extended('M'),
-    Home: extended('G'),
-    End: extended('O'),
-    Insert: extended('R'),
-    Delete: extended('S'),
-    PageUp: extended('I'),
-    PageDown: extended('Q'),
+    Enter: dos.Enter,
+    Escape: dos.Esc,
+    Backspace: dos.Bksp,
+    Tab: dos.Tab,
+    ArrowUp: dos.Up,
+    ArrowDown: dos.Down,
+    ArrowLeft: dos.Left,
+    ArrowRight: dos.Right,
+    Home: dos.Home,
+    End: dos.End,
+    Insert: dos.Ins,
+    Delete: dos.Del,
+    PageUp: dos.PgUp,
+    PageDown: dos.PgDn,
   };
-  for (let n = 1; n <= 10; n++) NAMED['F' + n] = extended(String.fromCharCode(0x3a + n));  // ';' to 'D'
+  for (let n = 1; n <= 10; n++) NAMED['F' + n] = dos['F' + n];
 
   // Ctrl and Meta combinations stay the browser's (AltGr on Windows is
   // Ctrl+Alt, and types text).

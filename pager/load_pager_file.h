@@ -1,4 +1,4 @@
-// Kartolist's procedures and the text it shows.
+// The text Kartolist shows: the file's lines and pages, read in whole.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,6 @@ extern std::int16_t PagerPageCount;
 // Whether the last load found no file of that name (and showed a page saying so).
 extern bool PagerFileMissing;
 
+// Reads the file into PagerLines, or, where there is none of that name, a page
+// that says so.
 void LoadPagerFile(ShortString<255> name);
-void ShowPager();
-void PagerLoop();
-void ShowExitBanner();
