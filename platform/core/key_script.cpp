@@ -182,7 +182,7 @@ bool ParseStartKeys(std::string_view script, std::vector<ScriptStep>& steps, std
 }
 
 bool KeyToken(KeyStroke key, std::string& token) {
-  for (const NamedKey& named : kNamedKeys) {
+  for (const NamedDosKey& named : kNamedDosKeys) {
     if (named.key.ascii != key.ascii || (key.ascii == 0 && named.key.scan != key.scan)) continue;
     token = std::string(named.name);
     return true;
