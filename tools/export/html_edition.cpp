@@ -95,8 +95,7 @@ void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& section
 std::string MagazineAddress(std::string_view reader_page, const ExportedSection& section,
                             const ExportedArticle& article) {
   if (reader_page.empty() || section.hidden) return {};
-  std::size_t slot = 0;
-  while (&section.articles[slot] != &article) ++slot;
+  const auto slot = static_cast<std::size_t>(&article - section.articles.data());
   return std::string(reader_page) + "#" +
          KeysFragment(MagazineKeys(section.number, slot, section.articles.size()));
 }
