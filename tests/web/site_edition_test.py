@@ -4,7 +4,7 @@ strict policy; the edition's pages fit a phone's width, with the other
 articles at the top and the bottom and a link to the section; an article's
 "open in the magazine" link opens the reader there; the index and the
 program pages link to the edition and carry a preview for shared links,
-the main menu's picture.
+the main menu's picture; after one visit the edition opens offline too.
 
 Settings (set by ctest): KWADRYNA_WEB_SITE and KWADRYNA_NATIVE_DISK."""
 
@@ -19,6 +19,7 @@ import browser  # noqa: E402
 import reference  # noqa: E402
 import site_test  # noqa: E402
 from site_test import DISK, SITE  # noqa: E402
+from web_app_test import network  # noqa: E402
 
 PROGRAM_PAGES = ('reader.html', 'Kartolist.html', 'intro.html')
 EDITION = 'text'
@@ -69,9 +70,10 @@ class SiteEditionTest(site_test.SiteTest):
             for page in edition_pages():
                 with self.subTest(page):
                     self.open(page)
-                    widths = self.driver.execute_script(
-                        'return [document.scrollingElement.scrollWidth, innerWidth]')
-                    self.assertLessEqual(widths[0], widths[1])
+                    # A phone's browser widens innerWidth to what overflows: the
+                    # device's width is the measure.
+                    width = self.driver.execute_script('return document.scrollingElement.scrollWidth')
+                    self.assertLessEqual(width, PHONE[0])
         finally:
             browser.stop_emulating(self.driver)
 
@@ -121,6 +123,22 @@ class SiteEditionTest(site_test.SiteTest):
                 self.assertEqual(found['text'], 'Read as text: for phones, search and screen readers'
                                  if page == 'index.html' else 'read as text')
                 self.assertEqual(reference.read_png_indices(os.path.join(SITE, found['image'])), menu)
+
+    def test_the_edition_opens_offline_after_one_visit(self):
+        self.open('index.html')
+        self.driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+        network(self.driver, offline=True)
+        try:
+            for page in (f'{EDITION}/index.html', article_pages()[0]):
+                with self.subTest(page):
+                    self.open(page)
+                    with open(os.path.join(SITE, page), encoding='utf-8') as f:
+                        heading = f.read().split('<h1>', 1)[1].split('</h1>', 1)[0]
+                    self.assertEqual(self.driver.find_element('tag name', 'h1').get_attribute('innerHTML'), heading)
+                    self.assertTrue(self.driver.execute_script(
+                        'return getComputedStyle(document.body).fontFamily.includes("monospace")'))
+        finally:
+            network(self.driver)
 
 
 if __name__ == '__main__':

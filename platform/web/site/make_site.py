@@ -92,12 +92,13 @@ def main(parts, site, edition):
             sys.exit(f'make_site.py: {name} is no file the site knows')
         out[name] = rename_references(page_bytes(content.decode(), sizes), renamed).encode()
 
+    out.update(edition_files(edition, renamed[FAVICON]))
+
     build = hashlib.sha256()
     for name in sorted(out):
         build.update(name.encode() + b'\0' + out[name])
     listed = ',\n  '.join(f"'{name}'" for name in sorted(out))
     out[WORKER] = worker.replace('@kw_build@', build.hexdigest()[:10]).replace('@kw_files@', listed).encode()
-    out.update(edition_files(edition, renamed[FAVICON]))
 
     if os.path.isdir(site):
         shutil.rmtree(site)
