@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the static site: the three programs compiled to WebAssembly, a page
 # for each, and the disk's files, in build-web/site/, each file but the pages
-# and the service worker named after its content, with compressed copies.
+# and the service worker named after its content, with compressed copies,
+# and the HTML edition in build-web/site/text/.
 # The disk and the icons are made by a native build beside it
 # (build-web/native, or the build folder named by KWADRYNA_NATIVE_BUILD),
 # with the same disk builder.
@@ -22,13 +23,14 @@ if [ "$(em-config FROZEN_CACHE 2>/dev/null || true)" != True ] &&
   export EM_CACHE=$PWD/build-web/emscripten-cache
 fi
 
-echo "== the disk and the icons (native build)"
+echo "== the disk, the icons and the export tool (native build)"
 native=$(realpath -m "${KWADRYNA_NATIVE_BUILD:-build-web/native}")
 if [ ! -f "$native/CMakeCache.txt" ]; then
   cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRYNA_WERROR=ON -DKWADRYNA_BENCH=OFF >/dev/null
 fi
-# The site's icons are the reader's, cut from its first screen.
-cmake --build "$native" -j "$jobs" --target disk kw_icon_org.example.kwadryna
+# The site's icons are the reader's, cut from its first screen; its text
+# edition is the export tool's.
+cmake --build "$native" -j "$jobs" --target disk kw_icon_org.example.kwadryna kw_export
 
 echo "== the site (WebAssembly)"
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWADRYNA_WERROR=ON \

@@ -139,7 +139,7 @@ class WebPagesTest(unittest.TestCase):
     def test_index_shows_the_programs_and_the_credits(self):
         self.driver.get(f'{self.url}/index.html')
         links = self.driver.execute_script('return [...document.links].map(a => a.getAttribute("href"))')
-        self.assertEqual(links, ['reader.html', 'Kartolist.html', 'intro.html'])
+        self.assertEqual(links, ['text/index.html', 'reader.html', 'Kartolist.html', 'intro.html'])
         with open(os.path.join(DISK, 'README'), encoding='utf-8', newline='') as f:
             readme = f.read().replace('\r\n', '\n')
         credits = readme[readme.index('Credits and licences'):].strip()
@@ -288,7 +288,7 @@ class WebPagesTest(unittest.TestCase):
             'return [...document.querySelectorAll("#bar button")].filter(b => b.offsetParent !== null)'
             '.map(b => [b.textContent, b.title,'
             ' b.getAttribute("aria-keyshortcuts")])')
-        self.assertEqual([b[0] for b in buttons], ['full screen', 'screenshot', 'sound on'])
+        self.assertEqual([b[0] for b in buttons], ['full screen', 'screenshot', 'sound on', 'link to this screen'])
         self.assertEqual(buttons[0][2], 'Alt+Enter')
 
     def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):

@@ -4,6 +4,7 @@
 
 #include "issue/issue_settings.h"
 #include "tools/export/html_page.h"
+#include "tools/export/magazine_keys.h"
 
 namespace exporter {
 
@@ -29,8 +30,12 @@ void WriteArticleItem(std::FILE* page, const ExportedArticle& article) {
   WritePieces(page, {"</li>\n"});
 }
 
+std::string SectionId(const ExportedSection& section) {
+  return "dzial-" + std::to_string(section.number);
+}
+
 void WriteSection(std::FILE* page, const ExportedSection& section) {
-  const std::string id = "dzial-" + std::to_string(section.number);
+  const std::string id = SectionId(section);
   WritePieces(page, {"<section aria-labelledby=\"", id, "\">\n<h2 id=\"", id, "\">", SectionHeading(section),
                      "</h2>\n"});
   if (!section.articles.empty()) {
@@ -47,6 +52,24 @@ void WriteLink(std::FILE* page, std::string_view rel, std::string_view label,
   if (article == nullptr) return;
   WritePieces(page, {"<li><a rel=\"", rel, "\" href=\"", article->page_name, "\">", label, article->title,
                      "</a></li>\n"});
+}
+
+void WriteHeaderStart(std::FILE* page) {
+  WritePieces(page,
+              {"<header>\n<p><a href=\"", kIndexPageName, "\">", kMagazine, "</a> – spis treści</p>\n"});
+}
+
+void WriteNavigation(std::FILE* page, std::string_view label, const TextPageLinks& links) {
+  WritePieces(page, {"<nav aria-label=\"", label, "\">\n<ul>\n"});
+  WriteLink(page, "prev", "« Poprzedni artykuł: ", links.previous);
+  WritePieces(page, {"<li><a href=\"", kIndexPageName, "\">Spis treści</a></li>\n"});
+  WriteLink(page, "next", "Następny artykuł: ", links.next);
+  WritePieces(page, {"</ul>\n</nav>\n"});
+}
+
+void WriteHeading(std::FILE* page, std::string_view heading, std::string_view byline) {
+  WritePieces(page, {"<main>\n<div class=\"article-head\">\n<h1>", heading, "</h1>\n<p class=\"author\">",
+                     byline, "</p>\n</div>\n<pre>\n"});
 }
 
 }  // namespace
@@ -69,33 +92,39 @@ void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& section
   EndPage(page);
 }
 
-void BeginTextPage(std::FILE* page, std::string_view page_title, std::string_view belongs_to,
-                   std::string_view heading, std::string_view byline) {
-  BeginPage(page, page_title);
-  WritePieces(page,
-              {"<header>\n<p><a href=\"", kIndexPageName, "\">", kMagazine, "</a> – spis treści</p>\n<p>",
-               belongs_to, "</p>\n</header>\n<main>\n<div class=\"article-head\">\n<h1>", heading,
-               "</h1>\n<p class=\"author\">", byline, "</p>\n</div>\n<pre>\n"});
+std::string MagazineAddress(std::string_view reader_page, const ExportedSection& section,
+                            const ExportedArticle& article) {
+  if (reader_page.empty() || section.hidden) return {};
+  const auto slot = static_cast<std::size_t>(&article - section.articles.data());
+  return std::string(reader_page) + "#" +
+         KeysFragment(MagazineKeys(section.number, slot, section.articles.size()));
 }
 
-void EndTextPage(std::FILE* page, const ExportedArticle* previous, const ExportedArticle* next) {
-  WritePieces(page, {"</pre>\n</main>\n<nav aria-label=\"Inne artykuły\">\n<ul>\n"});
-  WriteLink(page, "prev", "« Poprzedni artykuł: ", previous);
-  WritePieces(page, {"<li><a href=\"", kIndexPageName, "\">Spis treści</a></li>\n"});
-  WriteLink(page, "next", "Następny artykuł: ", next);
-  WritePieces(page, {"</ul>\n</nav>\n"});
+void EndTextPage(std::FILE* page, const TextPageLinks& links) {
+  WritePieces(page, {"</pre>\n</main>\n"});
+  WriteNavigation(page, "Inne artykuły, na dole", links);
   EndPage(page);
 }
 
-void BeginArticlePage(std::FILE* page, const ExportedSection& section, const ExportedArticle& article) {
-  BeginTextPage(page, article.title + " – " + article.author + " – " + std::string(kMagazine),
-                "Dział " + SectionHeading(section), article.title, "Autor: " + article.author);
+void BeginArticlePage(std::FILE* page, const ExportedSection& section, const ExportedArticle& article,
+                      const TextPageLinks& links) {
+  BeginPage(page, article.title + " – " + article.author + " – " + std::string(kMagazine));
+  WriteHeaderStart(page);
+  WritePieces(page, {"<p><a href=\"", kIndexPageName, "#", SectionId(section), "\">Dział ",
+                     SectionHeading(section), "</a></p>\n"});
+  if (!links.magazine.empty())
+    WritePieces(page,
+                {"<p><a class=\"magazine\" href=\"", links.magazine, "\">Otwórz w magazynie</a></p>\n"});
+  WritePieces(page, {"</header>\n"});
+  WriteNavigation(page, "Inne artykuły, na górze", links);
+  WriteHeading(page, article.title, "Autor: " + article.author);
 }
 
 void BeginPagerTextPage(std::FILE* page) {
-  BeginTextPage(page, std::string(kPagerTextName) + " – Kartolist – " + std::string(kMagazine),
-                "Tekst przeglądarki Kartolist", kPagerTextName,
-                "Tekst, który Kartolist pokazuje, gdy uruchomi się go bez parametru.");
+  BeginPage(page, std::string(kPagerTextName) + " – Kartolist – " + std::string(kMagazine));
+  WriteHeaderStart(page);
+  WritePieces(page, {"<p>Tekst przeglądarki Kartolist</p>\n</header>\n"});
+  WriteHeading(page, kPagerTextName, "Tekst, który Kartolist pokazuje, gdy uruchomi się go bez parametru.");
 }
 
 }  // namespace exporter

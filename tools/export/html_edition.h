@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,16 +16,29 @@ inline constexpr std::string_view kIndexPageName = "index.html";
 
 void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& sections, ArticleState pager_text);
 
-// The page of one text up to the opening of its <pre>: the way back to the
-// index, where the text belongs, its heading and byline.
-void BeginTextPage(std::FILE* page, std::string_view page_title, std::string_view belongs_to,
-                   std::string_view heading, std::string_view byline);
-
-// The close of the text, and links to the texts before and after it (null:
+// Where a text's page leads besides its index: the texts before and after
+// it (null: none), and the address that opens it in the magazine (empty:
 // none).
-void EndTextPage(std::FILE* page, const ExportedArticle* previous, const ExportedArticle* next);
+struct TextPageLinks {
+  const ExportedArticle* previous = nullptr;
+  const ExportedArticle* next = nullptr;
+  std::string magazine;
+};
 
-void BeginArticlePage(std::FILE* page, const ExportedSection& section, const ExportedArticle& article);
+// The address of the reader's page at `article`, or empty: none for the
+// hidden section (its links would need the access code) or without a
+// reader's page.
+std::string MagazineAddress(std::string_view reader_page, const ExportedSection& section,
+                            const ExportedArticle& article);
+
+// The close of the text, and the links to the texts before and after it.
+void EndTextPage(std::FILE* page, const TextPageLinks& links);
+
+// A page up to the opening of its <pre>: the way back to the index and to
+// its section, the magazine's page at it, the texts before and after it,
+// its heading and byline.
+void BeginArticlePage(std::FILE* page, const ExportedSection& section, const ExportedArticle& article,
+                      const TextPageLinks& links);
 void BeginPagerTextPage(std::FILE* page);
 
 }  // namespace exporter

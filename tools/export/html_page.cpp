@@ -10,7 +10,8 @@ void Write(std::FILE* page, std::string_view text) {
 
 // The magazine's screen: the striped blue and black background, light green
 // text, white titles, light blue frames. Text stands on black, where every
-// colour used has a contrast of at least 7:1.
+// colour used has a contrast of at least 7:1. The 64 columns of an article
+// stand as they are where they fit; on a narrower screen its lines wrap.
 constexpr std::string_view kStyleSheet = R"(html {
   background: #000 repeating-linear-gradient(#0000aa 0 2px, #000 2px 4px);
 }
@@ -41,6 +42,7 @@ header, footer, nav, section, pre, .article-head {
   margin: 0 0 1rem;
 }
 header p, footer p, section p { margin: 0.25rem 0; }
+header, nav, section { overflow-wrap: anywhere; }
 .sections {
   display: grid;
   grid-template-columns: repeat(auto-fill, minmax(18rem, 1fr));
@@ -52,13 +54,13 @@ li { margin: 0.25rem 0; }
 .author { color: #aaaaaa; }
 .missing { color: #ff5555; }
 pre {
-  width: 64ch;
-  max-width: calc(100% - 2rem);
-  overflow-x: auto;
+  box-sizing: border-box;
+  max-width: calc(64ch + 2rem + 4px);
   font-family: inherit;
   font-size: 1rem;
   line-height: 1.25;
-  white-space: pre;
+  white-space: pre-wrap;
+  overflow-wrap: anywhere;
 }
 nav ul {
   list-style: none;

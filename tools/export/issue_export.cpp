@@ -148,12 +148,13 @@ void ExportArticles(Export& run, std::vector<ExportedSection>& sections) {
     for (ExportedArticle& article : section.articles) {
       TextJob& text = jobs[job++];
       if (article.state != ArticleState::kExported) continue;
-      const ExportedArticle* previous = place > 0 ? sequence[place - 1] : nullptr;
-      const ExportedArticle* next = place + 1 < sequence.size() ? sequence[place + 1] : nullptr;
+      const TextPageLinks links{place > 0 ? sequence[place - 1] : nullptr,
+                                place + 1 < sequence.size() ? sequence[place + 1] : nullptr,
+                                MagazineAddress(run.options.reader_page, section, article)};
       ++place;
       article.state = ExportText(
-          run, text, [&](std::FILE* page) { BeginArticlePage(page, section, article); },
-          [&](std::FILE* page) { EndTextPage(page, previous, next); });
+          run, text, [&](std::FILE* page) { BeginArticlePage(page, section, article, links); },
+          [&](std::FILE* page) { EndTextPage(page, links); });
     }
   }
 }
@@ -165,7 +166,7 @@ ArticleState ExportPagerText(Export& run) {
   if (state != ArticleState::kExported) return state;
   return ExportText(
       run, job, [](std::FILE* page) { BeginPagerTextPage(page); },
-      [](std::FILE* page) { EndTextPage(page, nullptr, nullptr); });
+      [](std::FILE* page) { EndTextPage(page, {}); });
 }
 
 // Writes one file of the export with `write`.

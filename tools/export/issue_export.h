@@ -13,6 +13,7 @@ struct ExportOptions {
   std::string disk_folder;
   std::string out_folder;
   bool hidden_section = false;  // the access code was given and matched
+  std::string reader_page;      // the reader's web page, which each article links to; empty: none
 };
 
 struct ExportReport {

@@ -1,6 +1,6 @@
 // kw_export: the issue of a disk folder as UTF-8 text and as a static HTML
 // edition.
-//   kw_export [--hidden | --access-code CODE|-] DISK_FOLDER OUT_FOLDER
+//   kw_export [--hidden | --access-code CODE|-] [--reader-page ADDRESS] DISK_FOLDER OUT_FOLDER
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -24,7 +24,8 @@ constexpr int kExitWrongCode = 3;
 constexpr std::string_view kProgram = "kwadryna-export";
 
 constexpr std::string_view kUsage =
-    "usage: kwadryna-export [--hidden | --access-code CODE|-] DISK_FOLDER OUT_FOLDER\n";
+    "usage: kwadryna-export [--hidden | --access-code CODE|-] [--reader-page ADDRESS]\n"
+    "                       DISK_FOLDER OUT_FOLDER\n";
 
 constexpr std::string_view kHelp =
     "Writes the issue on a KWADRYNA disk folder as UTF-8 text and as a static\n"
@@ -44,6 +45,11 @@ constexpr std::string_view kHelp =
     "                      on a terminal)\n"
     "  --hidden            the same as --access-code -; the setting\n"
     "                      KWADRYNA_ACCESS_CODE changes the code, it is still asked for\n"
+    "  --reader-page ADDRESS\n"
+    "                      give each article an \"open in the magazine\" link to\n"
+    "                      the reader's web page at ADDRESS (as the pages see\n"
+    "                      it: ../reader.html), with the keys that open it there;\n"
+    "                      never into the hidden section\n"
     "  --help              this text\n"
     "  --version           the tool's name and version\n"
     "\n"
@@ -54,6 +60,7 @@ struct CommandLine {
   std::optional<std::string> access_code;
   bool code_from_input = false;
   bool hidden = false;  // the same as --access-code -
+  std::string reader_page;
   std::string disk_folder;
   std::string out_folder;
 };
@@ -68,6 +75,8 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
       code = argv[++i];
     else if (argument.starts_with("--access-code="))
       code = argument.substr(std::strlen("--access-code="));
+    else if (argument == "--reader-page" && i + 1 < argc)
+      line.reader_page = argv[++i];
     else if (argument == "--hidden")
       line.hidden = true;
     else if (argument.starts_with("-") && argument != "-")
@@ -130,8 +139,8 @@ int main(int argc, char** argv) {
   }
 
   exporter::ExportReport report;
-  const bool done =
-      exporter::ExportIssue({line.disk_folder, line.out_folder, line.access_code.has_value()}, report);
+  const bool done = exporter::ExportIssue(
+      {line.disk_folder, line.out_folder, line.access_code.has_value(), line.reader_page}, report);
   for (const std::string& warning : report.warnings) Say("warning: " + warning);
   for (const std::string& error : report.errors) Say(error);
   if (!done) return kExitFailed;

@@ -3,8 +3,10 @@ service worker named after its content (so a host may cache it for good),
 the names in the files that refer to it changed to match, the bytes each
 page loads written into it, the service worker given the list of files and
 a cache named after the build, and a .gz (and, where the brotli tool is
-installed, a .br) beside every file that compresses.
-  make_site.py <parts folder> <site folder>"""
+installed, a .br) beside every file that compresses; and the issue's HTML
+edition, as the export tool wrote it, in text/, each page given the site's
+favicon.
+  make_site.py <parts folder> <site folder> <edition folder>"""
 
 import gzip
 import hashlib
@@ -20,6 +22,8 @@ HASHED_ORDER = ('.wasm', '.data', '.png', '.css', '.js', '.webmanifest')
 TEXT = ('.css', '.js', '.webmanifest', '.html')
 COMPRESSED = ('.wasm', '.data', '.css', '.js', '.webmanifest', '.html')
 WORKER = 'sw.js'
+EDITION = 'text'
+FAVICON = 'icon-32.png'
 
 
 def content_name(name, content):
@@ -53,7 +57,21 @@ def compress(path):
         subprocess.run(['brotli', '--force', '--best', '--keep', path], check=True)
 
 
-def main(parts, site):
+def edition_files(edition, favicon):
+    """The edition's files for the site: each page with the site's favicon,
+    which the pages one folder down name from there."""
+    icon = f'<link rel="icon" href="../{favicon}" sizes="32x32" type="image/png">\n</head>'
+    files = {}
+    for name in sorted(os.listdir(edition)):
+        with open(os.path.join(edition, name), 'rb') as f:
+            content = f.read()
+        if name.endswith('.html'):
+            content = content.decode().replace('</head>', icon, 1).encode()
+        files[os.path.join(EDITION, name)] = content
+    return files
+
+
+def main(parts, site, edition):
     files = {}
     for name in sorted(os.listdir(parts)):
         with open(os.path.join(parts, name), 'rb') as f:
@@ -74,6 +92,8 @@ def main(parts, site):
             sys.exit(f'make_site.py: {name} is no file the site knows')
         out[name] = rename_references(page_bytes(content.decode(), sizes), renamed).encode()
 
+    out.update(edition_files(edition, renamed[FAVICON]))
+
     build = hashlib.sha256()
     for name in sorted(out):
         build.update(name.encode() + b'\0' + out[name])
@@ -82,7 +102,7 @@ def main(parts, site):
 
     if os.path.isdir(site):
         shutil.rmtree(site)
-    os.makedirs(site)
+    os.makedirs(os.path.join(site, EDITION))
     for name, content in out.items():
         path = os.path.join(site, name)
         with open(path, 'wb') as f:
@@ -92,6 +112,6 @@ def main(parts, site):
 
 
 if __name__ == '__main__':
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
     main(*sys.argv[1:])
