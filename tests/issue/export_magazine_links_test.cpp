@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "issue/disk_programs.h"
+#include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/test_disks.h"
 #include "tools/export/issue_export.h"
