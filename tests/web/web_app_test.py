@@ -186,17 +186,23 @@ class WebAppTest(unittest.TestCase):
                     # No refused script or style, no missing file (a favicon's 404 among them).
                     self.assertEqual(self.errors_logged(), [])
 
-    def test_a_phone_runs_every_program_under_the_strict_policy(self):
+    def test_a_phone_shows_every_page_under_the_strict_policy(self):
         # The touch screen's own scripts (the key bar, the pointer) under the policy too.
         browser.emulate(self.driver, 390, 844, 3, touch=True)
         try:
             with browser.site_server(SITE) as url:
-                for page in PROGRAM_PAGES:
+                for page in PAGES:
                     with self.subTest(page):
-                        browser.open_page(self.driver, f'{url}/{page}')
-                        browser.touch_element(self.driver, self.driver.find_element('css selector', '#keybar button'))
-                        browser.wait_for(self.driver, 'return kwadryna.keysTaken > 0 || kwadryna.ended', what=page)
-                        self.assertTrue(self.driver.execute_script('return document.getElementById("status").hidden'))
+                        if page in PROGRAM_PAGES:
+                            browser.open_page(self.driver, f'{url}/{page}')
+                            key = self.driver.find_element('css selector', '#keybar button')
+                            browser.touch_element(self.driver, key)
+                            browser.wait_for(self.driver, 'return kwadryna.keysTaken > 0 || kwadryna.ended', what=page)
+                            self.assertTrue(self.driver.execute_script('return document.getElementById("status").hidden'))
+                        else:
+                            self.driver.get(f'{url}/{page}')
+                        # No sideways scrolling.
+                        self.assertEqual(self.driver.execute_script('return document.documentElement.scrollWidth'), 390)
                         self.assertEqual(self.errors_logged(), [])
         finally:
             browser.stop_emulating(self.driver)
