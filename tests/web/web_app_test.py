@@ -66,7 +66,7 @@ class WebAppTest(unittest.TestCase):
         self.assertTrue(any(sentence in message for message in self.errors_logged()), f'{what}: not in the console')
 
     def test_each_failure_says_what_happened_and_what_to_do(self):
-        wasm, data = file_named('reader.*.wasm'), file_named('disk.*.data')
+        wasm, data, code = file_named('reader.*.wasm'), file_named('disk.*.data'), file_named('reader.*.js')
         cases = [
             ('opened from a file', SITE, None, 'Opened from a file, the page cannot load its program: serve the '
              "site's folder with a web server (see the README) and open it from there."),
@@ -74,6 +74,7 @@ class WebAppTest(unittest.TestCase):
              "forbids WebAssembly: its host must allow it with script-src 'wasm-unsafe-eval'."),
             ('a missing .wasm', site_copy('*.wasm'), browser.STRICT_POLICY, DID_NOT_LOAD.format(wasm)),
             ('a missing disk', site_copy('*.data'), browser.STRICT_POLICY, DID_NOT_LOAD.format(data)),
+            ("a missing program's script", site_copy('reader.*.js'), browser.STRICT_POLICY, DID_NOT_LOAD.format(code)),
         ]
         for what, folder, policy, sentence in cases:
             with self.subTest(what):
@@ -184,6 +185,27 @@ class WebAppTest(unittest.TestCase):
                                      {'installabilityErrors': []})
                     # No refused script or style, no missing file (a favicon's 404 among them).
                     self.assertEqual(self.errors_logged(), [])
+
+    def test_a_phone_shows_every_page_under_the_strict_policy(self):
+        # The touch screen's own scripts (the key bar, the pointer) under the policy too.
+        browser.emulate(self.driver, 390, 844, 3, touch=True)
+        try:
+            with browser.site_server(SITE) as url:
+                for page in PAGES:
+                    with self.subTest(page):
+                        if page in PROGRAM_PAGES:
+                            browser.open_page(self.driver, f'{url}/{page}')
+                            key = self.driver.find_element('css selector', '#keybar button')
+                            browser.touch_element(self.driver, key)
+                            browser.wait_for(self.driver, 'return kwadryna.keysTaken > 0 || kwadryna.ended', what=page)
+                            self.assertTrue(self.driver.execute_script('return document.getElementById("status").hidden'))
+                        else:
+                            self.driver.get(f'{url}/{page}')
+                        # No sideways scrolling.
+                        self.assertEqual(self.driver.execute_script('return document.documentElement.scrollWidth'), 390)
+                        self.assertEqual(self.errors_logged(), [])
+        finally:
+            browser.stop_emulating(self.driver)
 
     def test_a_hidden_intro_computes_no_picture_until_it_is_seen_again(self):
         with browser.site_server(SITE) as url:
