@@ -4,15 +4,13 @@ shows), and the page's field unlocks the hidden section, by keyboard or by
 touch, with the code in no address, history entry, storage, console line or
 link."""
 
-import sys
 import os
+import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
-import reference  # noqa: E402
 import site_test  # noqa: E402
-from site_test import DISK  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 ACCESS_CODE = '6971400'
@@ -21,12 +19,9 @@ NUL_REFUSED = 'an access code with a NUL character is not used'
 
 
 class PageCodeTest(site_test.SiteTest):
-    def assertShowsHeadless(self, args, what):
-        run = reference.run_headless(DISK, 'reader', 'snap:shot', args, self.scratch)
-        expected = run.picture('shot')
-        actual = browser.canvas_indices(self.driver)
-        differing = sum(1 for a, b in zip(expected, actual) if a != b)
-        self.assertEqual(differing, 0, f'{what}: {differing} pixels differ from the headless picture')
+    def assertShowsStart(self, args, what):
+        """The first screen and sounds of a headless run with args."""
+        run = self.assertShowsHeadless('', args, what)
         self.assertEqual(browser.speaker_tones(self.driver), run.tones(), what)
 
     def console(self):
@@ -41,7 +36,7 @@ class PageCodeTest(site_test.SiteTest):
                 if start == 'reader.html':
                     self.driver.execute_script(f'location.hash = "#code={given}"')
                     browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
-                self.assertShowsHeadless((ACCESS_CODE + 'xyz',), what)
+                self.assertShowsStart((ACCESS_CODE + 'xyz',), what)
                 self.assertTrue(any(NUL_REFUSED in line for line in self.console()), what)
 
     def test_the_field_unlocks_and_no_address_holds_the_code(self):
@@ -67,7 +62,7 @@ class PageCodeTest(site_test.SiteTest):
                 else:
                     field.send_keys(ACCESS_CODE + Keys.ENTER)
                 browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:], what=what)
-                self.assertShowsHeadless((ACCESS_CODE,), what)
+                self.assertShowsStart((ACCESS_CODE,), what)
                 self.assertEqual(browser.speaker_tones(self.driver), UNLOCKED_TONES)
                 self.assertEqual(self.driver.execute_script('return [document.getElementById("code").hidden,'
                                                             ' document.activeElement.id]'), [True, 'screen'])

@@ -9,18 +9,12 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
-import reference  # noqa: E402
 import site_test  # noqa: E402
-from site_test import DISK  # noqa: E402
 
 
 class PageStartTest(site_test.SiteTest):
     def assertShows(self, keys, what):
-        run = reference.run_headless(DISK, 'reader', f'{keys} snap:shot', (), self.scratch)
-        expected = run.picture('shot')
-        actual = browser.canvas_indices(self.driver)
-        differing = sum(1 for a, b in zip(expected, actual) if a != b)
-        self.assertEqual(differing, 0, f'{what}: {differing} pixels differ from the headless picture')
+        self.assertShowsHeadless(keys, (), what)
 
     def open_with_keys(self, keys):
         browser.open_page(self.driver, f'{self.url}/reader.html#keys=' + urllib.parse.quote(keys))
