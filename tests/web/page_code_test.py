@@ -16,6 +16,15 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 ACCESS_CODE = '6971400'
 UNLOCKED_TONES = [('tone', 3000), ('silence',)]
 NUL_REFUSED = 'an access code with a NUL character is not used'
+# Every address the page is given from now on, even for a moment.
+ADDRESSES_RECORDED = '''
+window.kwAddresses = [];
+window.addEventListener('hashchange', (event) => kwAddresses.push(event.newURL));
+for (const name of ['pushState', 'replaceState']) {
+  const change = history[name].bind(history);
+  history[name] = (state, title, url) => { kwAddresses.push(String(url)); change(state, title, url); };
+}
+'''
 
 
 class PageCodeTest(site_test.SiteTest):
@@ -47,6 +56,7 @@ class PageCodeTest(site_test.SiteTest):
                     self.addCleanup(browser.stop_emulating, self.driver)
                 browser.open_page(self.driver, f'{self.url}/reader.html')
                 self.driver.get_log('browser')
+                self.driver.execute_script(ADDRESSES_RECORDED)
                 toggle = self.driver.find_element('id', 'code-toggle')
                 if touch:
                     browser.touch_element(self.driver, toggle)
@@ -69,7 +79,7 @@ class PageCodeTest(site_test.SiteTest):
                 history = self.driver.execute_cdp_cmd('Page.getNavigationHistory', {})['entries']
                 kept = self.driver.execute_script(
                     'return [location.href, document.documentElement.outerHTML, JSON.stringify(localStorage),'
-                    ' JSON.stringify(sessionStorage)]')
+                    ' JSON.stringify(sessionStorage), ...kwAddresses]')
                 places = [entry['url'] for entry in history] + kept + self.console()
                 places.append(browser.link_copied(self.driver))
                 self.assertEqual([place for place in places if ACCESS_CODE in place], [], what)
