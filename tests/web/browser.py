@@ -126,6 +126,15 @@ def open_page(driver, url):
     wait_for(driver, SETTLED, what=url)
 
 
+def link_copied(driver):
+    """What the page's "link to this screen" button copies."""
+    driver.execute_script(
+        'window.linked = null;'
+        'navigator.clipboard.writeText = (text) => { window.linked = text; return Promise.resolve(); };'
+        'document.getElementById("link").click();')
+    return wait_for(driver, 'return window.linked', timeout_s=5, what='the link')
+
+
 def type_keys(driver, script):
     """Types a key script's keys (names or single characters), one at a time,
     each once the program has taken the one before and come to rest."""

@@ -9,18 +9,12 @@ import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
-import reference  # noqa: E402
 import site_test  # noqa: E402
-from site_test import DISK  # noqa: E402
 
 
 class PageStartTest(site_test.SiteTest):
     def assertShows(self, keys, what):
-        run = reference.run_headless(DISK, 'reader', f'{keys} snap:shot', (), self.scratch)
-        expected = run.picture('shot')
-        actual = browser.canvas_indices(self.driver)
-        differing = sum(1 for a, b in zip(expected, actual) if a != b)
-        self.assertEqual(differing, 0, f'{what}: {differing} pixels differ from the headless picture')
+        self.assertShowsHeadless(keys, (), what)
 
     def open_with_keys(self, keys):
         browser.open_page(self.driver, f'{self.url}/reader.html#keys=' + urllib.parse.quote(keys))
@@ -35,17 +29,10 @@ class PageStartTest(site_test.SiteTest):
         self.assertShows(keys + ' Right', 'after a key of the user')
         self.assertEqual(browser.speaker_tones(self.driver), [('tone', 450), ('silence',)])
 
-    def link_copied(self):
-        self.driver.execute_script(
-            'window.linked = null;'
-            'navigator.clipboard.writeText = (text) => { window.linked = text; return Promise.resolve(); };'
-            'document.getElementById("link").click();')
-        return browser.wait_for(self.driver, 'return window.linked', timeout_s=5, what='the link')
-
     def test_a_link_to_this_screen_replays_the_runs_keys(self):
         browser.open_page(self.driver, f'{self.url}/reader.html#keys=2')
         browser.type_keys(self.driver, 'Down Down Enter Right')
-        link = self.link_copied()
+        link = browser.link_copied(self.driver)
         self.assertEqual(link, f'{self.url}/reader.html#keys=' + urllib.parse.quote('2 Down Down Enter Right'))
         browser.open_page(self.driver, link)
         self.assertShows('2 Down Down Enter Right', 'the linked screen')
@@ -53,7 +40,7 @@ class PageStartTest(site_test.SiteTest):
     def test_a_link_never_holds_the_access_code(self):
         browser.open_page(self.driver, f'{self.url}/reader.html#code=6971400')
         browser.type_keys(self.driver, '6')
-        link = self.link_copied()
+        link = browser.link_copied(self.driver)
         self.assertEqual(link, f'{self.url}/reader.html#keys=6')
 
     def test_anything_but_keys_opens_the_menu(self):

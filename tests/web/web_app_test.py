@@ -99,10 +99,14 @@ class WebAppTest(unittest.TestCase):
 
     def test_an_error_on_the_page_stops_the_program_and_a_key_starts_it_again(self):
         with browser.site_server(SITE) as url:
-            for what, name in (('in a wait', 'kwadryna.wait'), ('showing a picture', 'kwadrynaView.show')):
+            thrown = '() => { throw new Error("provoked"); }'
+            failing_later = '() => new Promise((_, no) => setTimeout(() => no(new Error("provoked")), 50))'
+            for what, name, replacement in (('in a wait', 'kwadryna.wait', thrown),
+                                            ('in a wait, later', 'kwadryna.wait', failing_later),
+                                            ('showing a picture', 'kwadrynaView.show', thrown)):
                 with self.subTest(what):
                     browser.open_page(self.driver, f'{url}/reader.html')
-                    self.driver.execute_script(f'window.kwKept = {name}; {name} = () => {{ throw new Error("provoked"); }}')
+                    self.driver.execute_script(f'window.kwKept = {name}; {name} = {replacement}')
                     browser.type_keys(self.driver, 'Left')
                     line = 'program stopped (Error: provoked) — press a key to start it again'
                     said = browser.wait_for(self.driver, 'return kwadryna.ended && '

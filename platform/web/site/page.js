@@ -53,7 +53,7 @@ const kwadryna = (() => {
     const rest = query.toString();
     if (code !== null || location.hash !== '' || codeInQuery)
       history.replaceState(null, '', location.pathname + (rest ? '?' + rest : ''));
-    return {env, args: code !== null ? [code] : []};
+    return {env, args: code !== null ? kwadrynaCode.args(code) : []};
   }
   const settings = settingsFromAddress();
   // A code put on the open page's address starts the program again with it,
@@ -62,7 +62,7 @@ const kwadryna = (() => {
     const code = new URLSearchParams(location.hash.slice(1)).get('code');
     if (code === null) return;
     history.replaceState(null, '', location.pathname + location.search);
-    startAgain([code]);
+    startAgain(kwadrynaCode.args(code));
   });
   kwadrynaView.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the first paint
 

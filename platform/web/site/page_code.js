@@ -1,0 +1,70 @@
+// The reader's access code: from the address (#code=…, which the browser's
+// history keeps) or from the page's own field, which puts it into no
+// address. The code is kept by the running page only, never stored, logged
+// or linked. A value the program's command line cannot carry whole (a NUL
+// would cut it there) is not used.
+'use strict';
+
+const kwadrynaCode = (() => {
+  // The program's first parameter for a code: none for one it cannot carry.
+  function args(code) {
+    if (!code.includes('\0')) return [code];
+    console.warn('kwadryna: an access code with a NUL character is not used');
+    return [];
+  }
+
+  // The field: a password input and its button, on the reader's page only,
+  // shown by a button of the bar so that the bar keeps its size.
+  function makeField() {
+    const bar = document.getElementById('bar');
+    const toggle = document.createElement('button');
+    toggle.type = 'button';
+    toggle.id = 'code-toggle';
+    toggle.textContent = 'code';
+    toggle.title = 'give the access code (kept out of the address)';
+    toggle.setAttribute('aria-controls', 'code');
+    toggle.setAttribute('aria-expanded', 'false');
+    const form = document.createElement('form');
+    form.id = 'code';
+    form.hidden = true;
+    const label = document.createElement('label');
+    label.textContent = 'access code ';
+    const input = document.createElement('input');
+    input.type = 'password';
+    input.autocomplete = 'off';
+    input.spellcheck = false;
+    label.append(input);
+    const button = document.createElement('button');
+    button.type = 'submit';
+    button.textContent = 'unlock';
+    form.append(label, button);
+
+    function show(shown) {
+      form.hidden = !shown;
+      toggle.setAttribute('aria-expanded', String(shown));
+      input.value = '';
+      if (shown) input.focus();
+    }
+    toggle.addEventListener('click', () => {
+      show(form.hidden);
+      if (form.hidden) kwadrynaView.focus();
+    });
+    input.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      show(false);
+      kwadrynaView.focus();
+    });
+    form.addEventListener('submit', (event) => {
+      event.preventDefault();
+      const code = input.value;
+      if (code === '') return;
+      show(false);
+      kwadryna.startAgain(args(code));
+      kwadrynaView.focus();
+    });
+    bar.append(toggle, form);
+  }
+  if (document.body.dataset.program === 'reader') makeField();
+
+  return {args};
+})();
