@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 
 namespace {
@@ -31,7 +33,10 @@ Window FindWindow(Display* display, Window under, const char* title) {
 
 }  // namespace
 
-OwnXServer StartOwnXServer() {
+namespace {
+
+// One try: Xvfb picks a free display and writes its number, then a newline.
+OwnXServer TryToStartXServer() {
   int ready[2];
   OwnXServer server;
   if (pipe(ready) != 0) return server;
@@ -44,12 +49,31 @@ OwnXServer StartOwnXServer() {
     _exit(127);
   }
   close(ready[1]);
-  char number[16] = {};
-  const ssize_t got = read(ready[0], number, sizeof number - 1);
+  std::string number;
+  char got = 0;
+  while (number.size() < 8) {
+    const ssize_t n = read(ready[0], &got, 1);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != 1 || got == '\n') break;
+    number += got;
+  }
   close(ready[0]);
-  // Appended in steps: GCC's Release build warns of an overlap otherwise.
-  if (got > 1) server.display.append(":").append(number, static_cast<std::size_t>(got - 1));
+  if (got == '\n' && !number.empty()) server.display = ":" + number;
   return server;
+}
+
+}  // namespace
+
+// Servers started beside each other by tests running at once may race for
+// a display number, and the loser gives up: it is tried again.
+OwnXServer StartOwnXServer() {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    OwnXServer server = TryToStartXServer();
+    if (!server.display.empty()) return server;
+    StopOwnXServer(server);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 * (attempt + 1)));
+  }
+  return {};
 }
 
 void StopOwnXServer(OwnXServer& server) {
