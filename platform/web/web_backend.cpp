@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backends.h"
+#include "platform/core/program_time.h"
 #include "platform/core/refresh_clock.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
@@ -28,8 +29,6 @@ constexpr double kNever = -1;
 // A program that acts between its key tests is not waiting for a key: at
 // its idle points it gives the page a millisecond.
 constexpr double kBusyIdleMs = 1;
-// A delay's end later than this counts as a stall: the program's time is now.
-constexpr double kLateDelayMs = 50;
 // A program that neither waits nor tests keys still lets the page run now and then.
 constexpr double kLongestRunMs = 100;
 
@@ -55,7 +54,7 @@ class WebBackend final : public Backend {
   std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
 
   void PollInput() override {
-    delay_end_ms_ = kNever;
+    delay_end_us_ = kNoDelayEnd;
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
     KeyStroke key;
     while (FreeKeySlots() > 0 && PageTakeKey(key)) PushKey(key);
@@ -67,7 +66,7 @@ class WebBackend final : public Backend {
   // acts between its key tests gives the page a moment at each idle point.
   // A tap's keys are typed one at each idle point.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
-    delay_end_ms_ = kNever;
+    delay_end_us_ = kNoDelayEnd;
     if (idle && TypeTapKey()) return;
     if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
   }
@@ -80,21 +79,23 @@ class WebBackend final : public Backend {
   void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
 
   void PassTime(std::uint64_t time_us) override {
-    const double until_ms = ProgramMs() + static_cast<double>(time_us) / 1000;
+    const std::uint64_t until_us = ProgramUs() + time_us;
     HandOverIfDue();
-    while (PageNowMs() < until_ms) Wait(until_ms, false);
-    delay_end_ms_ = until_ms;
+    while (NowUs() < until_us) Wait(start_ms_ + static_cast<double>(until_us) / 1000, false);
+    delay_end_us_ = until_us;
   }
 
   void WaitForNextRefresh() override {
-    delay_end_ms_ = kNever;
+    delay_end_us_ = kNoDelayEnd;
     HandOverIfDue();
     const double start_ms = start_ms_ + static_cast<double>(RefreshStartUs(RefreshIndex(NowUs()) + 1)) / 1000;
     while (PageNowMs() < start_ms) Wait(start_ms, false);
     PageWaitUntilShown();
   }
 
-  void Speaker(std::uint16_t freq_hz) override { PageSpeaker(freq_hz, ProgramMs() - start_ms_); }
+  void Speaker(std::uint16_t freq_hz) override {
+    PageSpeaker(freq_hz, static_cast<double>(ProgramUs()) / 1000);
+  }
 
   void GraphicsMode(bool, const char*) override { stale_ = true; }
 
@@ -137,13 +138,7 @@ class WebBackend final : public Backend {
     Wait(until_ms, true);
   }
 
-  // Right after a delay the program's time is the delay's end, not when the
-  // page let it go on: a beep lasts its delay, and delays in a row add up,
-  // unless the page stalled for long.
-  double ProgramMs() const {
-    const double now_ms = PageNowMs();
-    return delay_end_ms_ >= 0 && now_ms - delay_end_ms_ < kLateDelayMs ? delay_end_ms_ : now_ms;
-  }
+  std::uint64_t ProgramUs() { return ProgramTimeUs(NowUs(), delay_end_us_); }
 
   const Framebuffer& Picture() const { return InGraphicsMode() ? Screen() : *text_picture_; }
 
@@ -181,7 +176,7 @@ class WebBackend final : public Backend {
 
   double start_ms_;
   double last_yield_ms_;
-  double delay_end_ms_ = kNever;  // page time the last delay ended at, until the program does anything else
+  std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
   std::unique_ptr<Framebuffer> shown_ = std::make_unique<Framebuffer>();  // the picture last handed over
   std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
   std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();

@@ -11,6 +11,7 @@
 
 #include "platform/backends.h"
 #include "platform/core/idle_rule.h"
+#include "platform/core/program_time.h"
 #include "platform/core/refresh_clock.h"
 #include "platform/core/run_end.h"
 #include "platform/core/text_path.h"
@@ -33,9 +34,6 @@
 
 namespace {
 
-// A delay's end this far behind the clock is let go.
-constexpr std::uint64_t kLateDelayUs = 50'000;
-
 class WindowBackend final : public Backend {
  public:
   explicit WindowBackend(const Settings& settings) : settings_(settings) {
@@ -57,7 +55,7 @@ class WindowBackend final : public Backend {
   std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
   void PollInput() override {
-    delay_end_us_ = kNoDeadline;
+    delay_end_us_ = kNoDelayEnd;
     TakeInput();
   }
 
@@ -65,7 +63,7 @@ class WindowBackend final : public Backend {
   // (the intro's retrace, the index's delay); one that only waits blocks,
   // unless a tap's keys are still to be typed.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
-    delay_end_us_ = kNoDeadline;
+    delay_end_us_ = kNoDelayEnd;
     const PacingAnswer answer = Present(kNoDeadline);
     if (idle && TypeTapKey()) return;
     if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
@@ -93,7 +91,7 @@ class WindowBackend final : public Backend {
   }
 
   void WaitForNextRefresh() override {
-    delay_end_us_ = kNoDeadline;
+    delay_end_us_ = kNoDelayEnd;
     TakeInput();
     SleepUntilUs(clock_, RefreshStartUs(RefreshIndex(NowUs()) + 1));
     Present(kNoDeadline);
@@ -178,13 +176,7 @@ class WindowBackend final : public Backend {
     return answer;
   }
 
-  // Right after a delay the program's time is the delay's end, not when a
-  // busy machine let it go on: a beep lasts its delay, and delays in a row
-  // add up, unless the machine stalled for long.
-  std::uint64_t ProgramTimeUs() {
-    const std::uint64_t now_us = NowUs();
-    return delay_end_us_ <= now_us && now_us - delay_end_us_ < kLateDelayUs ? delay_end_us_ : now_us;
-  }
+  std::uint64_t ProgramTimeUs() { return ::ProgramTimeUs(NowUs(), delay_end_us_); }
 
   // What the window and the speaker are still owed after `answer`.
   PendingWork Pending(const PacingAnswer& answer) const {
@@ -222,7 +214,7 @@ class WindowBackend final : public Backend {
   bool showing_text_ = false;  // the window shows text_picture_, not the framebuffer
   bool open_failed_ = false;
   bool shut_down_ = false;
-  std::uint64_t delay_end_us_ = kNoDeadline;  // the last delay's end, while nothing else came since
+  std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
 };
 
 }  // namespace
