@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
 class Backend {
@@ -66,3 +67,7 @@ class Backend {
 Backend& CurrentBackend();
 // Set by RunProgram for the run (null: none).
 void SetCurrentBackend(Backend* backend);
+
+// For backends: a key typed, into the keyboard buffer. False when the buffer
+// is full: the key was not taken and waits with the backend.
+bool TypeKey(KeyStroke key);

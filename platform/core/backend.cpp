@@ -38,3 +38,7 @@ void SetCurrentBackend(Backend* backend) {
 Backend& CurrentBackend() {
   return g_backend != nullptr ? *g_backend : g_no_run;
 }
+
+bool TypeKey(KeyStroke key) {
+  return PushKey(key);
+}

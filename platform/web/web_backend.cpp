@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backends.h"
@@ -56,8 +57,7 @@ class WebBackend final : public Backend {
   void PollInput() override {
     delay_end_us_ = kNoDelayEnd;
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
-    KeyStroke key;
-    while (FreeKeySlots() > 0 && PageTakeKey(key)) PushKey(key);
+    TypePageKeys();
     PagePointerEvent event;
     while (PageTakePointer(event)) HandPointer(event);
   }
@@ -125,6 +125,20 @@ class WebBackend final : public Backend {
     }
   }
 
+  // The page's keys, as many as the keyboard takes; one taken off the page
+  // that did not fit is held for the next time.
+  void TypePageKeys() {
+    for (;;) {
+      if (!held_key_.has_value()) {
+        KeyStroke key;
+        if (!PageTakeKey(key)) return;
+        held_key_ = key;
+      }
+      if (!TypeKey(*held_key_)) return;
+      held_key_.reset();
+    }
+  }
+
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
@@ -182,6 +196,7 @@ class WebBackend final : public Backend {
   std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
   bool stale_ = true;  // the page needs the picture, changed or not
+  std::optional<KeyStroke> held_key_;
 };
 
 }  // namespace

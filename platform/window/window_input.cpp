@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/backend.h"
 #include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
 #include "platform/framebuffer.h"
@@ -114,7 +115,7 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
 
 void MovePendingKeys(WindowInput& input, const RunClock& clock) {
   bool moved = false;
-  while (!input.pending.empty() && FreeKeySlots() > 0 && PushKey(input.pending.front())) {
+  while (!input.pending.empty() && TypeKey(input.pending.front())) {
     input.pending.pop_front();
     moved = true;
   }
