@@ -13,6 +13,7 @@
 #include "platform/backends.h"
 #include "platform/core/program_time.h"
 #include "platform/core/refresh_clock.h"
+#include "platform/core/shown_picture.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
@@ -159,8 +160,8 @@ class WebBackend final : public Backend {
   // Whether the picture differs from the one last handed over: of the
   // screen, only the rows drawing marked are compared.
   bool PictureChanged() const {
-    if (!InGraphicsMode()) return *shown_ != *text_picture_;
-    return ScreenChanged() && !MarkedRowsEqual(*shown_);
+    if (!InGraphicsMode()) return *shown_.pixels != *text_picture_;
+    return ScreenChangedSinceShown(shown_);
   }
 
   // Hands the picture to the page when it changed.
@@ -168,8 +169,7 @@ class WebBackend final : public Backend {
     last_hand_over_refresh_ = RefreshIndex(NowUs());
     if (!stale_ && !PictureChanged()) return;
     const Framebuffer& picture = Picture();
-    *shown_ = picture;
-    if (InGraphicsMode()) ForgetScreenChanges();
+    TakeAsShown(shown_, picture, true);
     for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
     PageShowPicture(rgba_->data());
     HandWords();
@@ -191,7 +191,7 @@ class WebBackend final : public Backend {
   double start_ms_;
   double last_yield_ms_;
   std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
-  std::unique_ptr<Framebuffer> shown_ = std::make_unique<Framebuffer>();  // the picture last handed over
+  ShownPicture shown_;                        // the picture last handed over
   std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
   std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};

@@ -14,6 +14,7 @@
 #include "platform/core/program_time.h"
 #include "platform/core/refresh_clock.h"
 #include "platform/core/run_end.h"
+#include "platform/core/shown_picture.h"
 #include "platform/core/text_path.h"
 #include "platform/core/text_picture.h"
 #include "platform/core/user_lines.h"
@@ -43,7 +44,7 @@ class WindowBackend final : public Backend {
     const bool debug_timing = DebugTimingWanted();
     input_.debug_timing = debug_timing;
     input_.screenshot_dir = settings_.screenshotDir;
-    input_.shown = presenter_.shown.get();
+    input_.shown = presenter_.shown.pixels.get();
     presenter_.debug_timing = debug_timing;
     if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }
@@ -181,7 +182,7 @@ class WindowBackend final : public Backend {
   // What the window and the speaker are still owed after `answer`.
   PendingWork Pending(const PacingAnswer& answer) const {
     PendingWork pending;
-    pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenChanged());
+    pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenMarkedSinceShown());
     pending.showAtUs = answer.untilUs;
     pending.speakerDueUs = SpeakerDueUs(speaker_);
     pending.titleDueUs = input_.notice.endUs;
