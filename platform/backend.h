@@ -22,8 +22,10 @@ class Backend {
   virtual std::uint64_t NowUs() = 0;
 
   // Called by every key test and key read before it looks at the keyboard:
-  // moves keys that arrived meanwhile into the keyboard buffer.
-  virtual void PollInput() = 0;
+  // moves keys that arrived meanwhile into the keyboard buffer. False once
+  // the user closed the window or left the page: core then ends the run, and
+  // until then the backend's waits return at once.
+  virtual bool PollInput() = 0;
 
   // Called when a key-waiting test found no key, in graphics mode, and in
   // text mode unless the terminal has the keys. `idle` is set when the test

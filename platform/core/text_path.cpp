@@ -67,7 +67,7 @@ void ShowTextScreen() {
 }
 
 void PollKeys() {
-  CurrentBackend().PollInput();
+  if (!CurrentBackend().PollInput()) EndRunByUser();
   if (TerminalHasTheKeys() && !TerminalPollKeys()) EndRunByUser();
 }
 

@@ -18,7 +18,7 @@ class HeadlessBackend final : public Backend {
 
   std::uint64_t NowMs() override { return now_ms_; }
   std::uint64_t NowUs() override { return now_ms_ * 1000; }
-  void PollInput() override {}
+  bool PollInput() override { return true; }
 
   // Scripts step at every idle point, waiting or not, as they always have.
   void AfterEmptyKeyTest(bool idle, bool) override {

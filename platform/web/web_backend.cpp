@@ -18,7 +18,6 @@
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
 #include "platform/pointer_input.h"
-#include "platform/program.h"
 #include "platform/run_keys.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
@@ -55,12 +54,14 @@ class WebBackend final : public Backend {
   std::uint64_t NowMs() override { return NowUs() / 1000; }
   std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
 
-  void PollInput() override {
+  bool PollInput() override {
     delay_end_us_ = kNoDelayEnd;
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
+    if (end_asked_) return false;
     TypePageKeys();
     PagePointerEvent event;
     while (PageTakePointer(event)) HandPointer(event);
+    return true;
   }
 
   // A program that only waits sleeps until a key or a pointer comes; one that
@@ -82,7 +83,7 @@ class WebBackend final : public Backend {
   void PassTime(std::uint64_t time_us) override {
     const std::uint64_t until_us = ProgramUs() + time_us;
     HandOverIfDue();
-    while (NowUs() < until_us) Wait(start_ms_ + static_cast<double>(until_us) / 1000, false);
+    while (!end_asked_ && NowUs() < until_us) Wait(start_ms_ + static_cast<double>(until_us) / 1000, false);
     delay_end_us_ = until_us;
   }
 
@@ -90,12 +91,12 @@ class WebBackend final : public Backend {
     delay_end_us_ = kNoDelayEnd;
     HandOverIfDue();
     const double start_ms = start_ms_ + static_cast<double>(RefreshStartUs(RefreshIndex(NowUs()) + 1)) / 1000;
-    while (PageNowMs() < start_ms) Wait(start_ms, false);
-    PageWaitUntilShown();
+    while (!end_asked_ && PageNowMs() < start_ms) Wait(start_ms, false);
+    if (!end_asked_) PageWaitUntilShown();
   }
 
   void Speaker(std::uint16_t freq_hz) override {
-    PageSpeaker(freq_hz, static_cast<double>(ProgramUs()) / 1000);
+    PageSpeaker(end_asked_ ? 0 : freq_hz, static_cast<double>(ProgramUs()) / 1000);
   }
 
   void GraphicsMode(bool, const char*) override { stale_ = true; }
@@ -143,7 +144,8 @@ class WebBackend final : public Backend {
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
-    if (PageEndAsked()) EndRunByUser();
+    // The run ends at the next key test; until then the waits return at once.
+    end_asked_ = end_asked_ || PageEndAsked();
   }
 
   // An idle point: the picture handed over, then a wait a key ends.
@@ -197,6 +199,7 @@ class WebBackend final : public Backend {
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
   bool stale_ = true;  // the page needs the picture, changed or not
   std::optional<KeyStroke> held_key_;
+  bool end_asked_ = false;  // the page asked the program to end, as if closed
 };
 
 }  // namespace

@@ -55,9 +55,10 @@ class WindowBackend final : public Backend {
   std::uint64_t NowMs() override { return NowUs() / 1000; }
   std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
-  void PollInput() override {
+  bool PollInput() override {
     delay_end_us_ = kNoDelayEnd;
     TakeInput();
+    return !input_.closed;
   }
 
   // A program that acts between its key tests is paced by its own waits
@@ -82,6 +83,7 @@ class WindowBackend final : public Backend {
     const std::uint64_t deadline_us = ProgramTimeUs() + time_us;
     for (;;) {
       TakeInput();
+      if (input_.closed) return;  // the next key test ends the run
       const PacingAnswer answer = Present(deadline_us);
       if (NowUs() >= deadline_us) {
         delay_end_us_ = deadline_us;
@@ -94,11 +96,15 @@ class WindowBackend final : public Backend {
   void WaitForNextRefresh() override {
     delay_end_us_ = kNoDelayEnd;
     TakeInput();
+    if (input_.closed) return;
     SleepUntilUs(clock_, RefreshStartUs(RefreshIndex(NowUs()) + 1));
     Present(kNoDeadline);
   }
 
-  void Speaker(std::uint16_t freq_hz) override { SetSpeaker(speaker_, freq_hz, ProgramTimeUs()); }
+  // A closed window's run is silent on its way to the end.
+  void Speaker(std::uint16_t freq_hz) override {
+    SetSpeaker(speaker_, input_.closed ? 0 : freq_hz, ProgramTimeUs());
+  }
 
   void GraphicsMode(bool on, const char* title) override {
     if (on) {

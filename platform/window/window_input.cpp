@@ -74,22 +74,29 @@ void PumpIfDue(WindowInput& input, std::uint64_t now_us) {
 
 bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
   bool stale = false;
-  if (view.window == nullptr) return stale;
+  if (view.window == nullptr || input.closed) return stale;
   PumpIfDue(input, now_us);
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_QUIT:
-        EndRunByUser();
+        input.closed = true;
+        return stale;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) EndRunByUser();
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+          input.closed = true;
+          return stale;
+        }
         TakePointerEvent(event, view.window, view.whole_scales_only);
         stale = true;  // exposed, resized, restored
         break;
       case SDL_DROPFILE: {
         const std::string path = event.drop.file != nullptr ? event.drop.file : "";
         SDL_free(event.drop.file);
-        DropFile(path.c_str());
+        if (DropFile(path.c_str())) {
+          input.closed = true;
+          return stale;
+        }
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
