@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "platform/keyboard.h"
 #include "platform/text_screen.h"
 
 class Backend {
@@ -21,8 +22,10 @@ class Backend {
   virtual std::uint64_t NowUs() = 0;
 
   // Called by every key test and key read before it looks at the keyboard:
-  // moves keys that arrived meanwhile into the keyboard buffer.
-  virtual void PollInput() = 0;
+  // moves keys that arrived meanwhile into the keyboard buffer. False once
+  // the user closed the window or left the page: core then ends the run, and
+  // until then the backend's waits return at once.
+  virtual bool PollInput() = 0;
 
   // Called when a key-waiting test found no key, in graphics mode, and in
   // text mode unless the terminal has the keys. `idle` is set when the test
@@ -66,3 +69,7 @@ class Backend {
 Backend& CurrentBackend();
 // Set by RunProgram for the run (null: none).
 void SetCurrentBackend(Backend* backend);
+
+// For backends: a key typed, into the keyboard buffer. False when the buffer
+// is full: the key was not taken and waits with the backend.
+bool TypeKey(KeyStroke key);

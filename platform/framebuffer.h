@@ -19,6 +19,7 @@ Framebuffer& Screen();
 void MarkScreenRowsChanged(int first_row, int last_row);
 
 // The rows marked since the picture was last shown; none when last < first.
+// The backends ask through core/shown_picture.h.
 struct ScreenRows {
   int first = kScreenHeight;
   int last = -1;

@@ -35,6 +35,7 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
 void TakeDroppedFiles();
 bool ProgramTakesDroppedFiles();
 // For backends: a file dropped on the window. Where the program takes
-// dropped files, the run ends as if the window had been closed and starts
-// again with `path` as its one parameter; elsewhere nothing happens.
-void DropFile(const char* path);
+// dropped files, true: the backend ends the run as if the window had been
+// closed, and it starts again with `path` as its one parameter; elsewhere
+// false, and nothing happens.
+bool DropFile(const char* path);

@@ -11,7 +11,7 @@ class NoRunBackend final : public Backend {
  public:
   std::uint64_t NowMs() override { return 0; }
   std::uint64_t NowUs() override { return 0; }
-  void PollInput() override {}
+  bool PollInput() override { return true; }
   void AfterEmptyKeyTest(bool, bool) override {}
   void WaitForKey() override {
     std::fputs("a key read outside a run would wait forever\n", stderr);
@@ -37,4 +37,8 @@ void SetCurrentBackend(Backend* backend) {
 
 Backend& CurrentBackend() {
   return g_backend != nullptr ? *g_backend : g_no_run;
+}
+
+bool TypeKey(KeyStroke key) {
+  return PushKey(key);
 }

@@ -143,10 +143,10 @@ bool ProgramTakesDroppedFiles() {
   return g_takes_dropped_files;
 }
 
-void DropFile(const char* path) {
-  if (!g_takes_dropped_files || path == nullptr || *path == '\0') return;
+bool DropFile(const char* path) {
+  if (!g_takes_dropped_files || path == nullptr || *path == '\0') return false;
   g_dropped_file = path;
-  throw ProgramEnd{0};
+  return true;
 }
 
 [[noreturn]] void EndRunAtOnce(int code, const std::string& message) {

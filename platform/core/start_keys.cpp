@@ -11,7 +11,7 @@ class StartKeysBackend final : public Backend {
 
   std::uint64_t NowMs() override { return shown_->NowMs(); }
   std::uint64_t NowUs() override { return shown_->NowUs(); }
-  void PollInput() override { shown_->PollInput(); }
+  bool PollInput() override { return shown_->PollInput(); }
 
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
     if (!replaying_) return shown_->AfterEmptyKeyTest(idle, waiting);

@@ -69,7 +69,7 @@ void ShowTextScreen() {
 
 void PollKeys() {
   EndRunIfSignalled();
-  CurrentBackend().PollInput();
+  if (!CurrentBackend().PollInput()) EndRunByUser();
   if (TerminalHasTheKeys() && !TerminalPollKeys()) EndRunByUser();
 }
 

@@ -18,7 +18,7 @@ class HeadlessBackend final : public Backend {
 
   std::uint64_t NowMs() override { return now_ms_; }
   std::uint64_t NowUs() override { return now_ms_ * 1000; }
-  void PollInput() override {}
+  bool PollInput() override { return true; }
 
   // Scripts step at every idle point, waiting or not, as they always have.
   void AfterEmptyKeyTest(bool idle, bool) override {
@@ -91,7 +91,7 @@ class HeadlessBackend final : public Backend {
   // for the next idle point. False when no key was pending.
   bool PushPendingKeys() {
     if (pending_keys_ == nullptr) return false;
-    while (next_key_ < pending_keys_->size() && PushKey((*pending_keys_)[next_key_])) ++next_key_;
+    while (next_key_ < pending_keys_->size() && TypeKey((*pending_keys_)[next_key_])) ++next_key_;
     if (next_key_ == pending_keys_->size()) pending_keys_ = nullptr;
     return true;
   }

@@ -7,15 +7,17 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backends.h"
+#include "platform/core/program_time.h"
 #include "platform/core/refresh_clock.h"
+#include "platform/core/shown_picture.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
 #include "platform/pointer_input.h"
-#include "platform/program.h"
 #include "platform/run_keys.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
@@ -28,8 +30,6 @@ constexpr double kNever = -1;
 // A program that acts between its key tests is not waiting for a key: at
 // its idle points it gives the page a millisecond.
 constexpr double kBusyIdleMs = 1;
-// A delay's end later than this counts as a stall: the program's time is now.
-constexpr double kLateDelayMs = 50;
 // A program that neither waits nor tests keys still lets the page run now and then.
 constexpr double kLongestRunMs = 100;
 
@@ -54,20 +54,21 @@ class WebBackend final : public Backend {
   std::uint64_t NowMs() override { return NowUs() / 1000; }
   std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
 
-  void PollInput() override {
-    delay_end_ms_ = kNever;
+  bool PollInput() override {
+    delay_end_us_ = kNoDelayEnd;
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
-    KeyStroke key;
-    while (FreeKeySlots() > 0 && PageTakeKey(key)) PushKey(key);
+    if (end_asked_) return false;
+    TypePageKeys();
     PagePointerEvent event;
     while (PageTakePointer(event)) HandPointer(event);
+    return true;
   }
 
   // A program that only waits sleeps until a key or a pointer comes; one that
   // acts between its key tests gives the page a moment at each idle point.
   // A tap's keys are typed one at each idle point.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
-    delay_end_ms_ = kNever;
+    delay_end_us_ = kNoDelayEnd;
     if (idle && TypeTapKey()) return;
     if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
   }
@@ -80,21 +81,23 @@ class WebBackend final : public Backend {
   void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
 
   void PassTime(std::uint64_t time_us) override {
-    const double until_ms = ProgramMs() + static_cast<double>(time_us) / 1000;
+    const std::uint64_t until_us = ProgramUs() + time_us;
     HandOverIfDue();
-    while (PageNowMs() < until_ms) Wait(until_ms, false);
-    delay_end_ms_ = until_ms;
+    while (!end_asked_ && NowUs() < until_us) Wait(start_ms_ + static_cast<double>(until_us) / 1000, false);
+    delay_end_us_ = until_us;
   }
 
   void WaitForNextRefresh() override {
-    delay_end_ms_ = kNever;
+    delay_end_us_ = kNoDelayEnd;
     HandOverIfDue();
     const double start_ms = start_ms_ + static_cast<double>(RefreshStartUs(RefreshIndex(NowUs()) + 1)) / 1000;
-    while (PageNowMs() < start_ms) Wait(start_ms, false);
-    PageWaitUntilShown();
+    while (!end_asked_ && PageNowMs() < start_ms) Wait(start_ms, false);
+    if (!end_asked_) PageWaitUntilShown();
   }
 
-  void Speaker(std::uint16_t freq_hz) override { PageSpeaker(freq_hz, ProgramMs() - start_ms_); }
+  void Speaker(std::uint16_t freq_hz) override {
+    PageSpeaker(end_asked_ ? 0 : freq_hz, static_cast<double>(ProgramUs()) / 1000);
+  }
 
   void GraphicsMode(bool, const char*) override { stale_ = true; }
 
@@ -124,10 +127,25 @@ class WebBackend final : public Backend {
     }
   }
 
+  // The page's keys, as many as the keyboard takes; one taken off the page
+  // that did not fit is held for the next time.
+  void TypePageKeys() {
+    for (;;) {
+      if (!held_key_.has_value()) {
+        KeyStroke key;
+        if (!PageTakeKey(key)) return;
+        held_key_ = key;
+      }
+      if (!TypeKey(*held_key_)) return;
+      held_key_.reset();
+    }
+  }
+
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
-    if (PageEndAsked()) EndRunByUser();
+    // The run ends at the next key test; until then the waits return at once.
+    end_asked_ = end_asked_ || PageEndAsked();
   }
 
   // An idle point: the picture handed over, then a wait a key ends.
@@ -137,21 +155,15 @@ class WebBackend final : public Backend {
     Wait(until_ms, true);
   }
 
-  // Right after a delay the program's time is the delay's end, not when the
-  // page let it go on: a beep lasts its delay, and delays in a row add up,
-  // unless the page stalled for long.
-  double ProgramMs() const {
-    const double now_ms = PageNowMs();
-    return delay_end_ms_ >= 0 && now_ms - delay_end_ms_ < kLateDelayMs ? delay_end_ms_ : now_ms;
-  }
+  std::uint64_t ProgramUs() { return ProgramTimeUs(NowUs(), delay_end_us_); }
 
   const Framebuffer& Picture() const { return InGraphicsMode() ? Screen() : *text_picture_; }
 
   // Whether the picture differs from the one last handed over: of the
   // screen, only the rows drawing marked are compared.
   bool PictureChanged() const {
-    if (!InGraphicsMode()) return *shown_ != *text_picture_;
-    return ScreenChanged() && !MarkedRowsEqual(*shown_);
+    if (!InGraphicsMode()) return *shown_.pixels != *text_picture_;
+    return ScreenChangedSinceShown(shown_);
   }
 
   // Hands the picture to the page when it changed.
@@ -159,8 +171,7 @@ class WebBackend final : public Backend {
     last_hand_over_refresh_ = RefreshIndex(NowUs());
     if (!stale_ && !PictureChanged()) return;
     const Framebuffer& picture = Picture();
-    *shown_ = picture;
-    if (InGraphicsMode()) ForgetScreenChanges();
+    TakeAsShown(shown_, picture, true);
     for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
     PageShowPicture(rgba_->data());
     HandWords();
@@ -181,12 +192,14 @@ class WebBackend final : public Backend {
 
   double start_ms_;
   double last_yield_ms_;
-  double delay_end_ms_ = kNever;  // page time the last delay ended at, until the program does anything else
-  std::unique_ptr<Framebuffer> shown_ = std::make_unique<Framebuffer>();  // the picture last handed over
+  std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
+  ShownPicture shown_;                        // the picture last handed over
   std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
   std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
   bool stale_ = true;  // the page needs the picture, changed or not
+  std::optional<KeyStroke> held_key_;
+  bool end_asked_ = false;  // the page asked the program to end, as if closed
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/core/shown_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/window/picture_scale.h"
 
@@ -20,14 +21,6 @@ struct SourceRows {
   int first = 0;
   int last = kScreenHeight - 1;
 };
-
-// The columns first to last of one picture row, the ones to draw anew; none
-// when last < first.
-struct SourceColumns {
-  int first = 0;
-  int last = kScreenWidth - 1;
-};
-using RowColumns = std::array<SourceColumns, kScreenHeight>;
 
 // Every column of every row asked for: the whole picture.
 inline bool WholePicture(SourceRows rows, const RowColumns* columns) {

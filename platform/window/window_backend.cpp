@@ -11,8 +11,10 @@
 
 #include "platform/backends.h"
 #include "platform/core/idle_rule.h"
+#include "platform/core/program_time.h"
 #include "platform/core/refresh_clock.h"
 #include "platform/core/run_end.h"
+#include "platform/core/shown_picture.h"
 #include "platform/core/text_path.h"
 #include "platform/core/text_picture.h"
 #include "platform/core/user_lines.h"
@@ -33,9 +35,6 @@
 
 namespace {
 
-// A delay's end this far behind the clock is let go.
-constexpr std::uint64_t kLateDelayUs = 50'000;
-
 class WindowBackend final : public Backend {
  public:
   explicit WindowBackend(const Settings& settings) : settings_(settings) {
@@ -45,7 +44,7 @@ class WindowBackend final : public Backend {
     const bool debug_timing = DebugTimingWanted();
     input_.debug_timing = debug_timing;
     input_.screenshot_dir = settings_.screenshotDir;
-    input_.shown = presenter_.shown.get();
+    input_.shown = presenter_.shown.pixels.get();
     presenter_.debug_timing = debug_timing;
     if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }
@@ -56,16 +55,17 @@ class WindowBackend final : public Backend {
   std::uint64_t NowMs() override { return NowUs() / 1000; }
   std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
-  void PollInput() override {
-    delay_end_us_ = kNoDeadline;
+  bool PollInput() override {
+    delay_end_us_ = kNoDelayEnd;
     TakeInput();
+    return !input_.closed;
   }
 
   // A program that acts between its key tests is paced by its own waits
   // (the intro's retrace, the index's delay); one that only waits blocks,
   // unless a tap's keys are still to be typed.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
-    delay_end_us_ = kNoDeadline;
+    delay_end_us_ = kNoDelayEnd;
     const PacingAnswer answer = Present(kNoDeadline);
     if (idle && TypeTapKey()) return;
     if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
@@ -83,6 +83,7 @@ class WindowBackend final : public Backend {
     const std::uint64_t deadline_us = ProgramTimeUs() + time_us;
     for (;;) {
       TakeInput();
+      if (input_.closed) return;  // the next key test ends the run
       const PacingAnswer answer = Present(deadline_us);
       if (NowUs() >= deadline_us) {
         delay_end_us_ = deadline_us;
@@ -93,13 +94,17 @@ class WindowBackend final : public Backend {
   }
 
   void WaitForNextRefresh() override {
-    delay_end_us_ = kNoDeadline;
+    delay_end_us_ = kNoDelayEnd;
     TakeInput();
+    if (input_.closed) return;
     SleepUntilUs(clock_, RefreshStartUs(RefreshIndex(NowUs()) + 1));
     Present(kNoDeadline);
   }
 
-  void Speaker(std::uint16_t freq_hz) override { SetSpeaker(speaker_, freq_hz, ProgramTimeUs()); }
+  // A closed window's run is silent on its way to the end.
+  void Speaker(std::uint16_t freq_hz) override {
+    SetSpeaker(speaker_, input_.closed ? 0 : freq_hz, ProgramTimeUs());
+  }
 
   void GraphicsMode(bool on, const char* title) override {
     if (on) {
@@ -178,18 +183,12 @@ class WindowBackend final : public Backend {
     return answer;
   }
 
-  // Right after a delay the program's time is the delay's end, not when a
-  // busy machine let it go on: a beep lasts its delay, and delays in a row
-  // add up, unless the machine stalled for long.
-  std::uint64_t ProgramTimeUs() {
-    const std::uint64_t now_us = NowUs();
-    return delay_end_us_ <= now_us && now_us - delay_end_us_ < kLateDelayUs ? delay_end_us_ : now_us;
-  }
+  std::uint64_t ProgramTimeUs() { return ::ProgramTimeUs(NowUs(), delay_end_us_); }
 
   // What the window and the speaker are still owed after `answer`.
   PendingWork Pending(const PacingAnswer& answer) const {
     PendingWork pending;
-    pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenChanged());
+    pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenMarkedSinceShown());
     pending.showAtUs = answer.untilUs;
     pending.speakerDueUs = SpeakerDueUs(speaker_);
     pending.titleDueUs = input_.notice.endUs;
@@ -222,7 +221,7 @@ class WindowBackend final : public Backend {
   bool showing_text_ = false;  // the window shows text_picture_, not the framebuffer
   bool open_failed_ = false;
   bool shut_down_ = false;
-  std::uint64_t delay_end_us_ = kNoDeadline;  // the last delay's end, while nothing else came since
+  std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/backend.h"
 #include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
 #include "platform/framebuffer.h"
@@ -74,23 +75,30 @@ void PumpIfDue(WindowInput& input, std::uint64_t now_us) {
 
 bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
   bool stale = false;
-  if (view.window == nullptr) return stale;
+  if (view.window == nullptr || input.closed) return stale;
   PumpIfDue(input, now_us);
   EndRunIfXFault();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_QUIT:
-        EndRunByUser();
+        input.closed = true;
+        return stale;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) EndRunByUser();
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+          input.closed = true;
+          return stale;
+        }
         TakePointerEvent(event, view.window, view.whole_scales_only);
         stale = true;  // exposed, resized, restored
         break;
       case SDL_DROPFILE: {
         const std::string path = event.drop.file != nullptr ? event.drop.file : "";
         SDL_free(event.drop.file);
-        DropFile(path.c_str());
+        if (DropFile(path.c_str())) {
+          input.closed = true;
+          return stale;
+        }
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
@@ -116,7 +124,7 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
 
 void MovePendingKeys(WindowInput& input, const RunClock& clock) {
   bool moved = false;
-  while (!input.pending.empty() && FreeKeySlots() > 0 && PushKey(input.pending.front())) {
+  while (!input.pending.empty() && TypeKey(input.pending.front())) {
     input.pending.pop_front();
     moved = true;
   }

@@ -25,12 +25,14 @@ struct WindowInput {
   int screenshot_number = 1;           // the first number to try for the next one
   TitleNotice notice;                  // where the last one went, for a few seconds
   bool debug_timing = false;           // stamp every key
+  bool closed = false;  // the user closed the window, or dropped a file on it that restarts the run
 };
 
 // Takes the events that came (none while no window is open): keys into the
-// queue, then as many as fit into the keyboard buffer. Closing the window ends
-// the run; a notice in the title ends when due. True when the window needs the picture again (exposed,
-// resized, fullscreen toggled).
+// queue, then as many as fit into the keyboard buffer. Closing the window sets
+// `closed`, after which none are taken; a notice in the title ends when due.
+// True when the window needs the picture again (exposed, resized, fullscreen
+// toggled).
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock);
 
 // Waits up to timeout_ms (0: just looks, -1: no limit) for input from the display.

@@ -1,27 +1,8 @@
 #include "platform/window/window_presenter.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "platform/window/debug_timing.h"
-
-SourceColumns ChangedColumns(const std::uint8_t* before, const std::uint8_t* after) {
-  constexpr int kWord = 8;
-  const auto differs = [&](int word) {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    std::memcpy(&a, before + word * kWord, kWord);
-    std::memcpy(&b, after + word * kWord, kWord);
-    return a != b;
-  };
-  constexpr int kWords = kScreenWidth / kWord;
-  int first = 0;
-  while (first < kWords && !differs(first)) ++first;
-  if (first == kWords) return {0, -1};
-  int last = kWords - 1;
-  while (!differs(last)) --last;
-  return {first * kWord, last * kWord + kWord - 1};
-}
 
 void ShowAfresh(WindowPresenter& presenter) {
   presenter.stale = true;
@@ -41,25 +22,16 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Fr
   PacingAnswer answer = PaceFrame(pacing);
   if (answer.action == PacingAction::Look) {
     presenter.last_looked_refresh = answer.refresh;
-    if (MarkedRowsEqual(*presenter.shown)) ForgetScreenChanges();
-    pacing.picture = ScreenChanged() ? PictureState::Changed : PictureState::Unchanged;
+    pacing.picture =
+        ScreenChangedSinceShown(presenter.shown) ? PictureState::Changed : PictureState::Unchanged;
     answer = PaceFrame(pacing);
   }
   if (answer.action != PacingAction::Show) return answer;
   // A window that needs the picture again gets all of it.
   const bool whole = presenter.stale;
-  const ScreenRows rows = whole ? ScreenRows{0, kScreenHeight - 1} : ChangedScreenRows();
-  // Only the rows that changed need copying, and of them only the columns
-  // that changed need scaling.
-  for (int y = rows.first; y <= rows.last; ++y) {
-    const auto from = static_cast<std::size_t>(y) * kScreenWidth;
-    std::uint8_t* shown = presenter.shown->data() + from;
-    presenter.changed_columns[static_cast<std::size_t>(y)] = ChangedColumns(shown, picture.data() + from);
-    std::memcpy(shown, picture.data() + from, kScreenWidth);
-  }
-  ForgetScreenChanges();
-  ShowPicture(view, *presenter.shown, SourceRows{rows.first, rows.last},
-              whole ? nullptr : &presenter.changed_columns);
+  const ScreenRows rows = TakeAsShown(presenter.shown, picture, whole);
+  ShowPicture(view, *presenter.shown.pixels, SourceRows{rows.first, rows.last},
+              whole ? nullptr : &presenter.shown.changedColumns);
   presenter.stale = false;
   presenter.last_shown_refresh = answer.refresh;
   if (presenter.debug_timing) StampTiming(presenter.first_frame_shown ? "frame" : "first-frame");

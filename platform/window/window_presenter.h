@@ -5,26 +5,21 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "platform/core/frame_pacing.h"
+#include "platform/core/shown_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/window/scale_picture.h"
 #include "platform/window/window_view.h"
 
 struct WindowPresenter {
-  std::unique_ptr<Framebuffer> shown = std::make_unique<Framebuffer>();  // the picture last shown
+  ShownPicture shown;
   bool stale = true;  // the window needs the picture again, all of it, changed or not
   std::uint64_t last_shown_refresh = kNoRefresh;
   std::uint64_t last_looked_refresh = kNoRefresh;
   bool debug_timing = false;  // stamp every frame shown
   bool first_frame_shown = false;
-  RowColumns changed_columns{};  // of each row sent, the columns that changed
 };
-
-// The columns where two picture rows differ, whole groups of eight; none when
-// they are the same.
-SourceColumns ChangedColumns(const std::uint8_t* before, const std::uint8_t* after);
 
 // For a window just opened: the next chance shows the picture whole.
 void ShowAfresh(WindowPresenter& presenter);

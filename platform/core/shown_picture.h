@@ -1,0 +1,40 @@
+// The picture a window or page shows, kept as it was last shown, and what
+// changed since: of the screen, the rows drawing marked (a redraw of the same
+// thing not counted); of each row taken anew, the columns that differ.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "platform/framebuffer.h"
+
+// The columns first to last of one picture row, the ones to draw anew; none
+// when last < first.
+struct SourceColumns {
+  int first = 0;
+  int last = kScreenWidth - 1;
+};
+using RowColumns = std::array<SourceColumns, kScreenHeight>;
+
+struct ShownPicture {
+  std::unique_ptr<Framebuffer> pixels = std::make_unique<Framebuffer>();
+  RowColumns changedColumns{};  // of each row last taken, the columns that changed
+};
+
+// Whether rows of the screen were marked since it was last shown, changed or not.
+bool ScreenMarkedSinceShown();
+
+// Whether the screen's marked rows differ from the picture shown; the marks
+// of a redraw that changed nothing are forgotten.
+bool ScreenChangedSinceShown(const ShownPicture& shown);
+
+// `picture` (the screen, or a text picture) is shown now: its rows marked
+// since, or all of them when `whole`, are taken as shown, each with the
+// columns that changed, and the screen's marks are forgotten. Returns the
+// rows taken.
+ScreenRows TakeAsShown(ShownPicture& shown, const Framebuffer& picture, bool whole);
+
+// The columns where two picture rows differ, whole groups of eight; none when
+// they are the same.
+SourceColumns ChangedColumns(const std::uint8_t* before, const std::uint8_t* after);
