@@ -77,7 +77,10 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
   bool stale = false;
   if (view.window == nullptr || input.closed) return stale;
   PumpIfDue(input, now_us);
-  EndRunIfXFault();
+  if (WindowDestroyedByXFault()) {
+    input.closed = true;
+    return stale;
+  }
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {

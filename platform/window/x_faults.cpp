@@ -35,12 +35,12 @@ void WatchXFaults() {
   XSetIOErrorHandler(ServerLost);
 }
 
-void EndRunIfXFault() {
+bool WindowDestroyedByXFault() {
   const int code = g_error_code;
-  if (code == 0) return;
+  if (code == 0) return false;
   g_error_code = 0;
   // The window is gone (another client destroyed it): closed, as by its user.
-  if (code == BadWindow || code == BadDrawable) EndRunByUser();
+  if (code == BadWindow || code == BadDrawable) return true;
   SetEndMessage(std::string(ProgramName()) + ": X error: " + g_error_text);
   throw ProgramEnd{1};
 }

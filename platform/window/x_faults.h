@@ -8,5 +8,6 @@
 // Takes over Xlib's answers; before the video starts.
 void WatchXFaults();
 
-// Ends the run (ProgramEnd) when an X error has come since.
-void EndRunIfXFault();
+// Whether an X error since says the window was destroyed, which closes it;
+// any other X error ends the run (ProgramEnd) with its message.
+bool WindowDestroyedByXFault();
