@@ -12,18 +12,18 @@ KWADRYNA_BIOS_FONT (the generated 8×16 font source)."""
 import os
 import shutil
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
 import reference  # noqa: E402
+import site_test  # noqa: E402
 import text_picture  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
-DISK = os.environ.get('KWADRYNA_NATIVE_DISK', '')
+SITE = site_test.SITE
+DISK = site_test.DISK
 FONT = os.environ.get('KWADRYNA_BIOS_FONT', '')
 ACCESS_CODE = '6971400'
 
@@ -50,16 +50,7 @@ def differences(expected, actual):
     return len(diff), first
 
 
-class WebPagesTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        for what, value in (('KWADRYNA_WEB_SITE', SITE), ('KWADRYNA_NATIVE_DISK', DISK)):
-            if not os.path.isdir(value):
-                raise unittest.SkipTest(f'{what} names no folder')
-        cls.scratch = tempfile.mkdtemp(prefix='kwadryna-web-test-')
-        cls.url = cls.enterClassContext(browser.site_server(SITE))
-        cls.driver = cls.enterClassContext(browser.chromium())
-
+class WebPagesTest(site_test.SiteTest):
     def open(self, page):
         browser.open_page(self.driver, f'{self.url}/{page}')
 
