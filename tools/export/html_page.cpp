@@ -104,10 +104,12 @@ void WriteEscaped(std::FILE* page, std::string_view text) {
 }
 
 void BeginPage(std::FILE* page, std::string_view title) {
-  WritePieces(
-      page, {"<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
-             "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>",
-             title, "</title>\n<link rel=\"stylesheet\" href=\"", kStyleSheetName, "\">\n</head>\n<body>\n"});
+  WritePieces(page,
+              {"<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+               "<meta name=\"description\" content=\"",
+               title, " – tekst magazynu dyskowego z 1994 roku\">\n<title>", title,
+               "</title>\n<link rel=\"stylesheet\" href=\"", kStyleSheetName, "\">\n</head>\n<body>\n"});
 }
 
 void EndPage(std::FILE* page) {
