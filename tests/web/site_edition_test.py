@@ -103,10 +103,7 @@ class SiteEditionTest(site_test.SiteTest):
         keys = urllib.parse.unquote(urllib.parse.urlsplit(link.get_attribute('href')).fragment[len('keys='):])
         link.click()
         browser.wait_for(self.driver, browser.SETTLED, what='the reader')
-        run = reference.run_headless(DISK, 'reader', f'{keys} snap:shot', (), self.scratch)
-        actual = browser.canvas_indices(self.driver)
-        differing = sum(1 for a, b in zip(run.picture('shot'), actual) if a != b)
-        self.assertEqual(differing, 0, f'{page}: {keys}')
+        self.assertShowsHeadless(keys, (), f'{page}: {keys}')
 
     def test_the_index_and_program_pages_link_to_the_edition_and_show_the_menu_when_shared(self):
         menu = reference.run_headless(DISK, 'reader', 'snap:menu', (), self.scratch).picture('menu')
