@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz/scratch_folder.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tools/export/issue_export.h"
 
 namespace {
@@ -19,7 +19,7 @@ constexpr std::string_view kSeparator = "\xFF\xFE";
 
 bool IsWellFormedUtf8(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();)
-    if (codepage::DecodeUtf8(text, pos) < 0) return false;
+    if (code_page::DecodeUtf8(text, pos) < 0) return false;
   return true;
 }
 

@@ -10,12 +10,12 @@
 #include "fuzz/loaded_lines.h"
 #include "fuzz/scratch_folder.h"
 #include "issue/disk_files.h"
-#include "kit/codepage_conversion.h"
-#include "platform/codepage.h"
+#include "kit/code_page_conversion.h"
+#include "platform/code_page.h"
 
 namespace {
 
-using codepage::FileCodePage;
+using code_page::FileCodePage;
 
 constexpr std::size_t kReadPerLine = 255;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -29,10 +29,10 @@ std::string_view AsRead(std::string_view line) {
 // out overlong forms; no surrogates, nothing past U+10FFFF).
 std::optional<char32_t> WellFormedAt(std::string_view text, std::size_t& pos) {
   const std::size_t start = pos;
-  const long c = codepage::DecodeUtf8(text, pos);
+  const long c = code_page::DecodeUtf8(text, pos);
   if (c < 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
   std::array<char, 4> bytes{};
-  const std::size_t n = codepage::EncodeUtf8(static_cast<char32_t>(c), bytes.data());
+  const std::size_t n = code_page::EncodeUtf8(static_cast<char32_t>(c), bytes.data());
   if (text.substr(start, pos - start) != std::string_view(bytes.data(), n)) return std::nullopt;
   return static_cast<char32_t>(c);
 }
@@ -83,8 +83,8 @@ std::string Utf8ScreenLine(std::size_t index, std::string_view line) {
   std::size_t pos = 0;
   while (pos < line.size() && out.size() < 64) {
     const std::optional<char32_t> c = WellFormedAt(line, pos);
-    const int mazovia = c ? codepage::UnicodeToMazovia(*c) : -1;
-    out += static_cast<char>(mazovia < 0 ? codepage::kStandIn : mazovia);
+    const int mazovia = c ? code_page::UnicodeToMazovia(*c) : -1;
+    out += static_cast<char>(mazovia < 0 ? code_page::kStandIn : mazovia);
   }
   return out;
 }
@@ -99,7 +99,7 @@ void CheckForcedLine(FileCodePage page, std::size_t index, std::string_view line
   Require(shown.size() <= 64 && shown.size() <= line.size(), "no more characters than bytes, at most 64");
   std::size_t from = 0;
   for (const char c : shown) {
-    if (c == codepage::kStandIn || static_cast<unsigned char>(c) >= 0x80) continue;
+    if (c == code_page::kStandIn || static_cast<unsigned char>(c) >= 0x80) continue;
     from = line.find(c, from);
     Require(from != std::string_view::npos, "ASCII characters come from the line, in order");
     ++from;
@@ -110,8 +110,8 @@ void CheckForcedLine(FileCodePage page, std::size_t index, std::string_view line
       const auto byte = static_cast<std::uint8_t>(line[i]);
       const auto out = static_cast<std::uint8_t>(shown[i]);
       Require(byte < 0x80 ? out == byte
-                          : out == codepage::kStandIn ||
-                                codepage::MazoviaToUnicode(out) == codepage::SingleByteToUnicode(page, byte),
+                          : out == code_page::kStandIn || code_page::MazoviaToUnicode(out) ==
+                                                              code_page::SingleByteToUnicode(page, byte),
               "each byte the character its code page names");
     }
   }

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "fuzz/scratch_folder.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/settings.h"
 
 namespace {
 
 // Three bad lines and a count, a line for each checked setting, the file's own.
-constexpr std::size_t kMostWarnings = 3 + 1 + 4 + 1;
+constexpr std::size_t kMaxWarnings = 3 + 1 + 4 + 1;
 
 bool IsPlainText(std::string_view line) {
   for (std::size_t pos = 0; pos < line.size();) {
-    const long c = codepage::DecodeUtf8(line, pos);
+    const long c = code_page::DecodeUtf8(line, pos);
     if (c < 0x20 || c == 0x7F) return false;
   }
   return true;
@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string> warnings;
   std::string error;
   const Settings settings = ReadSettings(warnings, error);
-  Require(warnings.size() <= kMostWarnings, "a few lines said, however bad the file");
+  Require(warnings.size() <= kMaxWarnings, "a few lines said, however bad the file");
   for (const std::string& warning : warnings) Require(IsPlainText(warning), "every line plain text");
   Require(error.empty() || IsPlainText(error), "the error plain text");
-  Require(settings.scale >= 0 && settings.scale <= kMostScale, "a scale the window can take");
+  Require(settings.scale >= 0 && settings.scale <= kMaxScale, "a scale the window can take");
   Require(settings.volume >= 0 && settings.volume <= 100, "a volume from 0 to 100");
   return 0;
 }

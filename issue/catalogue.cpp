@@ -4,14 +4,14 @@
 #include <cstddef>
 
 #include "issue/issue_settings.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace issue {
 namespace {
 
 template <std::size_t N>
 consteval CatalogueArticle Article(const char (&title)[N], std::string_view author) {
-  return {codepage::ToMazovia(title).View(), author};
+  return {code_page::ToMazovia(title).View(), author};
 }
 
 constexpr std::string_view kStaff = "Redakcja";
@@ -19,9 +19,9 @@ constexpr std::string_view kReaders = "Czytelnicy";
 
 // Two Mazovia texts run together, at compile time.
 template <std::size_t N, std::size_t M>
-consteval codepage::MazoviaText<N + M> Joined(const codepage::MazoviaText<N>& first,
-                                              const codepage::MazoviaText<M>& second) {
-  codepage::MazoviaText<N + M> joined;
+consteval code_page::MazoviaText<N + M> Joined(const code_page::MazoviaText<N>& first,
+                                               const code_page::MazoviaText<M>& second) {
+  code_page::MazoviaText<N + M> joined;
   for (char c : first.View()) joined.bytes[joined.size++] = c;
   for (char c : second.View()) joined.bytes[joined.size++] = c;
   return joined;

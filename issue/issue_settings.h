@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace issue {
 

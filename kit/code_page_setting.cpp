@@ -2,10 +2,10 @@
 
 #include "platform/settings.h"
 
-std::optional<codepage::FileCodePage> CodePageSetting() {
+std::optional<code_page::FileCodePage> CodePageSetting() {
   const char* value = ProgramSetting(kCodePageSetting);
   if (value == nullptr || *value == '\0') return std::nullopt;
-  const std::optional<codepage::FileCodePage> page = codepage::CodePageNamed(value);
+  const std::optional<code_page::FileCodePage> page = code_page::CodePageNamed(value);
   if (!page) ReportWrongSetting(kCodePageSetting, value, "mazovia, utf-8, cp1250, iso-8859-2 or cp852");
   return page;
 }

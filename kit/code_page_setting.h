@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "kit/codepage_conversion.h"
+#include "kit/code_page_conversion.h"
 
 inline constexpr const char* kCodePageSetting = "KWADRYNA_CODEPAGE";
 
 // The code page the setting names; none when it is unset or empty, and none
 // with a line for standard error when it names no code page we read.
-std::optional<codepage::FileCodePage> CodePageSetting();
+std::optional<code_page::FileCodePage> CodePageSetting();

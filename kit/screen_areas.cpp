@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 PointerArea Area(int left, int top, int right, int bottom, std::initializer_list<KeyStroke> keys) {
   PointerArea area;
@@ -15,7 +15,7 @@ PointerArea Area(int left, int top, int right, int bottom, std::initializer_list
 }
 
 void AddAreaKey(PointerArea& area, KeyStroke key) {
-  if (area.keyCount < kMostAreaKeys) area.keys[area.keyCount++] = key;
+  if (area.keyCount < kMaxAreaKeys) area.keys[area.keyCount++] = key;
 }
 
 void AppendAreaName(PointerArea& area, std::string_view mazovia) {
@@ -23,7 +23,7 @@ void AppendAreaName(PointerArea& area, std::string_view mazovia) {
   for (char c : mazovia) {
     char utf8[4];
     const std::size_t size =
-        codepage::EncodeUtf8(codepage::MazoviaToUnicode(static_cast<std::uint8_t>(c)), utf8);
+        code_page::EncodeUtf8(code_page::MazoviaToUnicode(static_cast<std::uint8_t>(c)), utf8);
     // The name ends with a zero byte.
     if (length + size >= sizeof area.name) return;
     std::memcpy(area.name + length, utf8, size);

@@ -25,17 +25,17 @@ std::size_t ReadTextLines(std::string_view name, std::size_t line_count, TakeLin
 }
 
 // A line held, turned from `page` into Mazovia and cut to the screen's width.
-TextLine InMazovia(codepage::FileCodePage page, std::size_t index, const ShortString<255>& line) {
-  const bool utf8 = page == codepage::FileCodePage::kUtf8;
+TextLine InMazovia(code_page::FileCodePage page, std::size_t index, const ShortString<255>& line) {
+  const bool utf8 = page == code_page::FileCodePage::kUtf8;
   ShortString<255> mazovia;
-  codepage::AppendAsMazovia(
-      page, utf8 && index == 0 ? codepage::WithoutByteOrderMark(line.View()) : line.View(), mazovia);
+  code_page::AppendAsMazovia(
+      page, utf8 && index == 0 ? code_page::WithoutByteOrderMark(line.View()) : line.View(), mazovia);
   return TextLine(mazovia);
 }
 
-void ScanLine(codepage::Utf8Scan& scan, const ShortString<255>& line) {
-  codepage::ScanUtf8(scan, line.View());
-  codepage::EndUtf8Line(scan, line.Size() == line.kMax);
+void ScanLine(code_page::Utf8Scan& scan, const ShortString<255>& line) {
+  code_page::ScanUtf8(scan, line.View());
+  code_page::EndUtf8Line(scan, line.Size() == line.kMax);
 }
 
 // The lines of the longest table, as read, for a file read once.
@@ -49,28 +49,28 @@ int LoadTextLines(std::string_view name, std::span<TextLine> lines, LineTransfor
   }));
 }
 
-int LoadTextLines(std::string_view name, std::span<TextLine> lines, codepage::FileCodePage page) {
+int LoadTextLines(std::string_view name, std::span<TextLine> lines, code_page::FileCodePage page) {
   return static_cast<int>(ReadTextLines(name, lines.size(), [&](std::size_t i, const ShortString<255>& line) {
     lines[i] = InMazovia(page, i, line);
   }));
 }
 
-codepage::FileCodePage CodePageOfTextFile(std::string_view name, std::size_t line_count,
-                                          std::optional<codepage::FileCodePage> forced) {
+code_page::FileCodePage CodePageOfTextFile(std::string_view name, std::size_t line_count,
+                                           std::optional<code_page::FileCodePage> forced) {
   if (forced) return *forced;
-  codepage::Utf8Scan scan;
+  code_page::Utf8Scan scan;
   ReadTextLines(name, line_count, [&](std::size_t, const ShortString<255>& line) { ScanLine(scan, line); });
-  return codepage::CodePageOfFile(forced, scan);
+  return code_page::CodePageOfFile(forced, scan);
 }
 
 int LoadTextLinesInItsCodePage(std::string_view name, std::span<TextLine> lines,
-                               std::optional<codepage::FileCodePage> forced) {
+                               std::optional<code_page::FileCodePage> forced) {
   const std::size_t count = std::min(lines.size(), g_read_lines.size());
   const std::size_t held = ReadTextLines(
       name, count, [&](std::size_t i, const ShortString<255>& line) { g_read_lines[i] = line; });
-  codepage::Utf8Scan scan;
+  code_page::Utf8Scan scan;
   for (std::size_t i = 0; i < held && !forced; ++i) ScanLine(scan, g_read_lines[i]);
-  const codepage::FileCodePage page = codepage::CodePageOfFile(forced, scan);
+  const code_page::FileCodePage page = code_page::CodePageOfFile(forced, scan);
   for (std::size_t i = 0; i < held; ++i) lines[i] = InMazovia(page, i, g_read_lines[i]);
   return static_cast<int>(held);
 }

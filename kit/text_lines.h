@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "kit/codepage_conversion.h"
+#include "kit/code_page_conversion.h"
 #include "platform/short_string.h"
 
 // As much of a line as the screens show.
@@ -25,17 +25,17 @@ int LoadTextLines(std::string_view name, std::span<TextLine> lines, LineTransfor
 
 // Reads as above, each line turned from `page` into Mazovia before it is cut
 // to 64 characters; a byte-order mark before the first line of UTF-8 is dropped.
-int LoadTextLines(std::string_view name, std::span<TextLine> lines, codepage::FileCodePage page);
+int LoadTextLines(std::string_view name, std::span<TextLine> lines, code_page::FileCodePage page);
 
 // The code page LoadTextLines reads `name` in for a table of `line_count`
 // lines: `forced` when given; else UTF-8 when the lines it would hold (each
 // line's first 255 characters) are well-formed UTF-8 with a multi-byte
 // sequence; else Mazovia. Without `forced` the file is read through once.
-codepage::FileCodePage CodePageOfTextFile(std::string_view name, std::size_t line_count,
-                                          std::optional<codepage::FileCodePage> forced);
+code_page::FileCodePage CodePageOfTextFile(std::string_view name, std::size_t line_count,
+                                           std::optional<code_page::FileCodePage> forced);
 
 // The two together, the file read once: its lines held (at most Kartolist's
 // 900) decide the code page unless `forced` names one, and are then read in
 // it as LoadTextLines reads them.
 int LoadTextLinesInItsCodePage(std::string_view name, std::span<TextLine> lines,
-                               std::optional<codepage::FileCodePage> forced);
+                               std::optional<code_page::FileCodePage> forced);

@@ -5,7 +5,7 @@
 
 #include "kit/code_page_setting.h"
 #include "kit/text_lines.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 
 ShortString<255> PagerFileName;
@@ -28,7 +28,7 @@ std::int16_t PageCountFor(int line_count) {
 
 void LoadPagerFile(ShortString<255> name) {
   for (TextLine& line : PagerLines) line.Clear();
-  const std::optional<codepage::FileCodePage> forced = CodePageSetting();
+  const std::optional<code_page::FileCodePage> forced = CodePageSetting();
   PagerFileMissing = FindFirst(name.View(), kArchiveAttr) != kDosOk;
   if (PagerFileMissing) {
     PagerLines[0] = kNotFoundLine1.View();

@@ -8,7 +8,7 @@
 #include "kit/screen_frames.h"
 #include "pager/load_pager_file.h"
 #include "pager/pager_loop.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/graph.h"
 
 namespace {

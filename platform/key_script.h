@@ -32,8 +32,8 @@ bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std
 bool KeyToken(KeyStroke key, std::string& token);
 
 // The most keys that start keys (KWADRYNA_START, a link's #keys=) may hold.
-inline constexpr std::size_t kMostStartKeys = 64;
+inline constexpr std::size_t kMaxStartKeys = 64;
 
 // Start keys: a script of key tokens only (keys, repeats, groups), at most
-// kMostStartKeys keys; false with `error` saying what is wrong.
+// kMaxStartKeys keys; false with `error` saying what is wrong.
 bool ParseStartKeys(std::string_view script, std::vector<ScriptStep>& steps, std::string& error);

@@ -11,11 +11,11 @@
 #include "platform/keyboard.h"
 
 // Enough for the longest way to an index entry (its row's keys, then Enter).
-inline constexpr int kMostAreaKeys = 16;
+inline constexpr int kMaxAreaKeys = 16;
 // Fourteen index entries and their page turns, with room to spare.
-inline constexpr int kMostPointerAreas = 32;
+inline constexpr int kMaxPointerAreas = 32;
 // An index entry's title and author in UTF-8, Polish letters two bytes each.
-inline constexpr int kMostAreaNameBytes = 144;
+inline constexpr int kMaxAreaNameBytes = 144;
 
 struct PointerArea {
   // Picture pixels, both ends included.
@@ -23,15 +23,15 @@ struct PointerArea {
   std::int16_t top = 0;
   std::int16_t right = -1;
   std::int16_t bottom = -1;
-  KeyStroke keys[kMostAreaKeys] = {};
+  KeyStroke keys[kMaxAreaKeys] = {};
   std::uint8_t keyCount = 0;
   // The screen's selected item.
   bool selected = false;
   // UTF-8, said for the item where its drawn text is not enough; empty: none.
-  char name[kMostAreaNameBytes] = {};
+  char name[kMaxAreaNameBytes] = {};
 };
 
-// Replaces the current areas (at most kMostPointerAreas are kept).
+// Replaces the current areas (at most kMaxPointerAreas are kept).
 void DeclarePointerAreas(std::span<const PointerArea> areas);
 std::span<const PointerArea> CurrentPointerAreas();
 // The area that holds picture pixel (x, y), the last declared winning; null
@@ -51,7 +51,7 @@ void DeclareWholePictureArea(KeyStroke key);
 // nothing happens. A tap replaces the keys of an earlier one not typed yet.
 void TapPicture(int x, int y);
 // A gesture's key, typed after those left of the last tap (as far as
-// kMostAreaKeys hold).
+// kMaxAreaKeys hold).
 void TypePointerKey(KeyStroke key);
 // At an idle point: puts the next key of the last tap or gesture into the
 // keyboard; false when none is left to type.

@@ -8,7 +8,7 @@
 
 #include "platform/keyboard.h"
 
-// Called for every key the keyboard takes; past kMostStartKeys keys, or after
+// Called for every key the keyboard takes; past kMaxStartKeys keys, or after
 // a key no token names, the run's keys make no script.
 void NoteRunKey(KeyStroke key);
 void ForgetRunKeys();

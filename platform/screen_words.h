@@ -19,14 +19,14 @@ struct TextBox {
 
 // Enough for the busiest screen (a page of twenty lines and its frame, the
 // menu's two dozen labels) with room to spare; past it the oldest goes.
-inline constexpr int kMostScreenTexts = 96;
-inline constexpr int kMostScreenTextBytes = 255;
+inline constexpr int kMaxScreenTexts = 96;
+inline constexpr int kMaxScreenTextBytes = 255;
 
 struct ScreenText {
   TextBox box;  // the ink's box: blanks at either end are not kept
   std::uint8_t colour = 0;
   std::uint8_t size = 0;
-  char mazovia[kMostScreenTextBytes] = {};
+  char mazovia[kMaxScreenTextBytes] = {};
   std::string_view View() const { return {mazovia, size}; }
 };
 

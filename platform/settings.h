@@ -31,7 +31,7 @@ struct Settings {
 };
 
 // The largest window scale a setting may ask for.
-inline constexpr int kMostScale = 8;
+inline constexpr int kMaxScale = 8;
 
 // Reads the settings. A value that is wrong is named in `warnings` (one line
 // each, the value quoted) and the default used; only a KWADRYNA_VIDEO that

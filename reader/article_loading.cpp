@@ -7,7 +7,7 @@
 #include "issue/issue_settings.h"
 #include "issue/scramble.h"
 #include "kit/text_lines.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/dos.h"
 #include "reader/reader_state.h"
 

@@ -24,7 +24,7 @@ consteval PlacedText CentredOn(std::int16_t centre_x, std::int16_t y, std::strin
 }
 template <std::size_t N>
 consteval PlacedText CentredOn(std::int16_t centre_x, std::int16_t y, const char (&utf8)[N]) {
-  return CentredOn(centre_x, y, codepage::ToMazovia(utf8).View());
+  return CentredOn(centre_x, y, code_page::ToMazovia(utf8).View());
 }
 
 constexpr std::int16_t kLeftColumn = 136;

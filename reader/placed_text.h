@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/short_string.h"
 
 struct PlacedText {
@@ -26,7 +26,7 @@ consteval PlacedText Placed(std::int16_t x, std::int16_t y, std::int16_t colour,
 
 template <std::size_t N>
 consteval PlacedText Placed(std::int16_t x, std::int16_t y, std::int16_t colour, const char (&utf8)[N]) {
-  return Placed(x, y, colour, codepage::ToMazovia(utf8).View());
+  return Placed(x, y, colour, code_page::ToMazovia(utf8).View());
 }
 
 // Each text with DrawPolishText, in order.

@@ -6,7 +6,7 @@
 
 #include "kit/panels.h"
 #include "kit/polish_text.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/program.h"

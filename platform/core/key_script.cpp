@@ -176,8 +176,8 @@ bool ParseStartKeys(std::string_view script, std::vector<ScriptStep>& steps, std
     }
     keys += step.keys.size();
   }
-  if (keys <= kMostStartKeys) return true;
-  error = "more than " + std::to_string(kMostStartKeys) + " keys";
+  if (keys <= kMaxStartKeys) return true;
+  error = "more than " + std::to_string(kMaxStartKeys) + " keys";
   return false;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/core/output_file.h"
 #include "platform/snapshot.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::string Shortened(std::string_view text) {
       break;
     }
     const std::size_t start = pos;
-    const long code = codepage::DecodeUtf8(text, pos);
+    const long code = code_page::DecodeUtf8(text, pos);
     ++characters;
     if (code < 0) {
       AppendEscapedByte(static_cast<unsigned char>(text[start]), out);

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::array<KeyStroke, kMostStartKeys> g_keys;
+std::array<KeyStroke, kMaxStartKeys> g_keys;
 std::size_t g_count = 0;
 bool g_unscripted = false;  // a key past the table or without a token came
 

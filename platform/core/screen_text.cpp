@@ -1,6 +1,6 @@
 #include "platform/core/screen_text.h"
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ void AppendCells(const TextScreen& screen, int row, int end_column, std::string&
   char utf8[4];
   for (int column = 0; column < end_column; ++column) {
     const std::size_t size =
-        codepage::EncodeUtf8(codepage::MazoviaToUnicode(screen.cells[row][column]), utf8);
+        code_page::EncodeUtf8(code_page::MazoviaToUnicode(screen.cells[row][column]), utf8);
     out.append(utf8, size);
   }
 }

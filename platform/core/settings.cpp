@@ -13,7 +13,7 @@
 namespace {
 
 // A settings file is a few lines; anything longer is not one.
-constexpr std::size_t kMostFileBytes = 64 * 1024;
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 std::vector<std::pair<std::string, std::string>> g_file_settings;
 
@@ -29,7 +29,7 @@ std::string SettingsFilePath() {
 // file that is there but cannot be read is said, only a missing one is not.
 bool ReadSettingsFile(const std::string& path, std::string& text, std::vector<std::string>& warnings) {
   std::string reason;
-  if (ReadInputFile(path, kMostFileBytes, text, reason)) return true;
+  if (ReadInputFile(path, kMaxFileBytes, text, reason)) return true;
   if (errno != ENOENT) warnings.push_back("settings file " + Quoted(path) + " skipped: " + reason);
   return false;
 }
@@ -149,8 +149,7 @@ std::vector<ScriptStep> StartKeysSetting(std::vector<std::string>& warnings) {
   std::vector<ScriptStep> steps;
   std::string error;
   if (ParseStartKeys(text, steps, error)) return steps;
-  const std::string expected =
-      "a list of at most " + std::to_string(kMostStartKeys) + " keys (" + error + ")";
+  const std::string expected = "a list of at most " + std::to_string(kMaxStartKeys) + " keys (" + error + ")";
   SayWrong(warnings, "KWADRYNA_START", text, expected.c_str());
   return {};
 }
@@ -180,7 +179,7 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   // "integer": the default size, and whole scales only when resized.
   settings.wholeScalesOnly = Value("KWADRYNA_SCALE") == "integer";
   if (!settings.wholeScalesOnly)
-    settings.scale = WholeNumberSetting("KWADRYNA_SCALE", 1, kMostScale, settings.scale, warnings);
+    settings.scale = WholeNumberSetting("KWADRYNA_SCALE", 1, kMaxScale, settings.scale, warnings);
   settings.fullscreen = SwitchSetting("KWADRYNA_FULLSCREEN", settings.fullscreen, warnings);
   settings.screenshotDir = FolderSetting("KWADRYNA_SCREENSHOTS", settings.screenshotDir);
   settings.sound = SwitchSetting("KWADRYNA_SOUND", settings.sound, warnings);

@@ -8,7 +8,7 @@
 namespace {
 
 // A run that keeps failing keeps its first lines and a count of the rest.
-constexpr std::size_t kMostHeldLines = 20;
+constexpr std::size_t kMaxHeldLines = 20;
 
 std::vector<std::string> g_held;
 std::size_t g_dropped = 0;
@@ -20,7 +20,7 @@ void SayToUser(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     return;
   }
-  if (g_held.size() < kMostHeldLines) {
+  if (g_held.size() < kMaxHeldLines) {
     g_held.push_back(line);
   } else {
     ++g_dropped;

@@ -7,10 +7,10 @@
 
 namespace {
 
-std::array<PointerArea, kMostPointerAreas> g_areas;
+std::array<PointerArea, kMaxPointerAreas> g_areas;
 std::size_t g_count = 0;
 // The keys of the last tap and the gestures after it, typed one at a time.
-KeyStroke g_tap_keys[kMostAreaKeys] = {};
+KeyStroke g_tap_keys[kMaxAreaKeys] = {};
 std::size_t g_tap_key_count = 0;
 std::size_t g_next_tap_key = 0;
 
@@ -51,14 +51,14 @@ void DeclareWholePictureArea(KeyStroke key) {
 void TapPicture(int x, int y) {
   const PointerArea* area = PointerAreaAt(x, y);
   if (area == nullptr) return;
-  g_tap_key_count = std::min<std::size_t>(area->keyCount, kMostAreaKeys);
+  g_tap_key_count = std::min<std::size_t>(area->keyCount, kMaxAreaKeys);
   std::copy_n(area->keys, g_tap_key_count, g_tap_keys);
   g_next_tap_key = 0;
 }
 
 void TypePointerKey(KeyStroke key) {
   if (g_next_tap_key == g_tap_key_count) g_next_tap_key = g_tap_key_count = 0;
-  if (g_tap_key_count < kMostAreaKeys) g_tap_keys[g_tap_key_count++] = key;
+  if (g_tap_key_count < kMaxAreaKeys) g_tap_keys[g_tap_key_count++] = key;
 }
 
 bool TypeTapKey() {

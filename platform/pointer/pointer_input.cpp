@@ -30,7 +30,7 @@ constexpr GestureKey kGestureKeys[] = {
 
 // No more than the keys a tap may leave to be typed.
 void TypeRepeated(KeyStroke key, int times) {
-  for (int i = 0; i < times && i < kMostAreaKeys; ++i) TypePointerKey(key);
+  for (int i = 0; i < times && i < kMaxAreaKeys; ++i) TypePointerKey(key);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -102,9 +102,9 @@ TerminalKey Utf8Character(const std::uint8_t* bytes, std::size_t size, bool fina
   if (length == 1) return NoKey(1);
   if (size < static_cast<std::size_t>(length)) return final ? NoKey(size) : NoKey(0);
   std::size_t pos = 0;
-  const long code = codepage::DecodeUtf8(
+  const long code = code_page::DecodeUtf8(
       std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length)), pos);
-  const int mazovia = code < 0 ? -1 : codepage::UnicodeToMazovia(static_cast<char32_t>(code));
+  const int mazovia = code < 0 ? -1 : code_page::UnicodeToMazovia(static_cast<char32_t>(code));
   if (mazovia < 0) return NoKey(pos);
   return Key(pos, CharacterKey(static_cast<char>(mazovia)));
 }

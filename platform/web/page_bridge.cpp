@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/web/page_key_code.h"
 
 namespace {
@@ -59,7 +59,7 @@ bool PageTakeKey(KeyStroke& key) {
       key = KeyStroke{static_cast<char>(code & 0xFF), static_cast<std::uint8_t>((code >> 8) & 0xFF)};
       return true;
     }
-    const int mazovia = codepage::UnicodeToMazovia(static_cast<char32_t>(code));
+    const int mazovia = code_page::UnicodeToMazovia(static_cast<char32_t>(code));
     if (mazovia < 0) continue;
     key = KeyStroke{static_cast<char>(mazovia), 0};
     return true;

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/core/screen_text.h"
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-std::array<ScreenText, kMostScreenTexts> g_texts;
+std::array<ScreenText, kMaxScreenTexts> g_texts;
 std::size_t g_count = 0;
 // The rows some kept text lies on: drawing elsewhere (the intro's figure,
 // every frame) forgets nothing and looks at no text.
@@ -71,7 +71,7 @@ std::vector<PlacedWords> PictureWords() {
       named = named || area.name[0] != '\0';
       selected = selected || area.selected;
     }
-    if (!named) words.push_back({t.box, codepage::MazoviaToUtf8(t.View()), selected});
+    if (!named) words.push_back({t.box, code_page::MazoviaToUtf8(t.View()), selected});
   }
   for (const PointerArea& area : areas)
     if (area.name[0] != '\0') words.push_back({BoxOf(area), std::string(area.name), area.selected});
@@ -101,7 +101,7 @@ TextBox FixedPitchInkBox(int left, int top, int cell_width, int cell_height, std
 void KeepScreenText(TextBox box, std::uint8_t colour, std::string_view mazovia) {
   if (g_in_one_text) return;
   const std::string_view ink =
-      Trimmed(mazovia.substr(0, std::min<std::size_t>(mazovia.size(), kMostScreenTextBytes)));
+      Trimmed(mazovia.substr(0, std::min<std::size_t>(mazovia.size(), kMaxScreenTextBytes)));
   if (ink.empty() || !Overlap(box, {0, 0, kScreenWidth - 1, kScreenHeight - 1})) return;
   Forget(box);
   if (g_count == g_texts.size()) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/pointer_areas.h"
 #include "tests/graph/graph_test_support.h"
 

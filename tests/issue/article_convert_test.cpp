@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::string ReadBack(std::string_view disk_bytes, std::optional<std::uint8_t> ke
       auto byte = static_cast<std::uint8_t>(disk_bytes[i]);
       if (key) byte = article::UnscrambleByte(byte, *key);
       char encoded[4];
-      utf8.append(encoded, codepage::EncodeUtf8(codepage::MazoviaToUnicode(byte), encoded));
+      utf8.append(encoded, code_page::EncodeUtf8(code_page::MazoviaToUnicode(byte), encoded));
     }
     utf8 += '\n';
     pos = end + 2;

@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/graph.h"
 #include "platform/screen_words.h"
 #include "tests/kit/kit_screen.h"

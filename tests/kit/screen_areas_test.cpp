@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ TEST(ScreenAreas, AnAreaHoldsItsPlaceAndKeys) {
 
 TEST(ScreenAreas, KeysStopWhereTheAreaHoldsNoMore) {
   PointerArea area;
-  for (int i = 0; i < kMostAreaKeys + 3; ++i) AddAreaKey(area, CharacterKey('x'));
-  EXPECT_EQ(area.keyCount, kMostAreaKeys);
+  for (int i = 0; i < kMaxAreaKeys + 3; ++i) AddAreaKey(area, CharacterKey('x'));
+  EXPECT_EQ(area.keyCount, kMaxAreaKeys);
 }
 
 TEST(ScreenAreas, NamesAreMazoviaTurnedIntoUtf8) {
@@ -36,9 +36,9 @@ TEST(ScreenAreas, NamesAreMazoviaTurnedIntoUtf8) {
 
 TEST(ScreenAreas, ALongNameKeepsWholeCharactersOnly) {
   PointerArea area;
-  for (int i = 0; i < kMostAreaNameBytes; ++i) AppendAreaName(area, MAZOVIA("ł").View());
+  for (int i = 0; i < kMaxAreaNameBytes; ++i) AppendAreaName(area, MAZOVIA("ł").View());
   const std::string name(area.name);
-  EXPECT_EQ(name.size(), static_cast<std::size_t>(kMostAreaNameBytes - 2));
+  EXPECT_EQ(name.size(), static_cast<std::size_t>(kMaxAreaNameBytes - 2));
   EXPECT_EQ(name.substr(name.size() - 2), "ł");
 }
 

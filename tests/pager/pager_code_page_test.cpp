@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/pager/kartolist_test.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/pager/kartolist_test.h"
 
 namespace {

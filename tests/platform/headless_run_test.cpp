@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/framebuffer.h"

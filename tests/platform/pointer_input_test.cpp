@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"back", {{'B'}}, "\x1b"}, KeysCase{"wheel away", {{'W', 2}}, kUp + kUp},
                       KeysCase{"wheel towards", {{'W', -1}}, kDown},
                       KeysCase{"wheel after tap", {{'D', 10, 10, 0}, {'U', 10, 10, 1}, {'W', 1}}, "T" + kUp},
-                      KeysCase{"huge wheel", {{'W', 1 << 30}}, Times(kUp, kMostAreaKeys)}),
+                      KeysCase{"huge wheel", {{'W', 1 << 30}}, Times(kUp, kMaxAreaKeys)}),
     [](const ::testing::TestParamInfo<KeysCase>& info) {
       std::string name = info.param.what;
       for (char& c : name)

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/terminal.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "issue/issue_settings.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/reader/reader_test.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The article pager: page turns, digit jumps, moves between articles, edges.
 #include "issue/issue_settings.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/reader/reader_test.h"
 
 namespace {

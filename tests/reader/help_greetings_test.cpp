@@ -1,7 +1,7 @@
 // The help and greetings screens: drawn once, left by Esc only.
 #include "issue/issue_settings.h"
 #include "kit/polish_text.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "platform/graph.h"
 #include "tests/reader/reader_test.h"
 

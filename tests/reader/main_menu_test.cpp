@@ -1,5 +1,5 @@
 // The main menu: moving the selection, opening sections, coming back.
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/reader/reader_test.h"
 
 namespace {

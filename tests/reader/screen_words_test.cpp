@@ -3,7 +3,7 @@
 
 #include "issue/catalogue.h"
 #include "issue/issue_settings.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/reader/reader_test.h"
 
 namespace {
@@ -18,7 +18,7 @@ const std::vector<std::string> kTopLines = {
 };
 
 std::string Utf8(std::string_view mazovia) {
-  return codepage::MazoviaToUtf8(mazovia);
+  return code_page::MazoviaToUtf8(mazovia);
 }
 
 // Each tile is said by its section's name and editor.
@@ -67,11 +67,11 @@ TEST_F(ReaderTest, ArticlePageWordsAreItsHeaderLinesAndPageNumbers) {
   Run("1 Enter Right text:page Esc Esc Esc");
   const issue::CatalogueArticle& article = issue::CatalogueSectionNumber(1).articles[0];
   std::vector<std::string> expected = kTopLines;
-  expected.push_back(codepage::MazoviaToUtf8(article.title.View()));
-  expected.push_back(codepage::MazoviaToUtf8(article.author.View()));
+  expected.push_back(code_page::MazoviaToUtf8(article.title.View()));
+  expected.push_back(code_page::MazoviaToUtf8(article.author.View()));
   for (int n = 21; n <= 40; ++n) expected.push_back("linia " + std::to_string(n));
   expected.push_back("2");
-  expected.push_back(codepage::MazoviaToUtf8(issue::kPublisherCredit));
+  expected.push_back(code_page::MazoviaToUtf8(issue::kPublisherCredit));
   expected.push_back("3");
   EXPECT_EQ(Words("page"), expected);
 }

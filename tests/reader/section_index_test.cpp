@@ -1,6 +1,6 @@
 // The section index: the highlight's moves and wraps, digits, page keys.
 #include "issue/issue_settings.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/reader/reader_test.h"
 
 namespace {

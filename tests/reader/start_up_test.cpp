@@ -2,7 +2,7 @@
 // error, the access code, the end.
 #include <filesystem>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/reader/reader_test.h"
 
 namespace {

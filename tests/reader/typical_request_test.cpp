@@ -1,7 +1,7 @@
 // The path a reader takes: menu, section 1, its first article, page 2, the
 // next article, back to the index and the menu, and out.
 #include "issue/issue_settings.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tests/reader/reader_test.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace article {
 
@@ -27,7 +27,7 @@ std::string Quoted(char32_t c) {
   char utf8[4];
   // Appended in steps: GCC's Release build warns of an overlap otherwise.
   std::string quoted = "'";
-  quoted.append(utf8, codepage::EncodeUtf8(c, utf8));
+  quoted.append(utf8, code_page::EncodeUtf8(c, utf8));
   quoted += '\'';
   return quoted;
 }
@@ -65,7 +65,7 @@ void AddByte(LineConversion& line, std::size_t column, std::uint8_t mazovia) {
   if (EndsLineOrFile(stored)) {
     const std::string effect =
         " scrambles to byte " + std::to_string(stored) + ", which would end the line or the file";
-    Refuse(line, column, Quoted(codepage::MazoviaToUnicode(mazovia)) + effect,
+    Refuse(line, column, Quoted(code_page::MazoviaToUnicode(mazovia)) + effect,
            "character " + std::to_string(column) + effect);
   }
   line.bytes.push_back(static_cast<char>(stored));
@@ -78,7 +78,7 @@ std::string ConvertLine(std::string_view text, LineConversion line) {
   while (pos < text.size()) {
     ++column;
     const std::size_t start = pos;
-    const long c = codepage::DecodeUtf8(text, pos);
+    const long c = code_page::DecodeUtf8(text, pos);
     if (c < 0) {
       // One broken sequence counts as one character: its lead byte and the
       // continuation bytes that follow it.
@@ -90,7 +90,7 @@ std::string ConvertLine(std::string_view text, LineConversion line) {
       Refuse(line, column, DescribeCharacter(c), DescribeCharacter(c) + " " + AtCharacter(column));
       continue;
     }
-    const int mazovia = codepage::UnicodeToMazovia(static_cast<char32_t>(c));
+    const int mazovia = code_page::UnicodeToMazovia(static_cast<char32_t>(c));
     if (mazovia < 0) {
       const std::string problem = DescribeCharacter(c) + " that Mazovia cannot hold";
       Refuse(line, column, problem, problem + ", " + AtCharacter(column));

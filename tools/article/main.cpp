@@ -33,7 +33,7 @@ constexpr std::string_view kUsage =
     "              file:line:column: problem (exit 1 when there is one)\n";
 
 // Far longer than any text of the disk; a longer file is no article source.
-constexpr long long kMostSourceBytes = 64 << 20;
+constexpr long long kMaxSourceBytes = 64 << 20;
 
 // Writes as a run writes its files: under an unguessable temporary name
 // beside the target, through a link to the file it leads to, never into a
@@ -52,7 +52,7 @@ bool ConvertSource(const std::string& path, std::optional<std::uint8_t> scramble
                    const article::RefusalSink& refuse, std::string& disk_bytes) {
   std::string source;
   std::string reason;
-  if (!ReadInputFile(path, kMostSourceBytes, source, reason)) {
+  if (!ReadInputFile(path, kMaxSourceBytes, source, reason)) {
     std::cerr << path << ": cannot read: " << reason << "\n";
     return false;
   }

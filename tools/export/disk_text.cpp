@@ -1,7 +1,7 @@
 #include "tools/export/disk_text.h"
 
 #include "issue/scramble.h"
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 #include "tools/article/article_convert.h"
 
 namespace exporter {
@@ -125,7 +125,7 @@ std::vector<std::string> DepartureWarnings(std::string_view file, const DiskText
 
 void AppendMazoviaAsUtf8(std::uint8_t byte, std::string& utf8) {
   char encoded[4];
-  utf8.append(encoded, codepage::EncodeUtf8(codepage::MazoviaToUnicode(byte), encoded));
+  utf8.append(encoded, code_page::EncodeUtf8(code_page::MazoviaToUnicode(byte), encoded));
 }
 
 }  // namespace exporter

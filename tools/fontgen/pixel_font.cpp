@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool RenderAll(FT_Face face, int pixel_size, CellFont& font, std::string& error)
   }
   const int ascent = static_cast<int>((face->size->metrics.ascender + 32) >> 6);
   for (int code = 0; code < 256; ++code) {
-    const char32_t unicode = codepage::Cp437ToUnicode(static_cast<std::uint8_t>(code));
+    const char32_t unicode = code_page::Cp437ToUnicode(static_cast<std::uint8_t>(code));
     const FT_UInt index = FT_Get_Char_Index(face, unicode);
     if (index == 0 && unicode != U' ') {
       error = "the font lacks character " + std::to_string(code);

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "kit/codepage_conversion.h"
+#include "kit/code_page_conversion.h"
 
 namespace {
 
-using codepage::FileCodePage;
+using code_page::FileCodePage;
 
 struct DetectionCase {
   const char* name;
@@ -19,12 +19,12 @@ struct DetectionCase {
 class Utf8Detection : public testing::TestWithParam<DetectionCase> {};
 
 TEST_P(Utf8Detection, WholeFileAndByteByByte) {
-  codepage::Utf8Scan whole;
-  codepage::ScanUtf8(whole, GetParam().file);
-  EXPECT_EQ(codepage::ReadsAsUtf8(whole), GetParam().utf8);
-  codepage::Utf8Scan pieces;
-  for (const char byte : GetParam().file) codepage::ScanUtf8(pieces, std::string_view(&byte, 1));
-  EXPECT_EQ(codepage::ReadsAsUtf8(pieces), GetParam().utf8);
+  code_page::Utf8Scan whole;
+  code_page::ScanUtf8(whole, GetParam().file);
+  EXPECT_EQ(code_page::ReadsAsUtf8(whole), GetParam().utf8);
+  code_page::Utf8Scan pieces;
+  for (const char byte : GetParam().file) code_page::ScanUtf8(pieces, std::string_view(&byte, 1));
+  EXPECT_EQ(code_page::ReadsAsUtf8(pieces), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,20 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DetectionCase>& info) { return std::string(info.param.name); });
 
 TEST(Utf8Detection, TheSettingWinsOverTheScan) {
-  codepage::Utf8Scan polish;
-  codepage::ScanUtf8(polish, "żółw");
-  codepage::Utf8Scan ascii;
-  codepage::ScanUtf8(ascii, "abc");
-  EXPECT_EQ(codepage::CodePageOfFile({}, polish), FileCodePage::kUtf8);
-  EXPECT_EQ(codepage::CodePageOfFile({}, ascii), FileCodePage::kMazovia);
-  EXPECT_EQ(codepage::CodePageOfFile(FileCodePage::kMazovia, polish), FileCodePage::kMazovia);
-  EXPECT_EQ(codepage::CodePageOfFile(FileCodePage::kCp852, ascii), FileCodePage::kCp852);
+  code_page::Utf8Scan polish;
+  code_page::ScanUtf8(polish, "żółw");
+  code_page::Utf8Scan ascii;
+  code_page::ScanUtf8(ascii, "abc");
+  EXPECT_EQ(code_page::CodePageOfFile({}, polish), FileCodePage::kUtf8);
+  EXPECT_EQ(code_page::CodePageOfFile({}, ascii), FileCodePage::kMazovia);
+  EXPECT_EQ(code_page::CodePageOfFile(FileCodePage::kMazovia, polish), FileCodePage::kMazovia);
+  EXPECT_EQ(code_page::CodePageOfFile(FileCodePage::kCp852, ascii), FileCodePage::kCp852);
 }
 
 TEST(Utf8Detection, ByteOrderMarkDroppedFromTheFirstLineOnly) {
-  EXPECT_EQ(codepage::WithoutByteOrderMark("\xEF\xBB\xBFtytuł"), "tytuł");
-  EXPECT_EQ(codepage::WithoutByteOrderMark("tytuł"), "tytuł");
-  EXPECT_EQ(codepage::WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
+  EXPECT_EQ(code_page::WithoutByteOrderMark("\xEF\xBB\xBFtytuł"), "tytuł");
+  EXPECT_EQ(code_page::WithoutByteOrderMark("tytuł"), "tytuł");
+  EXPECT_EQ(code_page::WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace codepage {
+namespace code_page {
 
 // Unicode code point of each byte of code page 437, control positions
 // included (as the PC's font shows them: 26 a right arrow, 27 a left arrow).
@@ -154,6 +154,6 @@ consteval MazoviaText<N> ToMazovia(const char (&utf8)[N]) {
   return out;
 }
 
-}  // namespace codepage
+}  // namespace code_page
 
-#define MAZOVIA(literal) (::codepage::ToMazovia(literal))
+#define MAZOVIA(literal) (::code_page::ToMazovia(literal))

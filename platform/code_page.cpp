@@ -1,6 +1,6 @@
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
-namespace codepage {
+namespace code_page {
 
 namespace {
 // The PC font's pictures for the control positions 0 to 31, and 127.
@@ -53,4 +53,4 @@ std::string MazoviaToUtf8(std::string_view mazovia) {
   return out;
 }
 
-}  // namespace codepage
+}  // namespace code_page

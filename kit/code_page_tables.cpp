@@ -1,6 +1,6 @@
-#include "kit/codepage_tables.h"
+#include "kit/code_page_tables.h"
 
-namespace codepage {
+namespace code_page {
 
 namespace {
 constexpr char32_t kNbsp = U'\u00A0';
@@ -52,4 +52,4 @@ const std::array<char32_t, 128> kCp852High = {
     kShy, U'˝', U'˛', U'ˇ', U'˘', U'§', U'÷', U'¸', U'°', U'¨', U'˙', U'ű', U'Ř', U'ř', U'■', kNbsp,
 };
 
-}  // namespace codepage
+}  // namespace code_page

@@ -1,6 +1,6 @@
 // Single-byte code pages and UTF-8 into Mazovia: every Polish letter of each,
 // characters Mazovia holds at other places, and what it cannot hold.
-#include "kit/codepage_conversion.h"
+#include "kit/code_page_conversion.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -8,15 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codepage.h"
+#include "platform/code_page.h"
 
 namespace {
 
-using codepage::FileCodePage;
+using code_page::FileCodePage;
 
 std::string InMazovia(FileCodePage page, std::string_view text) {
   ShortString<255> out;
-  codepage::AppendAsMazovia(page, text, out);
+  code_page::AppendAsMazovia(page, text, out);
   return std::string(out.View());
 }
 
@@ -116,7 +116,7 @@ TEST(CodePageConversion, TheUtf8DecoderTakesOnlyWellFormedSequences) {
   };
   for (const auto& c : cases) {
     std::size_t pos = 0;
-    EXPECT_EQ(codepage::DecodeUtf8(c.bytes, pos), c.code) << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(code_page::DecodeUtf8(c.bytes, pos), c.code) << testing::PrintToString(std::string(c.bytes));
     EXPECT_EQ(pos, c.past) << testing::PrintToString(std::string(c.bytes));
   }
 }
@@ -128,13 +128,13 @@ TEST(CodePageConversion, StopsWhenTheLineIsFull) {
 }
 
 TEST(CodePageConversion, SettingNames) {
-  EXPECT_EQ(codepage::CodePageNamed("mazovia"), FileCodePage::kMazovia);
-  EXPECT_EQ(codepage::CodePageNamed("UTF-8"), FileCodePage::kUtf8);
-  EXPECT_EQ(codepage::CodePageNamed("cp1250"), FileCodePage::kCp1250);
-  EXPECT_EQ(codepage::CodePageNamed("ISO-8859-2"), FileCodePage::kIso8859_2);
-  EXPECT_EQ(codepage::CodePageNamed("cp852"), FileCodePage::kCp852);
-  EXPECT_EQ(codepage::CodePageNamed("utf8"), std::nullopt);
-  EXPECT_EQ(codepage::CodePageNamed(""), std::nullopt);
+  EXPECT_EQ(code_page::CodePageNamed("mazovia"), FileCodePage::kMazovia);
+  EXPECT_EQ(code_page::CodePageNamed("UTF-8"), FileCodePage::kUtf8);
+  EXPECT_EQ(code_page::CodePageNamed("cp1250"), FileCodePage::kCp1250);
+  EXPECT_EQ(code_page::CodePageNamed("ISO-8859-2"), FileCodePage::kIso8859_2);
+  EXPECT_EQ(code_page::CodePageNamed("cp852"), FileCodePage::kCp852);
+  EXPECT_EQ(code_page::CodePageNamed("utf8"), std::nullopt);
+  EXPECT_EQ(code_page::CodePageNamed(""), std::nullopt);
 }
 
 // Every byte of the upper half against the C library's own converter, where
@@ -157,7 +157,7 @@ void ExpectSameAsIconv(FileCodePage page, const char* iconv_name) {
       expected =
           static_cast<char32_t>(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8 |
                                 static_cast<unsigned char>(out[2]) << 16);
-    EXPECT_EQ(codepage::SingleByteToUnicode(page, static_cast<std::uint8_t>(byte)), expected)
+    EXPECT_EQ(code_page::SingleByteToUnicode(page, static_cast<std::uint8_t>(byte)), expected)
         << iconv_name << " byte " << byte;
   }
   iconv_close(converter);

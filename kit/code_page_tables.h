@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace codepage {
+namespace code_page {
 
 inline constexpr char32_t kUndefined = U'\uFFFD';
 
@@ -13,4 +13,4 @@ extern const std::array<char32_t, 128> kCp1250High;
 extern const std::array<char32_t, 128> kIso8859_2High;
 extern const std::array<char32_t, 128> kCp852High;
 
-}  // namespace codepage
+}  // namespace code_page

@@ -11,7 +11,7 @@
 
 #include "platform/short_string.h"
 
-namespace codepage {
+namespace code_page {
 
 enum class FileCodePage { kMazovia, kUtf8, kCp1250, kIso8859_2, kCp852 };
 
@@ -64,4 +64,4 @@ FileCodePage CodePageOfFile(std::optional<FileCodePage> forced, const Utf8Scan& 
 // The first line of a file read as UTF-8 without its byte-order mark.
 std::string_view WithoutByteOrderMark(std::string_view first_line);
 
-}  // namespace codepage
+}  // namespace code_page

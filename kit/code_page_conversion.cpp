@@ -1,11 +1,11 @@
-#include "kit/codepage_conversion.h"
+#include "kit/code_page_conversion.h"
 
 #include <array>
 
-#include "kit/codepage_tables.h"
-#include "platform/codepage.h"
+#include "kit/code_page_tables.h"
+#include "platform/code_page.h"
 
-namespace codepage {
+namespace code_page {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::string_view WithoutByteOrderMark(std::string_view first_line) {
   return first_line;
 }
 
-}  // namespace codepage
+}  // namespace code_page
