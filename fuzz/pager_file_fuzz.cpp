@@ -68,11 +68,11 @@ FileCodePage ModelCodePage(const std::vector<std::string>& lines) {
       } else if (line.size() == kReadPerLine && CutSequence(line.substr(pos))) {
         break;
       } else {
-        return FileCodePage::kMazovia;
+        return FileCodePage::Mazovia;
       }
     }
   }
-  return multibyte ? FileCodePage::kUtf8 : FileCodePage::kMazovia;
+  return multibyte ? FileCodePage::Utf8 : FileCodePage::Mazovia;
 }
 
 // A line of a file found to be UTF-8, as the screen holds it.
@@ -94,7 +94,7 @@ std::string Utf8ScreenLine(std::size_t index, std::string_view line) {
 // gives one character a byte, each the one it names or the stand-in.
 void CheckForcedLine(FileCodePage page, std::size_t index, std::string_view line, std::string_view shown) {
   line = AsRead(line);
-  if (page == FileCodePage::kUtf8 && index == 0 && line.starts_with(kByteOrderMark))
+  if (page == FileCodePage::Utf8 && index == 0 && line.starts_with(kByteOrderMark))
     line.remove_prefix(kByteOrderMark.size());
   Require(shown.size() <= 64 && shown.size() <= line.size(), "no more characters than bytes, at most 64");
   std::size_t from = 0;
@@ -104,7 +104,7 @@ void CheckForcedLine(FileCodePage page, std::size_t index, std::string_view line
     Require(from != std::string_view::npos, "ASCII characters come from the line, in order");
     ++from;
   }
-  if (page != FileCodePage::kUtf8) {
+  if (page != FileCodePage::Utf8) {
     Require(shown.size() == (line.size() < 64 ? line.size() : 64), "one character a byte");
     for (std::size_t i = 0; i < shown.size(); ++i) {
       const auto byte = static_cast<std::uint8_t>(line[i]);
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto load_in = [](FileCodePage in) {
     return [in](std::span<TextLine> table) { return LoadTextLines("list.txt", table, in); };
   };
-  const int held = page == FileCodePage::kUtf8
+  const int held = page == FileCodePage::Utf8
                        ? CheckLoadedTable(issue::kPagerFileLines, load_in(page), lines, Utf8ScreenLine)
                        : CheckLoadedLines("list.txt", issue::kPagerFileLines, nullptr, lines, ScreenLine);
   const int page_count = (held - 1) / 16 + 1;
@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static std::array<TextLine, issue::kPagerFileLines> forced_table;
   for (const FileCodePage forced :
-       {FileCodePage::kUtf8, FileCodePage::kCp1250, FileCodePage::kIso8859_2, FileCodePage::kCp852}) {
+       {FileCodePage::Utf8, FileCodePage::Cp1250, FileCodePage::Iso8859_2, FileCodePage::Cp852}) {
     const int forced_held = LoadTextLines("list.txt", forced_table, forced);
     Require(forced_held == held, "the same lines in every code page");
     for (int i = 0; i < forced_held; ++i) {

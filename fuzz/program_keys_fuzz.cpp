@@ -13,7 +13,7 @@ namespace {
 
 // Every key the script can name but the two that would open or close a burst.
 std::string KeyName(std::uint8_t code) {
-  static const char* const kNamed[] = {
+  static constexpr const char* kNamed[] = {
       "Enter", "Esc",  "Space", "Tab", "Bksp", "Up", "Down", "Left", "Right", "Home", "End", "Ins", "Del",
       "PgUp",  "PgDn", "F1",    "F2",  "F3",   "F4", "F5",   "F6",   "F7",    "F8",   "F9",  "F10"};
   constexpr unsigned kNamedCount = sizeof kNamed / sizeof kNamed[0];

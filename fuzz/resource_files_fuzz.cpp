@@ -13,11 +13,11 @@ namespace {
 
 constexpr std::array<const char*, 3> kResourceFiles = {"egavga.bgi", "trip.chr", "litt.chr"};
 
-std::array<std::string, 3> good_files;
+std::array<std::string, 3> g_good_files;
 
 bool Prepare() {
   for (std::size_t i = 0; i < kResourceFiles.size(); ++i)
-    good_files[i] = ReadWholeFile(std::string(KW_DISK_DIR) + "/" + kResourceFiles[i]);
+    g_good_files[i] = ReadWholeFile(std::string(KW_DISK_DIR) + "/" + kResourceFiles[i]);
   EnterScratchFolder("kw-fuzz-resource");
   return true;
 }
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t damaged = in.Byte() % kResourceFiles.size();
   const std::int16_t char_size = in.Byte() % 11;
   for (std::size_t i = 0; i < kResourceFiles.size(); ++i)
-    WriteResource(i, i == damaged ? in.Rest() : good_files[i]);
+    WriteResource(i, i == damaged ? in.Rest() : g_good_files[i]);
 
   ResetGraphicsLibrary();
   std::int16_t driver = kVgaDriver;

@@ -37,7 +37,7 @@ constexpr DataBlock MakeProgramImage() {
 inline constexpr DataBlock kProgramImage = MakeProgramImage();
 
 // The data of the running program.
-extern DataBlock data;
+extern DataBlock data;  // NOLINT(readability-identifier-naming): the program's own name
 
 // Starts the program afresh: its data and variables as in the image.
 void LoadProgramImage();

@@ -9,8 +9,11 @@ namespace intro {
 inline constexpr std::int16_t kCentreX = 121;  // byte 41 of scan line 241
 inline constexpr std::int16_t kCentreY = 60;
 
+// The intro's names, as the program had them.
+// NOLINTBEGIN(readability-identifier-naming)
 extern std::uint16_t angle;  // degrees
 extern std::int16_t frameSin, frameCos;
+// NOLINTEND(readability-identifier-naming)
 
 // Point numbers in the stroke table become byte offsets into the view table.
 void ConvertStrokeTable();

@@ -15,11 +15,11 @@ struct CodePageName {
 };
 
 constexpr std::array<CodePageName, 5> kCodePageNames = {{
-    {"mazovia", FileCodePage::kMazovia},
-    {"utf-8", FileCodePage::kUtf8},
-    {"cp1250", FileCodePage::kCp1250},
-    {"iso-8859-2", FileCodePage::kIso8859_2},
-    {"cp852", FileCodePage::kCp852},
+    {"mazovia", FileCodePage::Mazovia},
+    {"utf-8", FileCodePage::Utf8},
+    {"cp1250", FileCodePage::Cp1250},
+    {"iso-8859-2", FileCodePage::Iso8859_2},
+    {"cp852", FileCodePage::Cp852},
 }};
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
@@ -39,14 +39,14 @@ char32_t DecodeOrStandIn(std::string_view text, std::size_t& pos) {
 
 const std::array<char32_t, 128>* HighHalfOf(FileCodePage page) {
   switch (page) {
-    case FileCodePage::kCp1250:
+    case FileCodePage::Cp1250:
       return &kCp1250High;
-    case FileCodePage::kIso8859_2:
+    case FileCodePage::Iso8859_2:
       return &kIso8859_2High;
-    case FileCodePage::kCp852:
+    case FileCodePage::Cp852:
       return &kCp852High;
-    case FileCodePage::kMazovia:
-    case FileCodePage::kUtf8:
+    case FileCodePage::Mazovia:
+    case FileCodePage::Utf8:
       break;
   }
   return nullptr;
@@ -66,20 +66,20 @@ std::uint8_t MazoviaOrStandIn(char32_t c) {
 }
 
 char32_t SingleByteToUnicode(FileCodePage page, std::uint8_t byte) {
-  if (page == FileCodePage::kMazovia) return MazoviaToUnicode(byte);
+  if (page == FileCodePage::Mazovia) return MazoviaToUnicode(byte);
   const std::array<char32_t, 128>* high = HighHalfOf(page);
   if (byte < 0x80 || high == nullptr) return byte;
   return (*high)[byte - 0x80u];
 }
 
 void AppendAsMazovia(FileCodePage page, std::string_view text, ShortString<255>& out) {
-  if (page == FileCodePage::kMazovia) {
+  if (page == FileCodePage::Mazovia) {
     out.Append(text);
     return;
   }
   std::size_t pos = 0;
   while (pos < text.size() && out.Size() < out.kMax) {
-    const char32_t c = page == FileCodePage::kUtf8
+    const char32_t c = page == FileCodePage::Utf8
                            ? DecodeOrStandIn(text, pos)
                            : SingleByteToUnicode(page, static_cast<std::uint8_t>(text[pos++]));
     // Bytes below 128 are the same in every code page, controls included.
@@ -92,19 +92,19 @@ void ScanUtf8(Utf8Scan& scan, std::string_view bytes) {
     if (!scan.valid) return;
     const auto byte = static_cast<std::uint8_t>(ch);
     if (scan.pending > 0) {
-      scan.valid = byte >= scan.next_low && byte <= scan.next_high;
+      scan.valid = byte >= scan.nextLow && byte <= scan.nextHigh;
       --scan.pending;
-      scan.next_low = kContinuationLow;
-      scan.next_high = kContinuationHigh;
+      scan.nextLow = kContinuationLow;
+      scan.nextHigh = kContinuationHigh;
       continue;
     }
     if (byte < 0x80) continue;
     const Utf8Lead form = LeadOf(byte);
-    scan.valid = form.continuation_bytes > 0;
+    scan.valid = form.continuationBytes > 0;
     scan.multibyte = true;
-    scan.pending = form.continuation_bytes;
-    scan.next_low = form.first_low;
-    scan.next_high = form.first_high;
+    scan.pending = form.continuationBytes;
+    scan.nextLow = form.firstLow;
+    scan.nextHigh = form.firstHigh;
   }
 }
 
@@ -120,7 +120,7 @@ bool ReadsAsUtf8(const Utf8Scan& scan) {
 
 FileCodePage CodePageOfFile(std::optional<FileCodePage> forced, const Utf8Scan& scan) {
   if (forced) return *forced;
-  return ReadsAsUtf8(scan) ? FileCodePage::kUtf8 : FileCodePage::kMazovia;
+  return ReadsAsUtf8(scan) ? FileCodePage::Utf8 : FileCodePage::Mazovia;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view first_line) {

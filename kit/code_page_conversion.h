@@ -13,7 +13,7 @@
 
 namespace code_page {
 
-enum class FileCodePage { kMazovia, kUtf8, kCp1250, kIso8859_2, kCp852 };
+enum class FileCodePage { Mazovia, Utf8, Cp1250, Iso8859_2, Cp852 };
 
 // Shown for a character that Mazovia cannot hold, and for broken UTF-8.
 inline constexpr char kStandIn = '?';
@@ -40,9 +40,9 @@ void AppendAsMazovia(FileCodePage page, std::string_view text, ShortString<255>&
 // well-formed UTF-8 (no overlong forms, no surrogates, nothing past
 // U+10FFFF, no sequence cut off at the end) with a multi-byte sequence.
 struct Utf8Scan {
-  std::uint8_t pending = 0;   // continuation bytes still to come
-  std::uint8_t next_low = 0;  // the range the next continuation byte must lie in
-  std::uint8_t next_high = 0;
+  std::uint8_t pending = 0;  // continuation bytes still to come
+  std::uint8_t nextLow = 0;  // the range the next continuation byte must lie in
+  std::uint8_t nextHigh = 0;
   bool valid = true;
   bool multibyte = false;
 };

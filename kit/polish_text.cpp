@@ -6,15 +6,15 @@
 #include "platform/screen_words.h"
 
 namespace {
-constinit PolishTextStyle current_style = kReaderTextStyle;
+constinit PolishTextStyle g_current_style = kReaderTextStyle;
 }  // namespace
 
 void UsePolishTextStyle(const PolishTextStyle& style) {
-  current_style = style;
+  g_current_style = style;
 }
 
 void DrawPolishText(std::int16_t x, std::int16_t y, std::int16_t colour, ShortString<255> text) {
-  if (current_style.colourBeforeEmptyTest) SetColor(colour);
+  if (g_current_style.colourBeforeEmptyTest) SetColor(colour);
   if (text.Empty()) return;
   BeginOneScreenText();
   for (std::size_t i = 0; i < text.Size(); ++i) {
@@ -32,7 +32,7 @@ void DrawPolishText(std::int16_t x, std::int16_t y, std::int16_t colour, ShortSt
 }
 
 void DrawGlyph(std::uint8_t glyph, std::int16_t x, std::int16_t y, std::int16_t colour) {
-  const Glyph& rows = (*current_style.glyphs)[glyph - 1];
+  const Glyph& rows = (*g_current_style.glyphs)[glyph - 1];
   for (int r = 0; r < 8; ++r) {
     for (int k = 0; k < 8; ++k) {
       if ((rows[r] & (0x80 >> k)) != 0)

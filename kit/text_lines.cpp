@@ -26,7 +26,7 @@ std::size_t ReadTextLines(std::string_view name, std::size_t line_count, TakeLin
 
 // A line held, turned from `page` into Mazovia and cut to the screen's width.
 TextLine InMazovia(code_page::FileCodePage page, std::size_t index, const ShortString<255>& line) {
-  const bool utf8 = page == code_page::FileCodePage::kUtf8;
+  const bool utf8 = page == code_page::FileCodePage::Utf8;
   ShortString<255> mazovia;
   code_page::AppendAsMazovia(
       page, utf8 && index == 0 ? code_page::WithoutByteOrderMark(line.View()) : line.View(), mazovia);

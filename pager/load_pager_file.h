@@ -10,11 +10,14 @@
 inline constexpr int kPagerLineCount = issue::kPagerFileLines;
 inline constexpr int kLinesPerPage = 16;
 
+// Kartolist's globals keep the program's own names.
+// NOLINTBEGIN(readability-identifier-naming)
 extern ShortString<255> PagerFileName;
 extern TextLine PagerLines[kPagerLineCount];
 extern std::int16_t PagerPageCount;
 // Whether the last load found no file of that name (and showed a page saying so).
 extern bool PagerFileMissing;
+// NOLINTEND(readability-identifier-naming)
 
 // Reads the file into PagerLines, or, where there is none of that name, a page
 // that says so.

@@ -18,7 +18,7 @@ namespace {
 constexpr std::int16_t kTextColour = 10;
 constexpr std::uint16_t kPageToneHz = 450;
 
-std::int16_t PagerPage = 1;
+std::int16_t PagerPage = 1;  // NOLINT(readability-identifier-naming): the program's own name
 
 // A page number as the boxes show it: decimal, at most three digits.
 ShortString<3> NumberText(std::int16_t n) {

@@ -86,9 +86,9 @@ constexpr int UnicodeToMazovia(char32_t c) {
 // E0, ED, F0 and F4, which rules out overlong forms, surrogates and code
 // points past U+10FFFF). Every later continuation byte lies in 80 to BF.
 struct Utf8Lead {
-  std::uint8_t continuation_bytes;  // 0 also for a byte that cannot lead
-  std::uint8_t first_low;
-  std::uint8_t first_high;
+  std::uint8_t continuationBytes;  // 0 also for a byte that cannot lead
+  std::uint8_t firstLow;
+  std::uint8_t firstHigh;
 };
 
 inline constexpr std::uint8_t kContinuationLow = 0x80;
@@ -113,11 +113,11 @@ constexpr long DecodeUtf8(std::string_view s, std::size_t& pos) {
   const auto lead = static_cast<std::uint8_t>(s[pos++]);
   if (lead < 0x80) return lead;
   const Utf8Lead form = LeadOf(lead);
-  if (form.continuation_bytes == 0) return -1;
-  long c = lead & (0x7F >> (form.continuation_bytes + 1));
-  std::uint8_t low = form.first_low;
-  std::uint8_t high = form.first_high;
-  for (int i = 0; i < form.continuation_bytes; ++i) {
+  if (form.continuationBytes == 0) return -1;
+  long c = lead & (0x7F >> (form.continuationBytes + 1));
+  std::uint8_t low = form.firstLow;
+  std::uint8_t high = form.firstHigh;
+  for (int i = 0; i < form.continuationBytes; ++i) {
     if (pos >= s.size()) return -1;
     const auto byte = static_cast<std::uint8_t>(s[pos]);
     if (byte < low || byte > high) return -1;

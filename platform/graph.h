@@ -28,7 +28,7 @@ void Line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 void PutPixel(std::int16_t x, std::int16_t y, std::int16_t colour);
 void SetLineStyle(std::int16_t style, std::uint16_t pattern, std::int16_t thickness);
 void SetTextStyle(std::int16_t font, std::int16_t direction, std::int16_t size);
-void SetUserCharSize(std::int16_t multX, std::int16_t divX, std::int16_t multY, std::int16_t divY);
+void SetUserCharSize(std::int16_t mult_x, std::int16_t div_x, std::int16_t mult_y, std::int16_t div_y);
 void SetTextJustify(std::int16_t horizontal, std::int16_t vertical);
 // Text of up to 255 bytes in the PC character set; only the shapes' pixels are set.
 void OutTextXY(std::int16_t x, std::int16_t y, std::string_view text);

@@ -35,6 +35,8 @@ struct ArticleSlot {
 using ArticleLine = TextLine;
 
 // Sections are numbered 1 to 6; use Section() and Slot() to reach them.
+// The reader's globals keep the program's own names.
+// NOLINTBEGIN(readability-identifier-naming)
 extern std::array<SectionRecord, kSectionCount> SectionTable;
 extern std::array<std::array<ArticleSlot, kArticleSlots>, kSectionCount> ArticleTable;
 extern std::array<ArticleLine, kBufferLines> LineBuffer;
@@ -43,6 +45,7 @@ extern char LastKey;  // ' ' when no key was read
 extern std::int16_t CurrentArticle;
 extern bool HiddenUnlocked;
 extern std::array<bool, kArticleSlots> EntryFlags;
+// NOLINTEND(readability-identifier-naming)
 
 SectionRecord& Section(std::int16_t section);
 ArticleSlot& Slot(std::int16_t section, std::int16_t article);

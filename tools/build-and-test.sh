@@ -21,6 +21,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
+echo "== every name as HACKING.md says"
+tools/check-names.sh build-ci
+
 echo "== build and test under ASan and UBSan"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
@@ -35,3 +38,5 @@ KWADRYNA_NATIVE_BUILD=build-ci KWADRYNA_JOBS=$jobs tools/build-web.sh --test
 # never written). A finding fails the build; tools/fuzz-all.sh names it.
 echo "== fuzz targets, 60 s each"
 KWADRYNA_FUZZ_BUILD=build-ci-fuzz tools/fuzz-all.sh 60 3
+# The fuzz targets are built only there.
+tools/check-names.sh build-ci-fuzz fuzz

@@ -18,7 +18,7 @@ for option in "$@"; do
   case $option in
     --tests)
       packages+=(
-        git clang-format universal-ctags
+        git clang-format clang-tidy universal-ctags
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev libfuzzer-14-dev
         xvfb xauth xdotool xclip tidy

@@ -21,7 +21,7 @@ void BM_ExportIssue(benchmark::State& state) {
       state.SkipWithError(report.errors.empty() ? "export failed" : report.errors.front().c_str());
       break;
     }
-    texts = report.texts_exported;
+    texts = report.textsExported;
   }
   state.counters["texts"] = static_cast<double>(texts);
   std::filesystem::remove_all(out);

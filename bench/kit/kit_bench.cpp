@@ -13,28 +13,28 @@
 
 namespace {
 
-benchmark::State* current_state = nullptr;
-void (*current_body)(benchmark::State&) = nullptr;
+benchmark::State* g_current_state = nullptr;
+void (*g_current_body)(benchmark::State&) = nullptr;
 
 void BenchRun() {
   std::int16_t driver = kVgaDriver;
   std::int16_t mode = kVgaHiMode;
   InitGraph(driver, mode, KW_DISK_DIR);
   if (GraphResult() != 0) {
-    current_state->SkipWithError("no driver file in " KW_DISK_DIR);
+    g_current_state->SkipWithError("no driver file in " KW_DISK_DIR);
     return;
   }
   SetTextStyle(kDefaultFont, 0, 0);
   SetTextJustify(kLeftText, kTopText);
   UsePolishTextStyle(kReaderTextStyle);
-  current_body(*current_state);
+  g_current_body(*g_current_state);
 }
 
 // Runs a benchmark body in graphics mode, as the programs draw.
 void InGraphics(benchmark::State& state, void (*body)(benchmark::State&)) {
   setenv("KWADRYNA_VIDEO", "headless", 1);
-  current_state = &state;
-  current_body = body;
+  g_current_state = &state;
+  g_current_body = body;
   const char* argv[] = {"bench"};
   RunProgram("bench", 1, argv, BenchRun);
 }

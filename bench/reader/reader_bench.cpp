@@ -79,13 +79,13 @@ void PagerPass(benchmark::State& state) {
 }
 BENCHMARK(PagerPass)->Unit(benchmark::kMillisecond);
 
-benchmark::State* fill_state = nullptr;
+benchmark::State* g_fill_state = nullptr;
 
 void FillBody() {
   std::int16_t driver = kVgaDriver;
   std::int16_t mode = kVgaHiMode;
   InitGraph(driver, mode, "");
-  for (auto _ : *fill_state) StripedFill(0, 479, 0, 639);
+  for (auto _ : *g_fill_state) StripedFill(0, 479, 0, 639);
 }
 
 int FillProgram(int argc, const char* const* argv) {
@@ -93,12 +93,12 @@ int FillProgram(int argc, const char* const* argv) {
 }
 
 void FullScreenStripedFill(benchmark::State& state) {
-  fill_state = &state;
+  g_fill_state = &state;
   HeadlessOptions options;
   options.workDir = BenchDisk();
   options.outDir = BenchDisk() + "/out";
   RunHeadless(FillProgram, "fill", options);
-  fill_state = nullptr;
+  g_fill_state = nullptr;
 }
 BENCHMARK(FullScreenStripedFill)->Unit(benchmark::kMicrosecond);
 

@@ -67,16 +67,16 @@ void SetTextStyle(std::int16_t font, std::int16_t, std::int16_t size) {
 }
 
 // A ratio with a zero or negative part is refused; the one in force stays.
-void SetUserCharSize(std::int16_t multX, std::int16_t divX, std::int16_t multY, std::int16_t divY) {
-  if (multX <= 0 || divX <= 0 || multY <= 0 || divY <= 0) {
+void SetUserCharSize(std::int16_t mult_x, std::int16_t div_x, std::int16_t mult_y, std::int16_t div_y) {
+  if (mult_x <= 0 || div_x <= 0 || mult_y <= 0 || div_y <= 0) {
     Graph().result = kGrError;
     return;
   }
   TextSettings& t = Graph().text;
-  t.multX = multX;
-  t.divX = divX;
-  t.multY = multY;
-  t.divY = divY;
+  t.multX = mult_x;
+  t.divX = div_x;
+  t.multY = mult_y;
+  t.divY = div_y;
 }
 
 void SetTextJustify(std::int16_t horizontal, std::int16_t vertical) {

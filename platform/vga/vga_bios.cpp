@@ -20,12 +20,12 @@ constexpr int kColumns = 80;
 constexpr int kCellHeight = 16;
 constexpr char kEndMark = '$';
 
-int cursor_row = 0;
-int cursor_column = 0;
+int g_cursor_row = 0;
+int g_cursor_column = 0;
 
 void HomeCursor() {
-  cursor_row = 0;
-  cursor_column = 0;
+  g_cursor_row = 0;
+  g_cursor_column = 0;
 }
 
 // Light grey (colour 7) on black: the glyph's bits in planes 0 to 2, plane 3 clear.
@@ -53,26 +53,26 @@ void BiosSetVideoMode(std::uint8_t mode) {
 }
 
 void BiosSetCursor(std::uint8_t row, std::uint8_t column) {
-  cursor_row = row;
-  cursor_column = column;
+  g_cursor_row = row;
+  g_cursor_column = column;
 }
 
 // Each row's part of the text is kept as one text.
 void DosPrintString(const char* text) {
   const char* row_start = text;
-  int start_column = cursor_column;
+  int start_column = g_cursor_column;
   for (; *text != kEndMark; ++text) {
-    DrawCharacter(static_cast<std::uint8_t>(*text), cursor_row, cursor_column);
-    if (++cursor_column >= kColumns || text[1] == kEndMark) {
+    DrawCharacter(static_cast<std::uint8_t>(*text), g_cursor_row, g_cursor_column);
+    if (++g_cursor_column >= kColumns || text[1] == kEndMark) {
       const std::string_view part(row_start, static_cast<std::size_t>(text + 1 - row_start));
-      KeepScreenText(FixedPitchInkBox(8 * start_column, kCellHeight * cursor_row, 8, kCellHeight, part), 7,
+      KeepScreenText(FixedPitchInkBox(8 * start_column, kCellHeight * g_cursor_row, 8, kCellHeight, part), 7,
                      part);
       row_start = text + 1;
       start_column = 0;
     }
-    if (cursor_column >= kColumns) {
-      cursor_column = 0;
-      ++cursor_row;
+    if (g_cursor_column >= kColumns) {
+      g_cursor_column = 0;
+      ++g_cursor_row;
     }
   }
 }

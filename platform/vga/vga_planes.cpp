@@ -11,7 +11,7 @@ namespace {
 constexpr int kPlaneCount = 4;
 constexpr int kBytesPerScanLine = 80;
 
-std::array<std::array<std::uint8_t, kPlaneBytes>, kPlaneCount> planes{};
+std::array<std::array<std::uint8_t, kPlaneBytes>, kPlaneCount> g_planes{};
 
 // Each pixel's colour takes bit p from plane p.
 void ShowByte(std::uint16_t offset) {
@@ -22,7 +22,7 @@ void ShowByte(std::uint16_t offset) {
   for (int bit = 7; bit >= 0; --bit) {
     std::uint8_t colour = 0;
     for (int p = 0; p < kPlaneCount; ++p)
-      colour |= static_cast<std::uint8_t>(((planes[p][offset] >> bit) & 1) << p);
+      colour |= static_cast<std::uint8_t>(((g_planes[p][offset] >> bit) & 1) << p);
     changed = changed || *pixel != colour;
     *pixel++ = colour;
   }
@@ -33,12 +33,12 @@ void ShowByte(std::uint16_t offset) {
 
 void WritePlaneBytes(std::uint16_t offset, const std::uint8_t (&plane_bytes)[4]) {
   if (offset >= kPlaneBytes) return;
-  for (int p = 0; p < kPlaneCount; ++p) planes[p][offset] = plane_bytes[p];
+  for (int p = 0; p < kPlaneCount; ++p) g_planes[p][offset] = plane_bytes[p];
   ShowByte(offset);
 }
 
 void ClearPlanes() {
-  for (auto& plane : planes) plane.fill(0);
+  for (auto& plane : g_planes) plane.fill(0);
 }
 
 void VgaStore(std::uint16_t offset, std::uint8_t value) {
@@ -51,5 +51,5 @@ void VgaStore(std::uint16_t offset, std::uint8_t value) {
 
 std::uint8_t VgaPlaneByte(int plane, std::uint16_t offset) {
   if (plane < 0 || plane >= kPlaneCount || offset >= kPlaneBytes) return 0;
-  return planes[plane][offset];
+  return g_planes[plane][offset];
 }

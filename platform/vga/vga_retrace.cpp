@@ -10,12 +10,12 @@
 namespace {
 
 // The refresh whose retrace bit has been seen; -1 before the first read.
-std::int64_t seen_refresh = -1;
+std::int64_t g_seen_refresh = -1;
 
 }  // namespace
 
 void ForgetRetrace() {
-  seen_refresh = -1;
+  g_seen_refresh = -1;
 }
 
 std::uint8_t InPort(std::uint16_t port) {
@@ -23,8 +23,8 @@ std::uint8_t InPort(std::uint16_t port) {
   if (port != kInputStatusPort) return 0;
   Backend& backend = CurrentBackend();
   const auto refresh = static_cast<std::int64_t>(RefreshIndex(backend.NowUs()));
-  if (refresh > seen_refresh) {
-    seen_refresh = refresh;
+  if (refresh > g_seen_refresh) {
+    g_seen_refresh = refresh;
     return kRetraceBit;
   }
   // Bit clear: the caller polls again, and its next read falls into the next refresh.

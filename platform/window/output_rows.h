@@ -19,7 +19,7 @@ SourceRows DrawOutputRows(std::uint32_t black, const PictureRect& fit, const Pix
   const bool whole = WholePicture(rows, columns);
   SourceRows drawn{target.height, -1};
   for (int y = 0; y < target.height; ++y) {
-    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch_pixels;
+    std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitchPixels;
     if (y < fit.y || y >= fit.y + fit.height) {
       if (whole) std::fill(row, row + target.width, black);
       continue;

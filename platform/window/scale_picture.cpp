@@ -77,7 +77,7 @@ SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32
       // The same picture row again: copy the output row above.
       const OutputSpan pixels = OutputOf(span, fit.width);
       if (pixels.from <= pixels.to)
-        std::memcpy(out + pixels.from, out - target.pitch_pixels + pixels.from,
+        std::memcpy(out + pixels.from, out - target.pitchPixels + pixels.from,
                     static_cast<std::size_t>(pixels.to - pixels.from + 1) * 4);
       return true;
     }

@@ -13,7 +13,7 @@ struct PixelTarget {
   std::uint32_t* pixels = nullptr;
   int width = 0;
   int height = 0;
-  int pitch_pixels = 0;  // pixels from one row to the next
+  int pitchPixels = 0;  // pixels from one row to the next
 };
 
 // The picture's rows first to last, the ones to draw anew.

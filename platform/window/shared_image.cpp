@@ -17,15 +17,15 @@ struct SharedImage {
   GC gc = nullptr;
   XImage* image = nullptr;
   XShmSegmentInfo segment{};
-  unsigned long put_request = 0;  // the last put's request number; 0: none out
+  unsigned long putRequest = 0;  // the last put's request number; 0: none out
 };
 
 namespace {
 
-bool attach_failed = false;
+bool g_attach_failed = false;
 
 int NoteAttachFailure(Display*, XErrorEvent*) {
-  attach_failed = true;
+  g_attach_failed = true;
   return 0;
 }
 
@@ -36,7 +36,7 @@ void FreeImage(SharedImage& shared) {
   XDestroyImage(shared.image);
   shmdt(shared.segment.shmaddr);
   shared.image = nullptr;
-  shared.put_request = 0;
+  shared.putRequest = 0;
 }
 
 // A segment of the window's size, attached on both sides; only this user
@@ -64,12 +64,12 @@ bool MakeImage(SharedImage& shared, int width, int height) {
     // A server elsewhere cannot attach it: it says so with an error that
     // must not end the run.
     XSync(shared.display, False);
-    attach_failed = false;
+    g_attach_failed = false;
     auto* const previous = XSetErrorHandler(NoteAttachFailure);
     attached = XShmAttach(shared.display, &shared.segment) != 0;
     XSync(shared.display, False);
     XSetErrorHandler(previous);
-    attached = attached && !attach_failed;
+    attached = attached && !g_attach_failed;
   }
   // Gone once both sides let go of it.
   shmctl(shared.segment.shmid, IPC_RMID, nullptr);
@@ -127,18 +127,18 @@ std::uint32_t* SharedPixels(SharedImage& shared, int width, int height, int& pit
   }
   // The server answers a put with an event; any answer read since says it
   // is done. Only when none has come is it waited for.
-  if (shared.put_request != 0 && LastKnownRequestProcessed(shared.display) < shared.put_request) {
+  if (shared.putRequest != 0 && LastKnownRequestProcessed(shared.display) < shared.putRequest) {
     XEventsQueued(shared.display, QueuedAfterReading);
-    if (LastKnownRequestProcessed(shared.display) < shared.put_request) XSync(shared.display, False);
+    if (LastKnownRequestProcessed(shared.display) < shared.putRequest) XSync(shared.display, False);
   }
-  shared.put_request = 0;
+  shared.putRequest = 0;
   pitch_pixels = shared.image->bytes_per_line / 4;
   return reinterpret_cast<std::uint32_t*>(shared.image->data);
 }
 
 void PutSharedRows(SharedImage& shared, int first_row, int last_row) {
   if (shared.image == nullptr || first_row > last_row) return;
-  shared.put_request = NextRequest(shared.display);
+  shared.putRequest = NextRequest(shared.display);
   XShmPutImage(shared.display, shared.window, shared.gc, shared.image, 0, first_row, 0, first_row,
                static_cast<unsigned>(shared.image->width), static_cast<unsigned>(last_row - first_row + 1),
                True);

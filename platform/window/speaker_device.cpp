@@ -36,26 +36,25 @@ bool StartDevice(SpeakerDevice& speaker, std::uint64_t now_us) {
   const std::int16_t amplitude = speaker.wave.amplitude;
   speaker.wave = SquareWave{};
   speaker.wave.amplitude = amplitude;
-  speaker.wave.rate_hz = obtained.freq;
-  speaker.buffer_samples = obtained.samples;
+  speaker.wave.rateHz = obtained.freq;
+  speaker.bufferSamples = obtained.samples;
   // Two buffers ahead of the device and 10 ms to spare.
-  speaker.latency_samples = 2 * obtained.samples + obtained.freq / 100;
-  speaker.anchor_us = now_us;
-  speaker.anchor_sample = 0;
+  speaker.latencySamples = 2 * obtained.samples + obtained.freq / 100;
+  speaker.anchorUs = now_us;
+  speaker.anchorSample = 0;
   SDL_PauseAudioDevice(speaker.device, 0);
   return true;
 }
 
 std::int64_t ClockSample(const SpeakerDevice& speaker, std::uint64_t now_us) {
-  const auto elapsed_us = static_cast<std::int64_t>(now_us - speaker.anchor_us);
-  return speaker.anchor_sample + elapsed_us * speaker.wave.rate_hz / 1'000'000;
+  const auto elapsed_us = static_cast<std::int64_t>(now_us - speaker.anchorUs);
+  return speaker.anchorSample + elapsed_us * speaker.wave.rateHz / 1'000'000;
 }
 
 // When the last change has been played out of the device.
 std::uint64_t HeardUs(const SpeakerDevice& speaker) {
-  const std::int64_t heard_samples = speaker.latency_samples + 2 * speaker.buffer_samples;
-  return speaker.last_change_us +
-         static_cast<std::uint64_t>(heard_samples * 1'000'000 / speaker.wave.rate_hz);
+  const std::int64_t heard_samples = speaker.latencySamples + 2 * speaker.bufferSamples;
+  return speaker.lastChangeUs + static_cast<std::uint64_t>(heard_samples * 1'000'000 / speaker.wave.rateHz);
 }
 
 }  // namespace
@@ -80,24 +79,24 @@ void SetSpeaker(SpeakerDevice& speaker, std::uint16_t freq_hz, std::uint64_t now
   }
   SDL_LockAudioDevice(speaker.device);
   SquareWave& wave = speaker.wave;
-  std::int64_t sample = ClockSample(speaker, now_us) + speaker.latency_samples;
+  std::int64_t sample = ClockSample(speaker, now_us) + speaker.latencySamples;
   // The device's clock and the run's drift apart slowly; while the speaker is
   // silent, a change that would come too late or far too early maps the clock anew.
   const bool drifted =
-      sample < wave.rendered || sample > wave.rendered + speaker.latency_samples + 3 * speaker.buffer_samples;
+      sample < wave.rendered || sample > wave.rendered + speaker.latencySamples + 3 * speaker.bufferSamples;
   if (drifted && SquareWaveIdle(wave)) {
-    speaker.anchor_us = now_us;
-    speaker.anchor_sample = wave.rendered;
-    sample = wave.rendered + speaker.latency_samples;
+    speaker.anchorUs = now_us;
+    speaker.anchorSample = wave.rendered;
+    sample = wave.rendered + speaker.latencySamples;
   }
   QueueToneChange(wave, ToneChange{sample, freq_hz});
-  speaker.freq_hz = freq_hz;
-  speaker.last_change_us = now_us;
+  speaker.freqHz = freq_hz;
+  speaker.lastChangeUs = now_us;
   SDL_UnlockAudioDevice(speaker.device);
 }
 
 std::uint64_t SpeakerDueUs(const SpeakerDevice& speaker) {
-  if (speaker.device == 0 || speaker.freq_hz != 0) return kNoDeadline;
+  if (speaker.device == 0 || speaker.freqHz != 0) return kNoDeadline;
   return HeardUs(speaker) + kSilenceBeforeCloseUs;
 }
 
@@ -107,7 +106,7 @@ void ServeSpeaker(SpeakerDevice& speaker, std::uint64_t now_us) {
   const bool idle = SquareWaveIdle(speaker.wave);
   SDL_UnlockAudioDevice(speaker.device);
   if (!idle) {
-    speaker.last_change_us = now_us;  // not played out yet: later
+    speaker.lastChangeUs = now_us;  // not played out yet: later
     return;
   }
   SDL_CloseAudioDevice(speaker.device);

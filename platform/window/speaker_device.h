@@ -17,12 +17,12 @@ struct SpeakerDevice {
   bool available = false;        // sound wanted and a device there
   SDL_AudioDeviceID device = 0;  // 0: closed
   SquareWave wave;
-  int buffer_samples = 0;
-  std::int64_t latency_samples = 0;
-  std::uint64_t anchor_us = 0;     // this time of the run's clock …
-  std::int64_t anchor_sample = 0;  // … is this sample, before the latency
-  std::uint16_t freq_hz = 0;       // the last change asked for
-  std::uint64_t last_change_us = 0;
+  int bufferSamples = 0;
+  std::int64_t latencySamples = 0;
+  std::uint64_t anchorUs = 0;     // this time of the run's clock …
+  std::int64_t anchorSample = 0;  // … is this sample, before the latency
+  std::uint16_t freqHz = 0;       // the last change asked for
+  std::uint64_t lastChangeUs = 0;
 };
 
 // Opens the default audio device at volume 0–100; without one the speaker

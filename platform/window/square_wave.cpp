@@ -7,15 +7,15 @@ namespace {
 constexpr int kQueueSize = static_cast<int>(std::tuple_size_v<decltype(SquareWave::pending)>);
 
 void Apply(SquareWave& wave, std::uint16_t freq_hz) {
-  if (freq_hz == wave.freq_hz) return;
-  wave.freq_hz = freq_hz;
+  if (freq_hz == wave.freqHz) return;
+  wave.freqHz = freq_hz;
   wave.phase = 0;
-  wave.phase_step =
-      static_cast<std::uint32_t>((std::uint64_t{freq_hz} << 32) / static_cast<std::uint64_t>(wave.rate_hz));
+  wave.phaseStep =
+      static_cast<std::uint32_t>((std::uint64_t{freq_hz} << 32) / static_cast<std::uint64_t>(wave.rateHz));
 }
 
 void ApplyOldest(SquareWave& wave) {
-  Apply(wave, wave.pending[static_cast<std::size_t>(wave.first)].freq_hz);
+  Apply(wave, wave.pending[static_cast<std::size_t>(wave.first)].freqHz);
   wave.first = (wave.first + 1) % kQueueSize;
   --wave.count;
 }
@@ -39,16 +39,16 @@ void QueueToneChange(SquareWave& wave, ToneChange change) {
 void RenderSquareWave(SquareWave& wave, std::int16_t* out, int count) {
   for (int i = 0; i < count; ++i) {
     while (wave.count > 0 && Oldest(wave).sample <= wave.rendered) ApplyOldest(wave);
-    if (wave.freq_hz == 0) {
+    if (wave.freqHz == 0) {
       out[i] = 0;
     } else {
       out[i] = wave.phase < 0x80000000u ? wave.amplitude : static_cast<std::int16_t>(-wave.amplitude);
-      wave.phase += wave.phase_step;
+      wave.phase += wave.phaseStep;
     }
     ++wave.rendered;
   }
 }
 
 bool SquareWaveIdle(const SquareWave& wave) {
-  return wave.count == 0 && wave.freq_hz == 0;
+  return wave.count == 0 && wave.freqHz == 0;
 }

@@ -8,17 +8,17 @@
 #include <cstdint>
 
 struct ToneChange {
-  std::int64_t sample = 0;    // where the change takes effect
-  std::uint16_t freq_hz = 0;  // 0 for silence
+  std::int64_t sample = 0;   // where the change takes effect
+  std::uint16_t freqHz = 0;  // 0 for silence
 };
 
 struct SquareWave {
-  int rate_hz = 44100;
+  int rateHz = 44100;
   std::int16_t amplitude = 2500;
   std::int64_t rendered = 0;  // samples rendered so far
-  std::uint16_t freq_hz = 0;
+  std::uint16_t freqHz = 0;
   std::uint32_t phase = 0;  // a whole cycle is 2^32
-  std::uint32_t phase_step = 0;
+  std::uint32_t phaseStep = 0;
   // Changes not yet reached, oldest first, in a ring.
   std::array<ToneChange, 256> pending{};
   int first = 0;

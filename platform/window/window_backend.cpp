@@ -42,10 +42,10 @@ class WindowBackend final : public Backend {
     // terminal's own handlers giving it back first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool debug_timing = DebugTimingWanted();
-    input_.debug_timing = debug_timing;
-    input_.screenshot_dir = settings_.screenshotDir;
+    input_.debugTiming = debug_timing;
+    input_.screenshotDir = settings_.screenshotDir;
     input_.shown = presenter_.shown.pixels.get();
-    presenter_.debug_timing = debug_timing;
+    presenter_.debugTiming = debug_timing;
     if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }
   ~WindowBackend() override { Shutdown(); }
@@ -165,7 +165,7 @@ class WindowBackend final : public Backend {
       throw ProgramEnd{1};
     }
     if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
-    input_.display_connection = DisplayConnection(view_.window);
+    input_.displayConnection = DisplayConnection(view_.window);
     DropPointerMotion();
     // Only a program that takes them says it would take a file dropped on it.
     SDL_EventState(SDL_DROPFILE, ProgramTakesDroppedFiles() ? SDL_ENABLE : SDL_DISABLE);
@@ -177,9 +177,9 @@ class WindowBackend final : public Backend {
     ServeSpeaker(speaker_, NowUs());
     const Framebuffer& picture = showing_text_ ? *text_picture_ : Screen();
     const PacingAnswer answer =
-        PresentIfDue(presenter_, view_, picture, NowUs(), return_by_us, input_.last_key_us);
+        PresentIfDue(presenter_, view_, picture, NowUs(), return_by_us, input_.lastKeyUs);
     // Showing it may have read events off the display connection.
-    if (answer.action == PacingAction::Show) input_.pump_due = true;
+    if (answer.action == PacingAction::Show) input_.pumpDue = true;
     return answer;
   }
 
@@ -198,7 +198,7 @@ class WindowBackend final : public Backend {
   // Blocks until input comes or until_us (kNoDeadline: no limit). Events
   // already read off the display connection are taken first.
   void WaitForInputUntil(std::uint64_t until_us) {
-    if (input_.pump_due) return;
+    if (input_.pumpDue) return;
     const std::uint64_t now_us = NowUs();
     int timeout_ms = -1;
     if (until_us != kNoDeadline)

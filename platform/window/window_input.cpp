@@ -25,7 +25,7 @@ constexpr std::uint64_t kPumpIntervalUs = 16'000;
 constexpr std::uint64_t kLookIntervalUs = 500;
 
 void Queue(WindowInput& input, KeyStroke stroke) {
-  if (input.debug_timing) StampTiming("key");
+  if (input.debugTiming) StampTiming("key");
   if (input.pending.size() < kMaxPendingKeys) input.pending.push_back(stroke);
 }
 
@@ -33,10 +33,10 @@ void Queue(WindowInput& input, KeyStroke stroke) {
 void Screenshot(WindowInput& input, const WindowView& view, std::uint64_t now_us) {
   std::string error;
   const std::string folder =
-      input.screenshot_dir.empty() ? DefaultScreenshotFolder(error) : input.screenshot_dir;
+      input.screenshotDir.empty() ? DefaultScreenshotFolder(error) : input.screenshotDir;
   const std::string path = folder.empty()
                                ? std::string()
-                               : SaveScreenshot(folder, ProgramName(), input.screenshot_number,
+                               : SaveScreenshot(folder, ProgramName(), input.screenshotNumber,
                                                 input.shown != nullptr ? *input.shown : Screen(), error);
   const std::string said = path.empty() ? "screenshot not saved: " + error : "screenshot saved as " + path;
   SayToUser(std::string(ProgramName()) + ": " + said);
@@ -64,12 +64,12 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
 }
 
 void PumpIfDue(WindowInput& input, std::uint64_t now_us) {
-  const bool looked_just_now = now_us < input.last_look_us + kLookIntervalUs;
-  if (input.pump_due || now_us >= input.last_pump_us + kPumpIntervalUs ||
-      (!looked_just_now && WaitForDisplay(input.display_connection, 0))) {
+  const bool looked_just_now = now_us < input.lastLookUs + kLookIntervalUs;
+  if (input.pumpDue || now_us >= input.lastPumpUs + kPumpIntervalUs ||
+      (!looked_just_now && WaitForDisplay(input.displayConnection, 0))) {
     SDL_PumpEvents();
-    input.last_pump_us = now_us;
-    input.pump_due = false;
+    input.lastPumpUs = now_us;
+    input.pumpDue = false;
   }
 }
 
@@ -92,7 +92,7 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
           input.closed = true;
           return stale;
         }
-        TakePointerEvent(event, view.window, view.whole_scales_only);
+        TakePointerEvent(event, view.window, view.wholeScalesOnly);
         stale = true;  // exposed, resized, restored
         break;
       case SDL_DROPFILE: {
@@ -107,7 +107,7 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEWHEEL:
-        TakePointerEvent(event, view.window, view.whole_scales_only);
+        TakePointerEvent(event, view.window, view.wholeScalesOnly);
         break;
       case SDL_KEYDOWN:
         stale = TakeKeyPress(input, view, event.key, now_us) || stale;
@@ -131,7 +131,7 @@ void MovePendingKeys(WindowInput& input, const RunClock& clock) {
     input.pending.pop_front();
     moved = true;
   }
-  if (moved) input.last_key_us = NowUs(clock);
+  if (moved) input.lastKeyUs = NowUs(clock);
 }
 
 }  // namespace
@@ -146,6 +146,6 @@ bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock
 void WaitForWindowInput(WindowInput& input, int timeout_ms, const RunClock& clock) {
   // Events SDL queued itself since they were last taken wake no display.
   if (timeout_ms != 0 && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) timeout_ms = 0;
-  input.pump_due = WaitForDisplay(input.display_connection, timeout_ms) || input.pump_due;
-  input.last_look_us = NowUs(clock);
+  input.pumpDue = WaitForDisplay(input.displayConnection, timeout_ms) || input.pumpDue;
+  input.lastLookUs = NowUs(clock);
 }

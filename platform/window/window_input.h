@@ -14,17 +14,17 @@
 #include "platform/window/window_view.h"
 
 struct WindowInput {
-  int display_connection = -1;  // watched for input; -1: SDL waits itself
-  bool pump_due = true;         // input may have come: SDL should pump its events
-  std::uint64_t last_pump_us = 0;
-  std::uint64_t last_look_us = 0;      // when the last wait for input ended
-  std::uint64_t last_key_us = 0;       // when the last key reached the keyboard buffer
+  int displayConnection = -1;  // watched for input; -1: SDL waits itself
+  bool pumpDue = true;         // input may have come: SDL should pump its events
+  std::uint64_t lastPumpUs = 0;
+  std::uint64_t lastLookUs = 0;        // when the last wait for input ended
+  std::uint64_t lastKeyUs = 0;         // when the last key reached the keyboard buffer
   std::deque<KeyStroke> pending;       // typed ahead of the program
-  std::string screenshot_dir;          // where F12 saves the screen; empty: the default folder
+  std::string screenshotDir;           // where F12 saves the screen; empty: the default folder
   const Framebuffer* shown = nullptr;  // what F12 saves: the picture the window shows
-  int screenshot_number = 1;           // the first number to try for the next one
+  int screenshotNumber = 1;            // the first number to try for the next one
   TitleNotice notice;                  // where the last one went, for a few seconds
-  bool debug_timing = false;           // stamp every key
+  bool debugTiming = false;            // stamp every key
   bool closed = false;  // the user closed the window, or dropped a file on it that restarts the run
 };
 

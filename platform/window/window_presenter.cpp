@@ -6,7 +6,7 @@
 
 void ShowAfresh(WindowPresenter& presenter) {
   presenter.stale = true;
-  presenter.last_shown_refresh = kNoRefresh;
+  presenter.lastShownRefresh = kNoRefresh;
 }
 
 PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Framebuffer& picture,
@@ -15,13 +15,13 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Fr
   pacing.nowUs = now_us;
   pacing.returnByUs = return_by_us;
   pacing.lastKeyUs = last_key_us;
-  pacing.lastShownRefresh = presenter.last_shown_refresh;
-  pacing.lastLookedRefresh = presenter.last_looked_refresh;
+  pacing.lastShownRefresh = presenter.lastShownRefresh;
+  pacing.lastLookedRefresh = presenter.lastLookedRefresh;
   pacing.canShow = view.window != nullptr;
   pacing.stale = presenter.stale;
   PacingAnswer answer = PaceFrame(pacing);
   if (answer.action == PacingAction::Look) {
-    presenter.last_looked_refresh = answer.refresh;
+    presenter.lastLookedRefresh = answer.refresh;
     pacing.picture =
         ScreenChangedSinceShown(presenter.shown) ? PictureState::Changed : PictureState::Unchanged;
     answer = PaceFrame(pacing);
@@ -33,8 +33,8 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Fr
   ShowPicture(view, *presenter.shown.pixels, SourceRows{rows.first, rows.last},
               whole ? nullptr : &presenter.shown.changedColumns);
   presenter.stale = false;
-  presenter.last_shown_refresh = answer.refresh;
-  if (presenter.debug_timing) StampTiming(presenter.first_frame_shown ? "frame" : "first-frame");
-  presenter.first_frame_shown = true;
+  presenter.lastShownRefresh = answer.refresh;
+  if (presenter.debugTiming) StampTiming(presenter.firstFrameShown ? "frame" : "first-frame");
+  presenter.firstFrameShown = true;
   return answer;
 }

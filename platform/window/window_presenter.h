@@ -15,10 +15,10 @@
 struct WindowPresenter {
   ShownPicture shown;
   bool stale = true;  // the window needs the picture again, all of it, changed or not
-  std::uint64_t last_shown_refresh = kNoRefresh;
-  std::uint64_t last_looked_refresh = kNoRefresh;
-  bool debug_timing = false;  // stamp every frame shown
-  bool first_frame_shown = false;
+  std::uint64_t lastShownRefresh = kNoRefresh;
+  std::uint64_t lastLookedRefresh = kNoRefresh;
+  bool debugTiming = false;  // stamp every frame shown
+  bool firstFrameShown = false;
 };
 
 // For a window just opened: the next chance shows the picture whole.

@@ -44,7 +44,7 @@ WindowSize OpeningSize(const WindowSizing& sizing, std::string& notice) {
   if (sizing.scale > fitting)
     notice = "KWADRYNA_SCALE=" + std::to_string(sizing.scale) + " does not fit the screen; " +
              std::to_string(fitting) + " is used";
-  return OpeningWindowSize(desktop.w, desktop.h, sizing.scale, sizing.whole_scales_only);
+  return OpeningWindowSize(desktop.w, desktop.h, sizing.scale, sizing.wholeScalesOnly);
 }
 
 WindowOpen Fail(WindowView& view, std::string& error) {
@@ -77,7 +77,7 @@ PixelTarget PixelsOf(SDL_Surface* surface) {
 SourceRows Scale(const WindowView& view, const Framebuffer& picture,
                  const std::array<std::uint32_t, 16>& colours, std::uint32_t black, const PixelTarget& target,
                  SourceRows rows, const RowColumns* columns) {
-  const PictureRect fit = FitPicture(target.width, target.height, view.whole_scales_only);
+  const PictureRect fit = FitPicture(target.width, target.height, view.wholeScalesOnly);
   const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
   return whole_scale ? ScalePicture(picture, colours, black, fit, target, rows, columns)
                      : SmoothPicture(picture, colours, black, fit, target, rows, columns);
@@ -118,9 +118,9 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
   // context would.
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const WindowSize size = OpeningSize(sizing, notice);
-  view.whole_scales_only = sizing.whole_scales_only;
-  view.windowed_width = size.width;
-  view.windowed_height = size.height;
+  view.wholeScalesOnly = sizing.wholeScalesOnly;
+  view.windowedWidth = size.width;
+  view.windowedHeight = size.height;
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (sizing.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   view.window =
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
@@ -181,9 +181,9 @@ void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, 
 void ToggleFullscreen(WindowView& view) {
   if ((SDL_GetWindowFlags(view.window) & SDL_WINDOW_FULLSCREEN) != 0) {
     SDL_SetWindowFullscreen(view.window, 0);
-    SDL_SetWindowSize(view.window, view.windowed_width, view.windowed_height);
+    SDL_SetWindowSize(view.window, view.windowedWidth, view.windowedHeight);
     return;
   }
-  SDL_GetWindowSize(view.window, &view.windowed_width, &view.windowed_height);
+  SDL_GetWindowSize(view.window, &view.windowedWidth, &view.windowedHeight);
   SDL_SetWindowFullscreen(view.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

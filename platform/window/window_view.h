@@ -18,15 +18,15 @@
 
 struct WindowView {
   SDL_Window* window = nullptr;
-  bool whole_scales_only = false;  // KWADRYNA_SCALE=integer
-  int windowed_width = 0;          // the size to come back to from fullscreen
-  int windowed_height = 0;
+  bool wholeScalesOnly = false;  // KWADRYNA_SCALE=integer
+  int windowedWidth = 0;         // the size to come back to from fullscreen
+  int windowedHeight = 0;
   SharedImage* shared = nullptr;  // none: SDL's window surface shows the picture
 };
 
 struct WindowSizing {
   int scale = 0;  // asked for; 0: the default
-  bool whole_scales_only = false;
+  bool wholeScalesOnly = false;
   bool fullscreen = false;
 };
 

@@ -39,11 +39,11 @@ TEST(CodePageConversion, EveryPolishLetterOfEveryCodePage) {
   for (const PolishLetterBytes& p : kPolishLetters) {
     SCOPED_TRACE(p.letter);
     const std::string mazovia(1, static_cast<char>(p.mazovia));
-    EXPECT_EQ(InMazovia(FileCodePage::kUtf8, p.letter), mazovia);
-    EXPECT_EQ(InMazovia(FileCodePage::kCp1250, std::string(1, static_cast<char>(p.cp1250))), mazovia);
-    EXPECT_EQ(InMazovia(FileCodePage::kIso8859_2, std::string(1, static_cast<char>(p.iso8859_2))), mazovia);
-    EXPECT_EQ(InMazovia(FileCodePage::kCp852, std::string(1, static_cast<char>(p.cp852))), mazovia);
-    EXPECT_EQ(InMazovia(FileCodePage::kMazovia, mazovia), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::Utf8, p.letter), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::Cp1250, std::string(1, static_cast<char>(p.cp1250))), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::Iso8859_2, std::string(1, static_cast<char>(p.iso8859_2))), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::Cp852, std::string(1, static_cast<char>(p.cp852))), mazovia);
+    EXPECT_EQ(InMazovia(FileCodePage::Mazovia, mazovia), mazovia);
   }
 }
 
@@ -63,31 +63,31 @@ TEST_P(Conversion, GivesTheMazoviaBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, Conversion,
     testing::Values(
-        ConversionCase{"AsciiAndControlsStay", FileCodePage::kCp1250, "a\x01~\x7F", "a\x01~\x7F"},
-        ConversionCase{"Utf8BoxAndBlocks", FileCodePage::kUtf8, "┌─┐│█░", "\xDA\xC4\xBF\xB3\xDB\xB0"},
-        ConversionCase{"Cp852BoxAndBlocks", FileCodePage::kCp852, "\xDA\xC4\xBF\xB3\xDB\xB0",
+        ConversionCase{"AsciiAndControlsStay", FileCodePage::Cp1250, "a\x01~\x7F", "a\x01~\x7F"},
+        ConversionCase{"Utf8BoxAndBlocks", FileCodePage::Utf8, "┌─┐│█░", "\xDA\xC4\xBF\xB3\xDB\xB0"},
+        ConversionCase{"Cp852BoxAndBlocks", FileCodePage::Cp852, "\xDA\xC4\xBF\xB3\xDB\xB0",
                        "\xDA\xC4\xBF\xB3\xDB\xB0"},
-        ConversionCase{"Utf8AccentedLatin", FileCodePage::kUtf8, "éüäöÇß", "\x82\x81\x84\x94\x80\xE1"},
-        ConversionCase{"Cp1250AccentedLatin", FileCodePage::kCp1250, "\xE9\xFC\xE4\xF6\xC7\xDF",
+        ConversionCase{"Utf8AccentedLatin", FileCodePage::Utf8, "éüäöÇß", "\x82\x81\x84\x94\x80\xE1"},
+        ConversionCase{"Cp1250AccentedLatin", FileCodePage::Cp1250, "\xE9\xFC\xE4\xF6\xC7\xDF",
                        "\x82\x81\x84\x94\x80\xE1"},
-        ConversionCase{"Cp852AccentedLatin", FileCodePage::kCp852, "\x82\x81\x84\x94\x80\xE1",
+        ConversionCase{"Cp852AccentedLatin", FileCodePage::Cp852, "\x82\x81\x84\x94\x80\xE1",
                        "\x82\x81\x84\x94\x80\xE1"},
-        ConversionCase{"Utf8WhatMazoviaLacks", FileCodePage::kUtf8, "€„”–Š£", "??????"},
-        ConversionCase{"Cp1250WhatMazoviaLacksAndUndefined", FileCodePage::kCp1250, "\x80\x84\x8A\x81\x98",
+        ConversionCase{"Utf8WhatMazoviaLacks", FileCodePage::Utf8, "€„”–Š£", "??????"},
+        ConversionCase{"Cp1250WhatMazoviaLacksAndUndefined", FileCodePage::Cp1250, "\x80\x84\x8A\x81\x98",
                        "?????"},
-        ConversionCase{"Iso8859_2ControlsAndCzech", FileCodePage::kIso8859_2, "\x85\xA9\xE8", "???"},
-        ConversionCase{"Cp852Czech", FileCodePage::kCp852, "\xE6\x9F", "??"},
-        ConversionCase{"NoBreakSpace", FileCodePage::kCp1250, "\xA0", "\xFF"},
-        ConversionCase{"Utf8BrokenSequencesOneStandInEach", FileCodePage::kUtf8,
+        ConversionCase{"Iso8859_2ControlsAndCzech", FileCodePage::Iso8859_2, "\x85\xA9\xE8", "???"},
+        ConversionCase{"Cp852Czech", FileCodePage::Cp852, "\xE6\x9F", "??"},
+        ConversionCase{"NoBreakSpace", FileCodePage::Cp1250, "\xA0", "\xFF"},
+        ConversionCase{"Utf8BrokenSequencesOneStandInEach", FileCodePage::Utf8,
                        "a\xFF"
                        "b\xC5"
                        "c\xE2\x82"
                        "d\xC0\xAF"
                        "e\xED\xA0\x80",
                        "a?b?c?d??e???"},
-        ConversionCase{"Utf8CutAtTheEnd", FileCodePage::kUtf8, "ż\xC5", "\xA7?"},
-        ConversionCase{"Utf8PastTheLastCodePoint", FileCodePage::kUtf8, "\xF4\x90\x80\x80", "????"},
-        ConversionCase{"Utf8FourBytes", FileCodePage::kUtf8, "x\xF0\x9F\x98\x80y", "x?y"}),
+        ConversionCase{"Utf8CutAtTheEnd", FileCodePage::Utf8, "ż\xC5", "\xA7?"},
+        ConversionCase{"Utf8PastTheLastCodePoint", FileCodePage::Utf8, "\xF4\x90\x80\x80", "????"},
+        ConversionCase{"Utf8FourBytes", FileCodePage::Utf8, "x\xF0\x9F\x98\x80y", "x?y"}),
     [](const testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
 
 // The one decoder every part uses (converter, keys typed, quoting, Kartolist):
@@ -124,15 +124,15 @@ TEST(CodePageConversion, TheUtf8DecoderTakesOnlyWellFormedSequences) {
 TEST(CodePageConversion, StopsWhenTheLineIsFull) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "ą";
-  EXPECT_EQ(InMazovia(FileCodePage::kUtf8, text), std::string(255, '\x86'));
+  EXPECT_EQ(InMazovia(FileCodePage::Utf8, text), std::string(255, '\x86'));
 }
 
 TEST(CodePageConversion, SettingNames) {
-  EXPECT_EQ(code_page::CodePageNamed("mazovia"), FileCodePage::kMazovia);
-  EXPECT_EQ(code_page::CodePageNamed("UTF-8"), FileCodePage::kUtf8);
-  EXPECT_EQ(code_page::CodePageNamed("cp1250"), FileCodePage::kCp1250);
-  EXPECT_EQ(code_page::CodePageNamed("ISO-8859-2"), FileCodePage::kIso8859_2);
-  EXPECT_EQ(code_page::CodePageNamed("cp852"), FileCodePage::kCp852);
+  EXPECT_EQ(code_page::CodePageNamed("mazovia"), FileCodePage::Mazovia);
+  EXPECT_EQ(code_page::CodePageNamed("UTF-8"), FileCodePage::Utf8);
+  EXPECT_EQ(code_page::CodePageNamed("cp1250"), FileCodePage::Cp1250);
+  EXPECT_EQ(code_page::CodePageNamed("ISO-8859-2"), FileCodePage::Iso8859_2);
+  EXPECT_EQ(code_page::CodePageNamed("cp852"), FileCodePage::Cp852);
   EXPECT_EQ(code_page::CodePageNamed("utf8"), std::nullopt);
   EXPECT_EQ(code_page::CodePageNamed(""), std::nullopt);
 }
@@ -164,13 +164,13 @@ void ExpectSameAsIconv(FileCodePage page, const char* iconv_name) {
 }
 
 TEST(CodePageConversion, Cp1250AsTheCLibraryHasIt) {
-  ExpectSameAsIconv(FileCodePage::kCp1250, "CP1250");
+  ExpectSameAsIconv(FileCodePage::Cp1250, "CP1250");
 }
 TEST(CodePageConversion, Iso8859_2AsTheCLibraryHasIt) {
-  ExpectSameAsIconv(FileCodePage::kIso8859_2, "ISO-8859-2");
+  ExpectSameAsIconv(FileCodePage::Iso8859_2, "ISO-8859-2");
 }
 TEST(CodePageConversion, Cp852AsTheCLibraryHasIt) {
-  ExpectSameAsIconv(FileCodePage::kCp852, "IBM852");
+  ExpectSameAsIconv(FileCodePage::Cp852, "IBM852");
 }
 
 }  // namespace

@@ -51,10 +51,10 @@ TEST(Utf8Detection, TheSettingWinsOverTheScan) {
   code_page::ScanUtf8(polish, "żółw");
   code_page::Utf8Scan ascii;
   code_page::ScanUtf8(ascii, "abc");
-  EXPECT_EQ(code_page::CodePageOfFile({}, polish), FileCodePage::kUtf8);
-  EXPECT_EQ(code_page::CodePageOfFile({}, ascii), FileCodePage::kMazovia);
-  EXPECT_EQ(code_page::CodePageOfFile(FileCodePage::kMazovia, polish), FileCodePage::kMazovia);
-  EXPECT_EQ(code_page::CodePageOfFile(FileCodePage::kCp852, ascii), FileCodePage::kCp852);
+  EXPECT_EQ(code_page::CodePageOfFile({}, polish), FileCodePage::Utf8);
+  EXPECT_EQ(code_page::CodePageOfFile({}, ascii), FileCodePage::Mazovia);
+  EXPECT_EQ(code_page::CodePageOfFile(FileCodePage::Mazovia, polish), FileCodePage::Mazovia);
+  EXPECT_EQ(code_page::CodePageOfFile(FileCodePage::Cp852, ascii), FileCodePage::Cp852);
 }
 
 TEST(Utf8Detection, ByteOrderMarkDroppedFromTheFirstLineOnly) {

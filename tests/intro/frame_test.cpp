@@ -96,12 +96,12 @@ TEST(TrigTables, HoldTheRoundedValuesAndTheStoredHalves) {
       {intro::kProgramImage.cosine, 240, -128}, {intro::kProgramImage.cosine, 300, 128},
   };
   for (const Half& h : halves) EXPECT_EQ(h.table[h.degrees], h.value) << h.degrees << "°";
-  const double kRadiansPerDegree = std::acos(-1.0) / 180;
-  const double kHalfAndSome = 0.5 + 1e-9;  // the halves may go either way
+  const double radians_per_degree = std::acos(-1.0) / 180;
+  const double half_and_some = 0.5 + 1e-9;  // the halves may go either way
   for (int k = 0; k < 360; ++k) {
-    EXPECT_NEAR(intro::kProgramImage.sine[k], 255 * std::sin(k * kRadiansPerDegree), kHalfAndSome)
+    EXPECT_NEAR(intro::kProgramImage.sine[k], 255 * std::sin(k * radians_per_degree), half_and_some)
         << "sine " << k;
-    EXPECT_NEAR(intro::kProgramImage.cosine[k], 255 * std::cos(k * kRadiansPerDegree), kHalfAndSome)
+    EXPECT_NEAR(intro::kProgramImage.cosine[k], 255 * std::cos(k * radians_per_degree), half_and_some)
         << "cosine " << k;
   }
   EXPECT_EQ(intro::kProgramImage.sine[360], 0);

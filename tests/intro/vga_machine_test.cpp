@@ -58,16 +58,16 @@ struct RetraceRead {
   bool retrace;
   std::uint64_t afterMs;
 };
-std::vector<RetraceRead> reads;
+std::vector<RetraceRead> g_reads;
 
 void ReadPort() {
   const bool retrace = (InPort(kInputStatusPort) & kRetraceBit) != 0;
-  reads.push_back({retrace, CurrentBackend().NowMs()});
+  g_reads.push_back({retrace, CurrentBackend().NowMs()});
 }
 
 int RetraceReader(int argc, const char* const* argv) {
   return RunProgram("retrace", argc, argv, [] {
-    reads.clear();
+    g_reads.clear();
     ReadPort();
     KeyPressed();  // time passes within the refresh
     ReadPort();
@@ -78,14 +78,14 @@ int RetraceReader(int argc, const char* const* argv) {
 
 TEST(VgaRetrace, TheBitIsUpOnTheFirstReadOfEachRefreshOnly) {
   RunHeadless(RetraceReader, "retrace", {});
-  ASSERT_EQ(reads.size(), 4u);
-  EXPECT_TRUE(reads[0].retrace);
+  ASSERT_EQ(g_reads.size(), 4u);
+  EXPECT_TRUE(g_reads[0].retrace);
   // Clear within refresh 0; the read waits until refresh 1 begins (16.7 ms).
-  EXPECT_FALSE(reads[1].retrace);
-  EXPECT_EQ(reads[1].afterMs, 17u);
-  EXPECT_TRUE(reads[2].retrace);
-  EXPECT_FALSE(reads[3].retrace);
-  EXPECT_EQ(reads[3].afterMs, 34u);
+  EXPECT_FALSE(g_reads[1].retrace);
+  EXPECT_EQ(g_reads[1].afterMs, 17u);
+  EXPECT_TRUE(g_reads[2].retrace);
+  EXPECT_FALSE(g_reads[3].retrace);
+  EXPECT_EQ(g_reads[3].afterMs, 34u);
 }
 
 }  // namespace

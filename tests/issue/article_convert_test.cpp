@@ -38,7 +38,7 @@ constexpr std::string_view kPolishSource =
 TEST(ArticleConvert, PolishLettersBecomeMazoviaBytesWithDosLineEnds) {
   const article::Conversion c = article::ConvertArticle("Zażółć gęślą jaźń\nZAŻÓŁĆ GĘŚLĄ JAŹŃ\n\nok", {});
   ASSERT_TRUE(c.refusals.empty());
-  EXPECT_EQ(c.disk_bytes,
+  EXPECT_EQ(c.diskBytes,
             "Za\xA7\xA2\x92\x8D g\x91\x9El\x86 ja\xA6\xA4\r\n"
             "ZA\xA1\xA3\x9C\x95 G\x90\x98L\x8F JA\xA0\xA5\r\n"
             "\r\n"
@@ -50,19 +50,19 @@ TEST(ArticleConvert, ReadsBackExactlyPlainAndScrambled) {
        {std::optional<std::uint8_t>{}, std::optional<std::uint8_t>{7}, std::optional<std::uint8_t>{1}}) {
     const article::Conversion c = article::ConvertArticle(kPolishSource, key);
     ASSERT_TRUE(c.refusals.empty()) << c.refusals.front().reason;
-    EXPECT_EQ(ReadBack(c.disk_bytes, key), kPolishSource);
+    EXPECT_EQ(ReadBack(c.diskBytes, key), kPolishSource);
   }
 }
 
 TEST(ArticleConvert, ScramblingRaisesLineBytesAndLeavesLineEndsPlain) {
   const article::Conversion c = article::ConvertArticle("Ab\xC5\xBC\n\nz", std::uint8_t{7});
   ASSERT_TRUE(c.refusals.empty());
-  EXPECT_EQ(c.disk_bytes, "Hi\xAE\r\n\r\n\x81\r\n");
+  EXPECT_EQ(c.diskBytes, "Hi\xAE\r\n\r\n\x81\r\n");
 }
 
 TEST(ArticleConvert, DosLineEndsInTheSourceAndAMissingLastLineEnd) {
-  EXPECT_EQ(article::ConvertArticle("jeden\r\ndwa", {}).disk_bytes, "jeden\r\ndwa\r\n");
-  EXPECT_EQ(article::ConvertArticle("", {}).disk_bytes, "");
+  EXPECT_EQ(article::ConvertArticle("jeden\r\ndwa", {}).diskBytes, "jeden\r\ndwa\r\n");
+  EXPECT_EQ(article::ConvertArticle("", {}).diskBytes, "");
 }
 
 TEST(ArticleConvert, SixtyFourCharactersFitSixtyFiveDoNot) {

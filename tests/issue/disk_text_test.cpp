@@ -38,7 +38,7 @@ struct DiskTextCase {
   std::string_view disk;
   std::string_view utf8;
   Departure departure;  // the one kind expected, when `converts_back` is false
-  bool converts_back;
+  bool convertsBack;
   std::size_t line = 0;  // where it first is
   std::size_t column = 0;
 };
@@ -52,8 +52,8 @@ TEST_P(DiskText, ReadsAsTheReaderAndKnowsWhetherItConvertsBack) {
     std::string utf8;
     const DiskTextReading reading = Read(t.disk, false, utf8, piece);
     EXPECT_EQ(utf8, t.utf8);
-    EXPECT_EQ(exporter::ConvertsBack(reading), t.converts_back);
-    if (t.converts_back) continue;
+    EXPECT_EQ(exporter::ConvertsBack(reading), t.convertsBack);
+    if (t.convertsBack) continue;
     const exporter::DepartureNote& note = exporter::Note(reading, t.departure);
     EXPECT_GE(note.count, 1u);
     EXPECT_EQ(note.line, t.line);
@@ -66,7 +66,7 @@ TEST_P(DiskText, TheConverterAgrees) {
   std::string utf8;
   const DiskTextReading reading = Read(GetParam().disk, false, utf8);
   const article::Conversion back = article::ConvertArticle(utf8, std::nullopt);
-  EXPECT_EQ(back.refusals.empty() && back.disk_bytes == GetParam().disk, exporter::ConvertsBack(reading));
+  EXPECT_EQ(back.refusals.empty() && back.diskBytes == GetParam().disk, exporter::ConvertsBack(reading));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,15 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      true},
         DiskTextCase{"BoxLinesAndTheLastByte", "\xDA\xC4\xBF \xFF\r\n", "┌─┐ \u00A0\n", {}, true},
-        DiskTextCase{"LoneLineFeeds", "jeden\ndwa\n", "jeden\ndwa\n", Departure::kLineEnd, false, 1, 6},
-        DiskTextCase{"LoneCarriageReturn", "ab\rc\r\n", "ab\nc\n", Departure::kLineEnd, false, 1, 3},
-        DiskTextCase{"CarriageReturnLast", "ab\r\ncd\r", "ab\ncd\n", Departure::kLineEnd, false, 2, 3},
-        DiskTextCase{"NoLastLineEnd", "ab\r\ncd", "ab\ncd\n", Departure::kLineEnd, false, 2, 3},
-        DiskTextCase{"EndMarkAfterTheLastLine", "ab\r\n\x1A", "ab\n", Departure::kEndMark, false, 2, 1},
-        DiskTextCase{"EndMarkInALineKeepsItsStart", "ab\r\ncd\x1Azz\r\n", "ab\ncd\n", Departure::kEndMark,
+        DiskTextCase{"LoneLineFeeds", "jeden\ndwa\n", "jeden\ndwa\n", Departure::LineEnd, false, 1, 6},
+        DiskTextCase{"LoneCarriageReturn", "ab\rc\r\n", "ab\nc\n", Departure::LineEnd, false, 1, 3},
+        DiskTextCase{"CarriageReturnLast", "ab\r\ncd\r", "ab\ncd\n", Departure::LineEnd, false, 2, 3},
+        DiskTextCase{"NoLastLineEnd", "ab\r\ncd", "ab\ncd\n", Departure::LineEnd, false, 2, 3},
+        DiskTextCase{"EndMarkAfterTheLastLine", "ab\r\n\x1A", "ab\n", Departure::EndMark, false, 2, 1},
+        DiskTextCase{"EndMarkInALineKeepsItsStart", "ab\r\ncd\x1Azz\r\n", "ab\ncd\n", Departure::EndMark,
                      false, 2, 3},
         DiskTextCase{"ControlBytesAsTheScreenShowsThem", "a\tb\x01\x7F\r\n", "a○b☺⌂\n",
-                     Departure::kControlByte, false, 1, 2},
+                     Departure::ControlByte, false, 1, 2},
         DiskTextCase{"SixtyFourCharactersFit",
                      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n",
                      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         DiskTextCase{"SixtyFiveDoNot",
                      "ok\r\nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\r\n",
                      "ok\nxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",
-                     Departure::kLongLine, false, 2, 65}),
+                     Departure::LongLine, false, 2, 65}),
     [](const testing::TestParamInfo<DiskTextCase>& info) { return std::string(info.param.name); });
 
 TEST(DiskText, HiddenSectionLinesAreUnscrambledAndTheirEndsStayPlain) {
@@ -106,14 +106,14 @@ TEST(DiskText, HiddenSectionLinesAreUnscrambledAndTheirEndsStayPlain) {
   EXPECT_EQ(utf8, "Ala ma ą\n\nkoniec\n");
   EXPECT_TRUE(exporter::ConvertsBack(reading));
   const article::Conversion back = article::ConvertArticle(utf8, issue::kScrambleConstant);
-  EXPECT_EQ(back.disk_bytes, stored);
+  EXPECT_EQ(back.diskBytes, stored);
 }
 
 TEST(DiskText, HiddenSectionFileStoredPlainShowsControlBytes) {
   std::string utf8;
   const DiskTextReading reading = Read("  x\r\n", true, utf8);
   EXPECT_FALSE(exporter::ConvertsBack(reading));
-  EXPECT_EQ(exporter::Note(reading, Departure::kControlByte).byte, 32 - issue::kScrambleConstant);
+  EXPECT_EQ(exporter::Note(reading, Departure::ControlByte).byte, 32 - issue::kScrambleConstant);
 }
 
 TEST(DiskText, WarningsNameThePlaceAndHowOften) {
@@ -140,7 +140,7 @@ TEST(DiskText, EveryMazoviaByteThatIsNoControlComesBack) {
   EXPECT_TRUE(exporter::ConvertsBack(Read(disk, false, utf8)));
   const article::Conversion back = article::ConvertArticle(utf8, std::nullopt);
   EXPECT_TRUE(back.refusals.empty());
-  EXPECT_EQ(back.disk_bytes, disk);
+  EXPECT_EQ(back.diskBytes, disk);
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(BuiltDiskExport, HtmlEditionIsValidAndHoldsEveryText) {
   const std::string index = Read(out / "html" / "index.html");
   for (const exporter::ExportedSection& section : exporter::IssueContents(true))
     for (const exporter::ExportedArticle& article : section.articles)
-      EXPECT_NE(index.find("<a href=\"" + article.page_name + "\">" + article.title + "</a>"),
+      EXPECT_NE(index.find("<a href=\"" + article.pageName + "\">" + article.title + "</a>"),
                 std::string::npos)
           << article.title;
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-const std::function<void()>* current_drawing = nullptr;
-KitScreen* current_result = nullptr;
+const std::function<void()>* g_current_drawing = nullptr;
+KitScreen* g_current_result = nullptr;
 
 void DrawingRun() {
   std::int16_t driver = kVgaDriver;
@@ -20,9 +20,9 @@ void DrawingRun() {
   Screen().fill(kUntouched);
   SetTextStyle(kDefaultFont, 0, 0);
   SetTextJustify(kLeftText, kTopText);
-  (*current_drawing)();
-  current_result->pixels = Screen();
-  current_result->colourAfter = GetColor();
+  (*g_current_drawing)();
+  g_current_result->pixels = Screen();
+  g_current_result->colourAfter = GetColor();
 }
 
 }  // namespace
@@ -30,12 +30,12 @@ void DrawingRun() {
 KitScreen DrawOnScreen(const std::function<void()>& draw) {
   setenv("KWADRYNA_VIDEO", "headless", 1);
   KitScreen result;
-  current_drawing = &draw;
-  current_result = &result;
+  g_current_drawing = &draw;
+  g_current_result = &result;
   const char* argv[] = {"kit"};
   EXPECT_EQ(RunProgram("kit", 1, argv, DrawingRun), 0);
-  current_drawing = nullptr;
-  current_result = nullptr;
+  g_current_drawing = nullptr;
+  g_current_result = nullptr;
   return result;
 }
 

@@ -43,8 +43,8 @@ void WorkWithoutWaits() {
 
 struct EndCase {
   const char* name;
-  int signal_number;
-  const char* signal_name;
+  int signalNumber;
+  const char* signalName;
   bool waits;
 };
 
@@ -77,20 +77,20 @@ TEST_P(EndSignalTest, FinishesTheOutputsOrLeavesNoTemporary) {
   for (int waited = 0; waited < 5000 && !HoldsATemporary(dir); waited += 10)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(HoldsATemporary(dir)) << "the run began its trace";
-  kill(child, c.signal_number);
+  kill(child, c.signalNumber);
   if (!c.waits) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    kill(child, c.signal_number);
+    kill(child, c.signalNumber);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
-  EXPECT_EQ(WTERMSIG(status), c.signal_number);
+  EXPECT_EQ(WTERMSIG(status), c.signalNumber);
   EXPECT_FALSE(HoldsATemporary(dir));
   if (c.waits) {
     const std::string trace = ReadAll(dir / "trace");
-    EXPECT_THAT(trace, HasSubstr(std::string(" signal ") + c.signal_name + "\n"));
-    EXPECT_THAT(trace, EndsWith(" exit " + std::to_string(128 + c.signal_number) + "\n"));
+    EXPECT_THAT(trace, HasSubstr(std::string(" signal ") + c.signalName + "\n"));
+    EXPECT_THAT(trace, EndsWith(" exit " + std::to_string(128 + c.signalNumber) + "\n"));
     EXPECT_THAT(ReadAll(dir / "final"), HasSubstr("working"));
   }
   fs::remove_all(dir);

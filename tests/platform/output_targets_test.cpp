@@ -89,7 +89,7 @@ std::set<std::string> Contents(const fs::path& dir) {
 
 struct ChildRun {
   int status = 0;
-  std::string stderr_text;
+  std::string stderrText;
 };
 
 // Runs the program in a child process (so that a limit or a hang stays
@@ -119,7 +119,7 @@ ChildRun RunInChild(bool limit_size, bool obey_file_modes, const std::string& st
   ChildRun run;
   char chunk[4096];
   for (ssize_t got = 0; (got = read(err_pipe[0], chunk, sizeof chunk)) > 0;)
-    run.stderr_text.append(chunk, static_cast<std::size_t>(got));
+    run.stderrText.append(chunk, static_cast<std::size_t>(got));
   close(err_pipe[0]);
   waitpid(child, &run.status, 0);
   return run;
@@ -146,8 +146,8 @@ TEST_P(OutputTargetTest, FailsClearlyAndLeavesNothing) {
     unsetenv(name);
 
   ASSERT_TRUE(WIFEXITED(run.status)) << "the run did not end by itself";
-  EXPECT_EQ(WEXITSTATUS(run.status), kOutputNotWrittenExitCode) << run.stderr_text;
-  EXPECT_THAT(run.stderr_text, HasSubstr("\"" + target + "\"")) << run.stderr_text;
+  EXPECT_EQ(WEXITSTATUS(run.status), kOutputNotWrittenExitCode) << run.stderrText;
+  EXPECT_THAT(run.stderrText, HasSubstr("\"" + target + "\"")) << run.stderrText;
   EXPECT_EQ(Contents(dir), expected);
   for (const std::string& name : Contents(fine)) EXPECT_NE(name[0], '.') << "a temporary file left";
   chmod((dir / "locked").c_str(), 0755);
@@ -231,7 +231,7 @@ TEST_P(WriteThroughTest, ReachesTheFileTheNameLeadsTo) {
     unsetenv(name);
 
   ASSERT_TRUE(WIFEXITED(run.status)) << "the run did not end by itself";
-  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.stderr_text;
+  EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.stderrText;
   std::ifstream written(real);
   const std::string contents{std::istreambuf_iterator<char>(written), {}};
   EXPECT_THAT(contents, HasSubstr(ExpectedMark(c.output)));

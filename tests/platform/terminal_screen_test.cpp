@@ -114,8 +114,8 @@ std::string AfterLeavingTheAlternateScreen(const std::string& output) {
 TEST_F(PseudoTerminalTest, ARunEndingOnATextScreenLeavesItsLinesBelowTheUsersOwn) {
   const struct {
     const char* what;
-    bool graphics_mode_last;
-    std::string left_behind;  // the terminal turns each line end into CR LF
+    bool graphicsModeLast;
+    std::string leftBehind;  // the terminal turns each line end into CR LF
   } cases[] = {
       {"ends on the text screen", false, "\r\n\r\n    Łódź ═\r\n"},
       {"ends in graphics mode", true, ""},
@@ -124,10 +124,10 @@ TEST_F(PseudoTerminalTest, ARunEndingOnATextScreenLeavesItsLinesBelowTheUsersOwn
     RunOnTerminal([&c] {
       TerminalBegin();
       TerminalShow(Greeting());
-      if (c.graphics_mode_last) TerminalGiveBack();
+      if (c.graphicsModeLast) TerminalGiveBack();
       TerminalRestore();
     });
-    EXPECT_EQ(AfterLeavingTheAlternateScreen(output_), c.left_behind) << c.what;
+    EXPECT_EQ(AfterLeavingTheAlternateScreen(output_), c.leftBehind) << c.what;
   }
 }
 

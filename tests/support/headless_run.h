@@ -30,8 +30,8 @@ struct HeadlessOptions {
 
 // A tone of the PC speaker, held until the next tone or silence.
 struct Tone {
-  int freq_hz;
-  long duration_ms;
+  int freqHz;
+  long durationMs;
   bool operator==(const Tone&) const = default;
 };
 

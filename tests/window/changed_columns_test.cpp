@@ -23,7 +23,7 @@ struct Pixel {
 struct Output {
   Scaler scaler;
   int width, height;
-  bool whole_scales_only;
+  bool wholeScalesOnly;
 };
 
 const Output kOutputs[] = {
@@ -86,7 +86,7 @@ TEST(ChangedColumns, RedrawnAloneTheyGiveThePictureDrawnWhole) {
   auto columns = std::make_unique<RowColumns>();
   const SourceRows rows = ChangesBetween(*before, *after, *columns);
   for (const Output& o : kOutputs) {
-    const PictureRect fit = FitPicture(o.width, o.height, o.whole_scales_only);
+    const PictureRect fit = FitPicture(o.width, o.height, o.wholeScalesOnly);
     std::vector<std::uint32_t> updated(static_cast<std::size_t>(o.width * o.height));
     std::vector<std::uint32_t> fresh(updated.size());
     const PixelTarget updated_target{updated.data(), o.width, o.height, o.width};
@@ -105,7 +105,7 @@ TEST(ChangedColumns, NothingFarFromTheChangeIsDrawn) {
   (*columns)[240] = {320, 327};
   const std::array<std::uint32_t, 16> colours = Colours();
   for (const Output& o : kOutputs) {
-    const PictureRect fit = FitPicture(o.width, o.height, o.whole_scales_only);
+    const PictureRect fit = FitPicture(o.width, o.height, o.wholeScalesOnly);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(o.width * o.height), kUntouched);
     // Rows 200 to 280 said changed, but only row 240 in any column.
     const SourceRows drawn =

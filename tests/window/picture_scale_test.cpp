@@ -6,7 +6,7 @@ namespace {
 
 struct FitCase {
   int width, height;
-  bool whole_scales_only;
+  bool wholeScalesOnly;
   PictureRect expected;
 };
 
@@ -20,8 +20,8 @@ TEST(PictureScale, TheLargest4To3AreaOrWholeScalesOnlyCentred) {
       {1279, 959, true, {319, 239, 640, 480}}, {400, 480, true, {0, 90, 400, 300}},
   };
   for (const FitCase& c : cases)
-    EXPECT_EQ(FitPicture(c.width, c.height, c.whole_scales_only), c.expected)
-        << c.width << "x" << c.height << (c.whole_scales_only ? " whole" : "");
+    EXPECT_EQ(FitPicture(c.width, c.height, c.wholeScalesOnly), c.expected)
+        << c.width << "x" << c.height << (c.wholeScalesOnly ? " whole" : "");
 }
 
 struct PointCase {
@@ -48,8 +48,8 @@ TEST(PictureScale, EnlargedToTheSmallestWholeScaleAtLeastAsLarge) {
 }
 
 struct OpeningCase {
-  int desktop_width, desktop_height, asked_scale;
-  bool whole_scales_only;
+  int desktopWidth, desktopHeight, askedScale;
+  bool wholeScalesOnly;
   WindowSize expected;
 };
 
@@ -64,9 +64,8 @@ TEST(PictureScale, TheWindowOpensAsLargeAsFitsTheUsableDesktop) {
       {800, 600, 0, false, {744, 558}},     {600, 400, 0, false, {640, 480}},
   };
   for (const OpeningCase& c : cases)
-    EXPECT_EQ(OpeningWindowSize(c.desktop_width, c.desktop_height, c.asked_scale, c.whole_scales_only),
-              c.expected)
-        << c.desktop_width << "x" << c.desktop_height << " scale " << c.asked_scale;
+    EXPECT_EQ(OpeningWindowSize(c.desktopWidth, c.desktopHeight, c.askedScale, c.wholeScalesOnly), c.expected)
+        << c.desktopWidth << "x" << c.desktopHeight << " scale " << c.askedScale;
 }
 
 }  // namespace

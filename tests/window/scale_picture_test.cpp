@@ -47,7 +47,7 @@ TEST(ScalePicture, ChangedRowsAloneAreDrawnAndTheirOutputRowsSaid) {
   for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = 0x100 + static_cast<std::uint32_t>(i);
   struct RowsCase {
     int width, height;
-    SourceRows changed, expected_output;
+    SourceRows changed, expectedOutput;
   };
   const RowsCase cases[] = {
       {1280, 960, {10, 20}, {20, 41}},  // scale 2
@@ -59,8 +59,8 @@ TEST(ScalePicture, ChangedRowsAloneAreDrawnAndTheirOutputRowsSaid) {
     const PictureRect fit = FitPicture(c.width, c.height, true);
     const SourceRows drawn = ScalePicture(*picture, colours, kBlack, fit,
                                           PixelTarget{pixels.data(), c.width, c.height, c.width}, c.changed);
-    EXPECT_EQ(drawn.first, c.expected_output.first) << c.width << "x" << c.height;
-    EXPECT_EQ(drawn.last, c.expected_output.last) << c.width << "x" << c.height;
+    EXPECT_EQ(drawn.first, c.expectedOutput.first) << c.width << "x" << c.height;
+    EXPECT_EQ(drawn.last, c.expectedOutput.last) << c.width << "x" << c.height;
     for (int y = 0; y < c.height; ++y) {
       const bool inside = y >= drawn.first && y <= drawn.last;
       long wrong = 0;

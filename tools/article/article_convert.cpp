@@ -45,23 +45,23 @@ std::string AtCharacter(std::size_t column) {
 
 // One line's conversion: its bytes so far and where its refusals go.
 struct LineConversion {
-  std::size_t line_number;
-  std::optional<std::uint8_t> scramble_key;
+  std::size_t lineNumber;
+  std::optional<std::uint8_t> scrambleKey;
   const RefusalSink& out;
   std::string bytes;
 };
 
 void Refuse(LineConversion& line, std::size_t column, std::string problem, std::string reason) {
-  line.out({line.line_number, column, std::move(problem), std::move(reason)});
+  line.out({line.lineNumber, column, std::move(problem), std::move(reason)});
 }
 
 // Adds one character's Mazovia byte, in its stored form for the hidden section.
 void AddByte(LineConversion& line, std::size_t column, std::uint8_t mazovia) {
-  if (!line.scramble_key) {
+  if (!line.scrambleKey) {
     line.bytes.push_back(static_cast<char>(mazovia));
     return;
   }
-  const auto stored = ScrambleByte(mazovia, *line.scramble_key);
+  const auto stored = ScrambleByte(mazovia, *line.scrambleKey);
   if (EndsLineOrFile(stored)) {
     const std::string effect =
         " scrambles to byte " + std::to_string(stored) + ", which would end the line or the file";
@@ -126,7 +126,7 @@ std::string ConvertArticle(std::string_view source, std::optional<std::uint8_t> 
 
 Conversion ConvertArticle(std::string_view source, std::optional<std::uint8_t> scramble_key) {
   Conversion result;
-  result.disk_bytes = ConvertArticle(
+  result.diskBytes = ConvertArticle(
       source, scramble_key, [&result](const Refusal& refusal) { result.refusals.push_back(refusal); });
   return result;
 }

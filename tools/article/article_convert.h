@@ -28,7 +28,7 @@ struct Refusal {
 };
 
 struct Conversion {
-  std::string disk_bytes;  // meaningful only when nothing was refused
+  std::string diskBytes;  // meaningful only when nothing was refused
   std::vector<Refusal> refusals;
 };
 

@@ -67,7 +67,7 @@ int OpenEntry(const DiskFolder& folder, const std::string& entry, DiskFile& file
     file.skipped.push_back(entry + ": a link that leads nowhere; passed over");
     return -1;
   }
-  if (!IsInside(real, folder.real_path)) {
+  if (!IsInside(real, folder.realPath)) {
     file.skipped.push_back(entry + ": a link that leads out of the disk folder; not read");
     return -1;
   }
@@ -83,7 +83,7 @@ bool ReadDiskFolder(const std::string& path, DiskFolder& folder, std::string& er
     return false;
   }
   folder.path = path;
-  folder.real_path = RealPath(path);
+  folder.realPath = RealPath(path);
   folder.names.clear();
   while (const dirent* entry = readdir(dir.get())) folder.names.emplace_back(entry->d_name);
   std::sort(folder.names.begin(), folder.names.end());

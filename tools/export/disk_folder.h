@@ -14,7 +14,7 @@ namespace exporter {
 
 struct DiskFolder {
   std::string path;
-  std::string real_path;           // with every link resolved: what "inside" means
+  std::string realPath;            // with every link resolved: what "inside" means
   std::vector<std::string> names;  // every entry, sorted
 };
 

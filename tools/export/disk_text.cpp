@@ -23,8 +23,8 @@ bool Depart(DiskTextReading& reading, Departure kind, std::size_t line, std::siz
 
 void EndLine(DiskTextReading& reading, std::string& utf8) {
   if (reading.column > article::kMaxLineChars &&
-      Depart(reading, Departure::kLongLine, reading.line, article::kMaxLineChars + 1))
-    reading.notes[static_cast<std::size_t>(Departure::kLongLine)].line_length = reading.column;
+      Depart(reading, Departure::LongLine, reading.line, article::kMaxLineChars + 1))
+    reading.notes[static_cast<std::size_t>(Departure::LongLine)].lineLength = reading.column;
   utf8 += '\n';
   ++reading.line;
   reading.column = 0;
@@ -32,16 +32,16 @@ void EndLine(DiskTextReading& reading, std::string& utf8) {
 
 // A CR not followed by LF ended the line before on its own.
 void SettleCarriageReturn(DiskTextReading& reading) {
-  if (reading.cr_column > 0) Depart(reading, Departure::kLineEnd, reading.line - 1, reading.cr_column);
-  reading.cr_column = 0;
+  if (reading.crColumn > 0) Depart(reading, Departure::LineEnd, reading.line - 1, reading.crColumn);
+  reading.crColumn = 0;
 }
 
 void AddCharacter(DiskTextReading& reading, char stored, std::string& utf8) {
   ++reading.column;
   auto byte = static_cast<std::uint8_t>(stored);
   if (reading.scrambled) byte = issue::UnscrambledByte(byte);
-  if ((byte < 32 || byte == 127) && Depart(reading, Departure::kControlByte, reading.line, reading.column))
-    reading.notes[static_cast<std::size_t>(Departure::kControlByte)].byte = byte;
+  if ((byte < 32 || byte == 127) && Depart(reading, Departure::ControlByte, reading.line, reading.column))
+    reading.notes[static_cast<std::size_t>(Departure::ControlByte)].byte = byte;
   AppendMazoviaAsUtf8(byte, utf8);
 }
 
@@ -58,21 +58,21 @@ std::string HowMany(const DepartureNote& note, std::string_view what) {
 void ReadDiskBytes(DiskTextReading& reading, std::string_view bytes, std::string& utf8) {
   for (const char byte : bytes) {
     if (reading.ended) return;
-    if (byte == kLf && reading.cr_column > 0) {
-      reading.cr_column = 0;  // the second half of CR LF
+    if (byte == kLf && reading.crColumn > 0) {
+      reading.crColumn = 0;  // the second half of CR LF
       continue;
     }
     SettleCarriageReturn(reading);
     if (byte == kCtrlZ) {
       // The reader keeps a line cut short by the end mark.
       reading.ended = true;
-      Depart(reading, Departure::kEndMark, reading.line, reading.column + 1);
+      Depart(reading, Departure::EndMark, reading.line, reading.column + 1);
       if (reading.column > 0) EndLine(reading, utf8);
     } else if (byte == kCr) {
-      reading.cr_column = reading.column + 1;
+      reading.crColumn = reading.column + 1;
       EndLine(reading, utf8);
     } else if (byte == kLf) {
-      Depart(reading, Departure::kLineEnd, reading.line, reading.column + 1);
+      Depart(reading, Departure::LineEnd, reading.line, reading.column + 1);
       EndLine(reading, utf8);
     } else {
       AddCharacter(reading, byte, utf8);
@@ -83,7 +83,7 @@ void ReadDiskBytes(DiskTextReading& reading, std::string_view bytes, std::string
 void FinishDiskText(DiskTextReading& reading, std::string& utf8) {
   SettleCarriageReturn(reading);
   if (reading.ended || reading.column == 0) return;
-  Depart(reading, Departure::kLineEnd, reading.line, reading.column + 1);
+  Depart(reading, Departure::LineEnd, reading.line, reading.column + 1);
   EndLine(reading, utf8);
 }
 
@@ -99,7 +99,7 @@ const DepartureNote& Note(const DiskTextReading& reading, Departure kind) {
 
 std::vector<std::string> DepartureWarnings(std::string_view file, const DiskTextReading& reading) {
   std::vector<std::string> warnings;
-  const DepartureNote& control = Note(reading, Departure::kControlByte);
+  const DepartureNote& control = Note(reading, Departure::ControlByte);
   if (control.count > 0) {
     std::string picture;
     AppendMazoviaAsUtf8(control.byte, picture);
@@ -107,15 +107,15 @@ std::vector<std::string> DepartureWarnings(std::string_view file, const DiskText
                        HowMany(control, "in all") + ", exported as the picture the screen shows, '" +
                        picture + "'");
   }
-  const DepartureNote& long_line = Note(reading, Departure::kLongLine);
+  const DepartureNote& long_line = Note(reading, Departure::LongLine);
   if (long_line.count > 0)
-    warnings.push_back(Place(file, long_line) + "line of " + std::to_string(long_line.line_length) +
+    warnings.push_back(Place(file, long_line) + "line of " + std::to_string(long_line.lineLength) +
                        " characters" + HowMany(long_line, "such lines") + "; the reader shows the first " +
                        std::to_string(article::kMaxLineChars));
-  const DepartureNote& line_end = Note(reading, Departure::kLineEnd);
+  const DepartureNote& line_end = Note(reading, Departure::LineEnd);
   if (line_end.count > 0)
     warnings.push_back(Place(file, line_end) + "line not ended by CR LF" + HowMany(line_end, "such lines"));
-  const DepartureNote& end_mark = Note(reading, Departure::kEndMark);
+  const DepartureNote& end_mark = Note(reading, Departure::EndMark);
   if (end_mark.count > 0)
     warnings.push_back(Place(file, end_mark) + "Ctrl-Z: the text ends here for the reader and in the export");
   if (!warnings.empty())

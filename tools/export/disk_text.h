@@ -15,10 +15,10 @@
 namespace exporter {
 
 enum class Departure : std::uint8_t {
-  kControlByte,  // a byte below 32 or 127: written as the PC font's picture of it
-  kLongLine,     // more than 64 characters, more than the reader shows
-  kLineEnd,      // a line not ended by CR LF (also a last line with no end)
-  kEndMark,      // a Ctrl-Z: the file ends there for the reader
+  ControlByte,  // a byte below 32 or 127: written as the PC font's picture of it
+  LongLine,     // more than 64 characters, more than the reader shows
+  LineEnd,      // a line not ended by CR LF (also a last line with no end)
+  EndMark,      // a Ctrl-Z: the file ends there for the reader
 };
 inline constexpr std::size_t kDepartureKinds = 4;
 
@@ -26,17 +26,17 @@ struct DepartureNote {
   std::size_t count = 0;
   std::size_t line = 0;  // where the first one is: 1-based line and character
   std::size_t column = 0;
-  std::uint8_t byte = 0;        // for a control byte: which
-  std::size_t line_length = 0;  // for a long line: its characters
+  std::uint8_t byte = 0;       // for a control byte: which
+  std::size_t lineLength = 0;  // for a long line: its characters
 };
 
 // The state of one file's reading, fed piece by piece.
 struct DiskTextReading {
-  bool scrambled = false;     // a file of the hidden section
-  std::size_t line = 1;       // the line being read
-  std::size_t column = 0;     // characters of it read so far
-  std::size_t cr_column = 0;  // the last byte was a CR that ended the line before, here
-  bool ended = false;         // a Ctrl-Z was met: the rest is not read
+  bool scrambled = false;    // a file of the hidden section
+  std::size_t line = 1;      // the line being read
+  std::size_t column = 0;    // characters of it read so far
+  std::size_t crColumn = 0;  // the last byte was a CR that ended the line before, here
+  bool ended = false;        // a Ctrl-Z was met: the rest is not read
   std::array<DepartureNote, kDepartureKinds> notes;
 };
 

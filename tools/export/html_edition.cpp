@@ -17,16 +17,15 @@ std::string SectionHeading(const ExportedSection& section) {
 }
 
 void WriteArticleItem(std::FILE* page, const ExportedArticle& article) {
-  if (article.state == ArticleState::kExported)
-    WritePieces(page, {"<li><a href=\"", article.page_name, "\">", article.title, "</a>"});
+  if (article.state == ArticleState::Exported)
+    WritePieces(page, {"<li><a href=\"", article.pageName, "\">", article.title, "</a>"});
   else
     WritePieces(page, {"<li>", article.title});
   WritePieces(page, {" <span class=\"author\">– ", article.author, "</span>"});
-  if (article.state == ArticleState::kMissing)
-    WritePieces(page, {" <span class=\"missing\">(brak pliku ", article.file_name, " na dysku)</span>"});
-  if (article.state == ArticleState::kUnreadable)
-    WritePieces(page,
-                {" <span class=\"missing\">(pliku ", article.file_name, " nie da się odczytać)</span>"});
+  if (article.state == ArticleState::Missing)
+    WritePieces(page, {" <span class=\"missing\">(brak pliku ", article.fileName, " na dysku)</span>"});
+  if (article.state == ArticleState::Unreadable)
+    WritePieces(page, {" <span class=\"missing\">(pliku ", article.fileName, " nie da się odczytać)</span>"});
   WritePieces(page, {"</li>\n"});
 }
 
@@ -50,7 +49,7 @@ void WriteSection(std::FILE* page, const ExportedSection& section) {
 void WriteLink(std::FILE* page, std::string_view rel, std::string_view label,
                const ExportedArticle* article) {
   if (article == nullptr) return;
-  WritePieces(page, {"<li><a rel=\"", rel, "\" href=\"", article->page_name, "\">", label, article->title,
+  WritePieces(page, {"<li><a rel=\"", rel, "\" href=\"", article->pageName, "\">", label, article->title,
                      "</a></li>\n"});
 }
 
@@ -82,7 +81,7 @@ void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& section
   for (const ExportedSection& section : sections) WriteSection(page, section);
   WritePieces(page,
               {"</div>\n<section aria-labelledby=\"kartolist\">\n<h2 id=\"kartolist\">Kartolist</h2>\n<p>"});
-  if (pager_text == ArticleState::kExported)
+  if (pager_text == ArticleState::Exported)
     WritePieces(page, {"<a href=\"", kPagerPageName, "\">", kPagerTextName, "</a>"});
   else
     WritePieces(page, {kPagerTextName, " <span class=\"missing\">(brak na dysku)</span>"});

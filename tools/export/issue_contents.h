@@ -12,18 +12,18 @@
 namespace exporter {
 
 enum class ArticleState : std::uint8_t {
-  kExported,
-  kMissing,     // no such file on the disk
-  kUnreadable,  // there, but it could not be read
+  Exported,
+  Missing,     // no such file on the disk
+  Unreadable,  // there, but it could not be read
 };
 
 struct ExportedArticle {
   int section = 0;
-  std::string file_name;  // on the disk and in the text edition: "10.txt"
-  std::string page_name;  // in the HTML edition: "10.html"
+  std::string fileName;  // on the disk and in the text edition: "10.txt"
+  std::string pageName;  // in the HTML edition: "10.html"
   std::string title;
   std::string author;
-  ArticleState state = ArticleState::kExported;
+  ArticleState state = ArticleState::Exported;
 };
 
 struct ExportedSection {

@@ -25,9 +25,9 @@ constexpr std::string_view kHtmlFolder = "html";
 
 // One text to export: where it comes from and where its two forms go.
 struct TextJob {
-  std::string disk_name;
-  std::string text_path;  // inside the output folder
-  std::string page_path;
+  std::string diskName;
+  std::string textPath;  // inside the output folder
+  std::string pagePath;
   bool scrambled = false;
   int fd = -1;
   long long size = 0;  // read no further: a file that grows is not followed
@@ -46,17 +46,17 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 
 // Finds and opens the disk file of a text; how that went.
 ArticleState OpenText(Export& run, TextJob& job) {
-  const DiskFile file = OpenDiskFile(run.disk, job.disk_name);
+  const DiskFile file = OpenDiskFile(run.disk, job.diskName);
   for (const std::string& skipped : file.skipped) run.report.warnings.push_back(skipped);
   job.fd = file.fd;
   job.size = file.size;
-  if (job.fd >= 0) return ArticleState::kExported;
+  if (job.fd >= 0) return ArticleState::Exported;
   if (!file.error.empty()) {
-    run.report.errors.push_back(job.disk_name + ": cannot open: " + file.error);
-    return ArticleState::kUnreadable;
+    run.report.errors.push_back(job.diskName + ": cannot open: " + file.error);
+    return ArticleState::Unreadable;
   }
-  run.report.warnings.push_back(job.disk_name + ": not on the disk; the index says so");
-  return ArticleState::kMissing;
+  run.report.warnings.push_back(job.diskName + ": not on the disk; the index says so");
+  return ArticleState::Missing;
 }
 
 // Streams the disk file into both forms. False when the disk file could not
@@ -83,32 +83,32 @@ bool CopyText(TextJob& job, std::FILE* text, std::FILE* page, DiskTextReading& r
 template <typename BeginPage, typename EndPage>
 ArticleState ExportText(Export& run, TextJob& job, BeginPage begin_page, EndPage end_page) {
   std::string error;
-  std::FILE* text = CreateOutputFile(run.out, job.text_path, error);
-  std::FILE* page = text == nullptr ? nullptr : CreateOutputFile(run.out, job.page_path, error);
+  std::FILE* text = CreateOutputFile(run.out, job.textPath, error);
+  std::FILE* page = text == nullptr ? nullptr : CreateOutputFile(run.out, job.pagePath, error);
   DiskTextReading reading;
   reading.scrambled = job.scrambled;
   bool complete = false;
   if (page != nullptr) {
     begin_page(page);
     complete = CopyText(job, text, page, reading);
-    if (!complete) error = job.disk_name + ": cannot read: " + std::strerror(errno);
+    if (!complete) error = job.diskName + ": cannot read: " + std::strerror(errno);
     end_page(page);
   }
   close(job.fd);
   const bool written =
       (text == nullptr || CloseOutputFile(text)) && (page == nullptr || CloseOutputFile(page));
-  if (!written && error.empty()) error = job.text_path + ": cannot write: " + std::strerror(errno);
+  if (!written && error.empty()) error = job.textPath + ": cannot write: " + std::strerror(errno);
   if (!complete || !written) {
     run.report.errors.push_back(error);
-    RemoveOutputFile(run.out, job.text_path);
-    RemoveOutputFile(run.out, job.page_path);
-    return ArticleState::kUnreadable;
+    RemoveOutputFile(run.out, job.textPath);
+    RemoveOutputFile(run.out, job.pagePath);
+    return ArticleState::Unreadable;
   }
-  for (std::string& warning : DepartureWarnings(job.disk_name, reading))
+  for (std::string& warning : DepartureWarnings(job.diskName, reading))
     run.report.warnings.push_back(warning);
-  ++run.report.texts_exported;
-  if (ConvertsBack(reading)) ++run.report.texts_converting_back;
-  return ArticleState::kExported;
+  ++run.report.textsExported;
+  if (ConvertsBack(reading)) ++run.report.textsConvertingBack;
+  return ArticleState::Exported;
 }
 
 bool MakeFolders(Export& run, const std::vector<ExportedSection>& sections) {
@@ -127,7 +127,7 @@ std::vector<const ExportedArticle*> PageSequence(const std::vector<ExportedSecti
   std::vector<const ExportedArticle*> sequence;
   for (const ExportedSection& section : sections)
     for (const ExportedArticle& article : section.articles)
-      if (article.state == ArticleState::kExported) sequence.push_back(&article);
+      if (article.state == ArticleState::Exported) sequence.push_back(&article);
   return sequence;
 }
 
@@ -135,8 +135,8 @@ void ExportArticles(Export& run, std::vector<ExportedSection>& sections) {
   std::vector<TextJob> jobs;
   for (ExportedSection& section : sections) {
     for (ExportedArticle& article : section.articles) {
-      TextJob job{article.file_name, InFolder(InFolder(kTextFolder, section.folder), article.file_name),
-                  InFolder(kHtmlFolder, article.page_name), section.hidden, -1};
+      TextJob job{article.fileName, InFolder(InFolder(kTextFolder, section.folder), article.fileName),
+                  InFolder(kHtmlFolder, article.pageName), section.hidden, -1};
       article.state = OpenText(run, job);
       jobs.push_back(job);
     }
@@ -147,10 +147,10 @@ void ExportArticles(Export& run, std::vector<ExportedSection>& sections) {
   for (ExportedSection& section : sections) {
     for (ExportedArticle& article : section.articles) {
       TextJob& text = jobs[job++];
-      if (article.state != ArticleState::kExported) continue;
+      if (article.state != ArticleState::Exported) continue;
       const TextPageLinks links{place > 0 ? sequence[place - 1] : nullptr,
                                 place + 1 < sequence.size() ? sequence[place + 1] : nullptr,
-                                MagazineAddress(run.options.reader_page, section, article)};
+                                MagazineAddress(run.options.readerPage, section, article)};
       ++place;
       article.state = ExportText(
           run, text, [&](std::FILE* page) { BeginArticlePage(page, section, article, links); },
@@ -163,7 +163,7 @@ ArticleState ExportPagerText(Export& run) {
   TextJob job{std::string(kPagerTextName), InFolder(kTextFolder, kPagerTextName),
               InFolder(kHtmlFolder, kPagerPageName), false, -1};
   const ArticleState state = OpenText(run, job);
-  if (state != ArticleState::kExported) return state;
+  if (state != ArticleState::Exported) return state;
   return ExportText(
       run, job, [](std::FILE* page) { BeginPagerTextPage(page); },
       [](std::FILE* page) { EndTextPage(page, {}); });
@@ -187,18 +187,18 @@ void WriteOutputFile(Export& run, const std::string& path, Write write) {
 bool ExportIssue(const ExportOptions& options, ExportReport& report) {
   Export run{options, report, {}, {}};
   // The folders as messages name them: a long or hostile name cut and escaped.
-  const std::string disk_folder = Shortened(options.disk_folder);
-  const std::string out_folder = Shortened(options.out_folder);
+  const std::string disk_folder = Shortened(options.diskFolder);
+  const std::string out_folder = Shortened(options.outFolder);
   std::string error;
-  if (!ReadDiskFolder(options.disk_folder, run.disk, error)) {
+  if (!ReadDiskFolder(options.diskFolder, run.disk, error)) {
     report.errors.push_back(disk_folder + ": cannot read the disk folder: " + error);
     return false;
   }
-  if (!OpenOutputFolder(options.out_folder, run.out, error)) {
+  if (!OpenOutputFolder(options.outFolder, run.out, error)) {
     report.errors.push_back(out_folder + ": " + error);
     return false;
   }
-  std::vector<ExportedSection> sections = IssueContents(options.hidden_section);
+  std::vector<ExportedSection> sections = IssueContents(options.hiddenSection);
   if (MakeFolders(run, sections)) {
     ExportArticles(run, sections);
     const ArticleState pager_text = ExportPagerText(run);
@@ -208,7 +208,7 @@ bool ExportIssue(const ExportOptions& options, ExportReport& report) {
                     [&](std::FILE* file) { WriteIndexPage(file, sections, pager_text); });
     WriteOutputFile(run, InFolder(kHtmlFolder, kStyleSheetName),
                     [](std::FILE* file) { WriteStyleSheet(file); });
-    if (report.texts_exported == 0)
+    if (report.textsExported == 0)
       report.errors.push_back(disk_folder + ": no text of the issue found; not a KWADRYNA disk folder");
   }
   const bool complete = report.errors.empty();

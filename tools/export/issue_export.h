@@ -10,17 +10,17 @@
 namespace exporter {
 
 struct ExportOptions {
-  std::string disk_folder;
-  std::string out_folder;
-  bool hidden_section = false;  // the access code was given and matched
-  std::string reader_page;      // the reader's web page, which each article links to; empty: none
+  std::string diskFolder;
+  std::string outFolder;
+  bool hiddenSection = false;  // the access code was given and matched
+  std::string readerPage;      // the reader's web page, which each article links to; empty: none
 };
 
 struct ExportReport {
   std::vector<std::string> warnings;  // the export went on
   std::vector<std::string> errors;    // something could not be exported
-  std::size_t texts_exported = 0;
-  std::size_t texts_converting_back = 0;  // of those, given back byte for byte by the converter
+  std::size_t textsExported = 0;
+  std::size_t textsConvertingBack = 0;  // of those, given back byte for byte by the converter
 };
 
 // True when everything there was to export is written (warnings aside).

@@ -57,12 +57,12 @@ constexpr std::string_view kHelp =
     "1 something could not be exported, 2 wrong usage, 3 wrong access code.\n";
 
 struct CommandLine {
-  std::optional<std::string> access_code;
-  bool code_from_input = false;
+  std::optional<std::string> accessCode;
+  bool codeFromInput = false;
   bool hidden = false;  // the same as --access-code -
-  std::string reader_page;
-  std::string disk_folder;
-  std::string out_folder;
+  std::string readerPage;
+  std::string diskFolder;
+  std::string outFolder;
 };
 
 // False on a command line that cannot be used.
@@ -76,7 +76,7 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
     else if (argument.starts_with("--access-code="))
       code = argument.substr(std::strlen("--access-code="));
     else if (argument == "--reader-page" && i + 1 < argc)
-      line.reader_page = argv[++i];
+      line.readerPage = argv[++i];
     else if (argument == "--hidden")
       line.hidden = true;
     else if (argument.starts_with("-") && argument != "-")
@@ -84,13 +84,13 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
     else
       folders.emplace_back(argument);
     if (code) {
-      line.code_from_input = *code == "-";
-      if (!line.code_from_input) line.access_code = std::string(*code);
+      line.codeFromInput = *code == "-";
+      if (!line.codeFromInput) line.accessCode = std::string(*code);
     }
   }
-  if (folders.size() != 2 || (line.hidden && (line.access_code || line.code_from_input))) return false;
-  line.disk_folder = folders[0];
-  line.out_folder = folders[1];
+  if (folders.size() != 2 || (line.hidden && (line.accessCode || line.codeFromInput))) return false;
+  line.diskFolder = folders[0];
+  line.outFolder = folders[1];
   return true;
 }
 
@@ -124,26 +124,26 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   // The setting only changes what the code is; it never stands for typing it.
-  if (line.hidden || line.code_from_input) {
+  if (line.hidden || line.codeFromInput) {
     std::string code;
     std::string error;
     if (!exporter::ReadAccessCode(code, error)) {
       Say(error);
       return kExitUsage;
     }
-    line.access_code = code;
+    line.accessCode = code;
   }
-  if (line.access_code && !issue::AccessCodeMatches(*line.access_code)) {
+  if (line.accessCode && !issue::AccessCodeMatches(*line.accessCode)) {
     Say("wrong access code; nothing exported");
     return kExitWrongCode;
   }
 
   exporter::ExportReport report;
   const bool done = exporter::ExportIssue(
-      {line.disk_folder, line.out_folder, line.access_code.has_value(), line.reader_page}, report);
+      {line.diskFolder, line.outFolder, line.accessCode.has_value(), line.readerPage}, report);
   for (const std::string& warning : report.warnings) Say("warning: " + warning);
   for (const std::string& error : report.errors) Say(error);
   if (!done) return kExitFailed;
-  SayWhereTheEditionIs(line.out_folder);
+  SayWhereTheEditionIs(line.outFolder);
   return 0;
 }

@@ -188,9 +188,9 @@ void RemoveEarlierExport(OutputFolder& out) {
   const auto kept = [](const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };
-  for (const std::string& file : out.earlier_files)
+  for (const std::string& file : out.earlierFiles)
     if (!kept(out.files, file)) RemoveEarlier(out.root, file, false);
-  std::vector<std::string> folders = out.earlier_folders;
+  std::vector<std::string> folders = out.earlierFolders;
   std::sort(folders.begin(), folders.end(), [](const std::string& a, const std::string& b) {
     return a.size() > b.size();  // inner folders first
   });
@@ -222,10 +222,10 @@ bool OpenOutputFolder(const std::string& path, OutputFolder& out, std::string& e
     CloseOutputFolder(out, false, ignored);
     return false;
   }
-  out.earlier_files = earlier.files;
-  out.earlier_folders = earlier.folders;
+  out.earlierFiles = earlier.files;
+  out.earlierFolders = earlier.folders;
   // The earlier export stays listed until this one has taken its place.
-  if (!WriteManifest(out, out.earlier_files, out.earlier_folders, error)) {
+  if (!WriteManifest(out, out.earlierFiles, out.earlierFolders, error)) {
     std::string ignored;
     CloseOutputFolder(out, false, ignored);
     return false;
@@ -309,12 +309,11 @@ bool CloseOutputFolder(OutputFolder& out, bool complete, std::string& error) {
     std::vector<std::string> folders = out.folders;
     std::reverse(folders.begin(), folders.end());
     for (const std::string& folder : folders)
-      if (std::find(out.earlier_folders.begin(), out.earlier_folders.end(), folder) ==
-          out.earlier_folders.end())
+      if (std::find(out.earlierFolders.begin(), out.earlierFolders.end(), folder) == out.earlierFolders.end())
         RemoveEarlier(out.root, folder, true);
     // Listed still: whatever of this export took its place before a failure.
-    std::vector<std::string> files = out.earlier_files;
-    std::vector<std::string> kept_folders = out.earlier_folders;
+    std::vector<std::string> files = out.earlierFiles;
+    std::vector<std::string> kept_folders = out.earlierFolders;
     const auto add_new = [](std::vector<std::string>& names, const std::vector<std::string>& more) {
       for (const std::string& name : more)
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);

@@ -20,8 +20,8 @@ struct OutputFolder {
   std::string path;
   int root = -1;  // the folder itself; everything inside is reached from it, never through a link
   std::FILE* manifest = nullptr;
-  std::vector<std::string> earlier_files;  // of the earlier export
-  std::vector<std::string> earlier_folders;
+  std::vector<std::string> earlierFiles;  // of the earlier export
+  std::vector<std::string> earlierFolders;
   std::vector<std::string> files;  // of this one, each written as ".NAME.XXXXXX" beside NAME
   std::vector<std::string> temporaries;
   std::vector<std::string> folders;

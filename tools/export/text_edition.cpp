@@ -12,11 +12,11 @@ void Write(std::FILE* index, std::string_view text) {
 
 std::string_view StateNote(ArticleState state) {
   switch (state) {
-    case ArticleState::kMissing:
+    case ArticleState::Missing:
       return "\tbrak na dysku";
-    case ArticleState::kUnreadable:
+    case ArticleState::Unreadable:
       return "\tnie da się odczytać";
-    case ArticleState::kExported:
+    case ArticleState::Exported:
       break;
   }
   return "";
@@ -32,7 +32,7 @@ void WriteTextIndex(std::FILE* index, const std::vector<ExportedSection>& sectio
   for (const ExportedSection& section : sections) {
     Write(index, "\n" + section.folder + "\n");
     for (const ExportedArticle& article : section.articles)
-      Write(index, article.file_name + "\t" + article.title + "\t" + article.author +
+      Write(index, article.fileName + "\t" + article.title + "\t" + article.author +
                        std::string(StateNote(article.state)) + "\n");
     if (!section.screen.empty()) Write(index, section.screen + "\n");
   }
