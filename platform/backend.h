@@ -14,12 +14,11 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // Called by the trace whenever it needs the time: milliseconds since the
-  // run began; virtual in headless runs.
-  virtual std::uint64_t NowMs() = 0;
-  // The same clock in microseconds, for the intro's retrace: the refresh it
-  // sees is the one the backend sleeps to.
+  // Microseconds since the run began, virtual in headless runs: the intro's
+  // retrace sees the refresh the backend sleeps to.
   virtual std::uint64_t NowUs() = 0;
+  // The same clock in milliseconds, for the trace.
+  std::uint64_t NowMs() { return NowUs() / 1000; }
 
   // Called by every key test and key read before it looks at the keyboard:
   // moves keys that arrived meanwhile into the keyboard buffer. False once
@@ -38,11 +37,8 @@ class Backend {
   // may have arrived.
   virtual void WaitForKey() = 0;
 
-  // Called by Delay: lets the time pass.
-  virtual void Delay(std::uint16_t delay_ms) = 0;
-
-  // Called when modelled drawing time is to pass: lets time_us pass as a
-  // delay does, showing the picture at the refreshes it spans.
+  // Called by Delay, and when modelled drawing time is to pass: lets time_us
+  // pass, showing the picture at the refreshes it spans.
   virtual void PassTime(std::uint64_t time_us) = 0;
 
   // Called when the intro finds the retrace bit clear: returns at the start of

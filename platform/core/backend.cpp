@@ -9,7 +9,6 @@ namespace {
 // RunProgram (as unit tests do) find a machine that does nothing.
 class NoRunBackend final : public Backend {
  public:
-  std::uint64_t NowMs() override { return 0; }
   std::uint64_t NowUs() override { return 0; }
   bool PollInput() override { return true; }
   void AfterEmptyKeyTest(bool, bool) override {}
@@ -17,7 +16,6 @@ class NoRunBackend final : public Backend {
     std::fputs("a key read outside a run would wait forever\n", stderr);
     std::abort();
   }
-  void Delay(std::uint16_t) override {}
   void PassTime(std::uint64_t) override {}
   void WaitForNextRefresh() override {}
   void Speaker(std::uint16_t) override {}

@@ -100,6 +100,6 @@ void NoSound() {
 
 void Delay(std::uint16_t delay_ms) {
   PayDrawingTime();
-  CurrentBackend().Delay(delay_ms);
+  CurrentBackend().PassTime(std::uint64_t{delay_ms} * 1000);
   EndRunIfSignalled();
 }

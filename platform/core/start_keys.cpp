@@ -9,7 +9,6 @@ class StartKeysBackend final : public Backend {
   StartKeysBackend(std::unique_ptr<Backend> shown, std::vector<ScriptStep> keys)
       : shown_(std::move(shown)), steps_(std::move(keys)) {}
 
-  std::uint64_t NowMs() override { return shown_->NowMs(); }
   std::uint64_t NowUs() override { return shown_->NowUs(); }
   bool PollInput() override { return shown_->PollInput(); }
 
@@ -23,9 +22,6 @@ class StartKeysBackend final : public Backend {
     TypeNextKeys();
   }
 
-  void Delay(std::uint16_t delay_ms) override {
-    if (!replaying_) shown_->Delay(delay_ms);
-  }
   void PassTime(std::uint64_t time_us) override {
     if (!replaying_) shown_->PassTime(time_us);
   }

@@ -16,7 +16,6 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend(const Settings& settings, std::vector<ScriptStep> script)
       : snap_dir_(settings.snapDir), script_(std::move(script)) {}
 
-  std::uint64_t NowMs() override { return now_ms_; }
   std::uint64_t NowUs() override { return now_ms_ * 1000; }
   bool PollInput() override { return true; }
 
@@ -33,8 +32,8 @@ class HeadlessBackend final : public Backend {
     TakeScriptSteps();
   }
 
-  void Delay(std::uint16_t delay_ms) override { now_ms_ += delay_ms; }
-  // Kept to the microsecond, counted in whole milliseconds.
+  // Kept to the microsecond, counted in whole milliseconds: a delay's whole
+  // milliseconds pass as they are.
   void PassTime(std::uint64_t time_us) override {
     passed_us_ += time_us;
     now_ms_ += passed_us_ / 1000;

@@ -51,7 +51,6 @@ class WebBackend final : public Backend {
     PageBegin(settings.scale, settings.sound);
   }
 
-  std::uint64_t NowMs() override { return NowUs() / 1000; }
   std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
 
   bool PollInput() override {
@@ -77,8 +76,6 @@ class WebBackend final : public Backend {
     if (TypeTapKey()) return;
     RestUntil(kNever);
   }
-
-  void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
 
   void PassTime(std::uint64_t time_us) override {
     const std::uint64_t until_us = ProgramUs() + time_us;

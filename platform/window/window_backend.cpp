@@ -52,7 +52,6 @@ class WindowBackend final : public Backend {
   WindowBackend(const WindowBackend&) = delete;
   WindowBackend& operator=(const WindowBackend&) = delete;
 
-  std::uint64_t NowMs() override { return NowUs() / 1000; }
   std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
   bool PollInput() override {
@@ -76,8 +75,6 @@ class WindowBackend final : public Backend {
     if (TypeTapKey()) return;
     WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
-
-  void Delay(std::uint16_t delay_ms) override { PassTime(std::uint64_t{delay_ms} * 1000); }
 
   void PassTime(std::uint64_t time_us) override {
     const std::uint64_t deadline_us = ProgramTimeUs() + time_us;

@@ -116,7 +116,7 @@ TEST(HeadlessRun, KeysComeOnlyAtIdlePointsAndGroupsTogether) {
 
 std::vector<std::uint64_t> g_refresh_times;
 void RefreshProgram() {
-  CurrentBackend().Delay(7);
+  CurrentBackend().PassTime(7000);
   for (int i = 0; i < 120; ++i) {
     CurrentBackend().WaitForNextRefresh();
     g_refresh_times.push_back(CurrentBackend().NowMs());
