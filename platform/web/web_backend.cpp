@@ -47,8 +47,14 @@ constexpr std::array<std::uint32_t, 16> kRgbaPalette = RgbaPalette();
 
 class WebBackend final : public Backend {
  public:
-  explicit WebBackend(const Settings& settings) : start_ms_(PageNowMs()), last_yield_ms_(start_ms_) {
+  explicit WebBackend(const Settings& settings) {
     PageBegin(settings.scale, settings.sound);
+    // The run's setting up and its first screen in tasks of their own: on a
+    // slow phone neither keeps the page from answering for long. The run's
+    // clock starts after.
+    Wait(PageNowMs(), false);
+    start_ms_ = PageNowMs();
+    last_yield_ms_ = start_ms_;
   }
 
   std::uint64_t NowMs() override { return NowUs() / 1000; }
@@ -190,8 +196,8 @@ class WebBackend final : public Backend {
     if (stale_ || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
   }
 
-  double start_ms_;
-  double last_yield_ms_;
+  double start_ms_ = 0;
+  double last_yield_ms_ = 0;
   std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
   ShownPicture shown_;                        // the picture last handed over
   std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
