@@ -105,7 +105,12 @@ class WebBackend final : public Backend {
     PageSpeaker(end_asked_ ? 0 : freq_hz, static_cast<double>(ProgramUs()) / 1000);
   }
 
-  void GraphicsMode(bool, const char*) override { stale_ = true; }
+  // Entering graphics mode, mostly at a program's start, gives the page a
+  // moment: the drawing of the first screen is a task of its own.
+  void GraphicsMode(bool on, const char*) override {
+    stale_ = true;
+    if (on) Wait(PageNowMs(), false);
+  }
 
   void ShowTextScreen(const TextScreen& screen) override { DrawTextPicture(screen, *text_picture_); }
 
