@@ -27,7 +27,10 @@ const kwadrynaView = (() => {
   const previous = new Uint32Array(WIDTH * HEIGHT);  // the picture smoothed last
   const changedRows = new Uint8Array(HEIGHT);
   let wiped = true;  // the canvas holds nothing of the picture
-  let fixedScale = 0;  // CSS pixels per picture pixel; 0: the largest that fits
+  // CSS pixels per picture pixel; 0: the largest that fits; null until the
+  // page's settings tell (page.js), the canvas unseen till then so that it
+  // is not shown at one size and then at another.
+  let fixedScale = null;
   let room = {width: WIDTH, height: HEIGHT};  // the stage in device pixels
   let pending = false;  // a picture was handed over and not shown yet
   let frame = 0;
@@ -67,6 +70,7 @@ const kwadrynaView = (() => {
   // The canvas holds the picture's device pixels, placed on whole device
   // pixels so the browser shows them as they are.
   function fit() {
+    if (fixedScale === null) return;
     const ratio = window.devicePixelRatio || 1;
     const ring = Math.ceil(RING_CSS_PX * ratio);
     const size = pictureSize(ratio, ring);
