@@ -2,11 +2,14 @@
 page loads, the time from loading the page to its first frame, from a key
 to the frame that answers it, and the CPU the browser's processes use while
 the reader's menu waits and while the intro's tab is hidden (against a blank
-hidden tab). Prints the figures and their goals; asserts none.
+hidden tab, in alternating rounds). Prints the figures and their goals;
+asserts none.
 
 Settings (set by ctest): KWADRYNA_WEB_SITE (the site folder),
 KWADRYNA_BENCH_REPORT (a file for the report too), KWADRYNA_IDLE_SECONDS
-(how long the menu waits, 20 unless told)."""
+(how long the menu waits, 20 unless told), KWADRYNA_HIDDEN_ROUNDS and
+KWADRYNA_HIDDEN_SECONDS (the hidden tabs' rounds and each one's length, 5
+and 10 unless told)."""
 
 import os
 import statistics
@@ -20,6 +23,8 @@ SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
 LOADS = 5
 KEYS = 10
 IDLE_S = float(os.environ.get('KWADRYNA_IDLE_SECONDS', '20'))
+HIDDEN_ROUNDS = int(os.environ.get('KWADRYNA_HIDDEN_ROUNDS', '5'))
+HIDDEN_S = float(os.environ.get('KWADRYNA_HIDDEN_SECONDS', '10'))
 
 BYTES_LOADED = ('return performance.getEntriesByType("navigation").concat('
                 'performance.getEntriesByType("resource")).reduce((n, e) => n + e.transferSize, 0)')
@@ -99,13 +104,13 @@ def cpu_seconds(pids):
     return seconds
 
 
-def browser_cpu_percent(driver):
-    """The CPU the browser's processes use over IDLE_S, as a share of one
+def browser_cpu_percent(driver, seconds):
+    """The CPU the browser's processes use over `seconds`, as a share of one
     core; a process that ends meanwhile is left out."""
     before = cpu_seconds(descendants(driver.service.process.pid))
-    time.sleep(IDLE_S)
+    time.sleep(seconds)
     after = cpu_seconds(before)
-    return 100 * sum(after[pid] - before[pid] for pid in after) / IDLE_S
+    return 100 * sum(after[pid] - before[pid] for pid in after) / seconds
 
 
 def open_kept(driver, url, page):
@@ -120,26 +125,42 @@ def idle_cpu_percent(driver, url):
     """The CPU of the browser's processes, as a share of one core, while the
     reader's menu waits for a key."""
     open_kept(driver, url, 'reader.html')
-    return browser_cpu_percent(driver)
+    return browser_cpu_percent(driver, IDLE_S)
+
+
+def hidden_tab_percent(driver, url, what):
+    """The CPU of the browser's processes, as a share of one core over
+    HIDDEN_S, while a tab (the intro's, or a blank one) is hidden behind a
+    blank one."""
+    if what == 'intro':
+        open_kept(driver, url, 'intro.html')
+    else:
+        driver.get('about:blank')
+    shown = driver.current_window_handle
+    driver.switch_to.new_window('tab')
+    time.sleep(1)
+    share = browser_cpu_percent(driver, HIDDEN_S)
+    driver.close()
+    driver.switch_to.window(shown)
+    return share
 
 
 def hidden_cpu_percent(driver, url):
-    """The CPU of the browser's processes, as a share of one core, while a
-    tab is hidden behind a blank one: for the intro's tab, and for a blank
-    tab, which is what a hidden page should cost."""
-    shares = {}
-    for what in ('intro', 'blank'):
-        if what == 'intro':
-            open_kept(driver, url, 'intro.html')
-        else:
-            driver.get('about:blank')
-        shown = driver.current_window_handle
-        driver.switch_to.new_window('tab')
-        time.sleep(1)
-        shares[what] = browser_cpu_percent(driver)
-        driver.close()
-        driver.switch_to.window(shown)
-    return shares['intro'], shares['blank']
+    """What a hidden intro tab costs beyond a blank hidden tab, which is
+    what a hidden page should cost: the two measured in HIDDEN_ROUNDS
+    alternating rounds, so that the machine's other work falls on both
+    alike. Each one's shares, and the difference in each round."""
+    shares = {'intro': [], 'blank': []}
+    for n in range(HIDDEN_ROUNDS):
+        for what in ('intro', 'blank') if n % 2 == 0 else ('blank', 'intro'):
+            shares[what].append(hidden_tab_percent(driver, url, what))
+    differences = [intro - blank for intro, blank in zip(shares['intro'], shares['blank'])]
+    return shares['intro'], shares['blank'], differences
+
+
+def spread(values):
+    """The median of values, with their lowest and highest."""
+    return f'{statistics.median(values):.2f} % ({min(values):.2f} to {max(values):.2f})'
 
 
 def main():
@@ -159,9 +180,12 @@ def main():
         percent = idle_cpu_percent(driver, url)
         lines.append(f'{"reader.html":15} CPU, menu waiting {percent:8.2f} % of a core over {IDLE_S:.0f} s '
                      '(goal: under 1%)')
-        intro, blank = hidden_cpu_percent(driver, url)
-        lines.append(f'{"intro.html":15} CPU, tab hidden   {intro:8.2f} % of a core over {IDLE_S:.0f} s '
-                     f'(a blank hidden tab: {blank:.2f} %; goal: within 0.5)')
+        intro, blank, differences = hidden_cpu_percent(driver, url)
+        rounds = f'{HIDDEN_ROUNDS} rounds of {HIDDEN_S:.0f} s'
+        lines.append(f'{"intro.html":15} CPU, tab hidden   {spread(intro)} of a core, median of {rounds}')
+        lines.append(f'{"about:blank":15} CPU, tab hidden   {spread(blank)} of a core, alternating with it')
+        lines.append(f'{"intro.html":15} CPU, hidden, beyond the blank tab {spread(differences)} of a core '
+                     '(median of the rounds\' differences; goal: within 0.5)')
     report = '\n'.join(lines) + '\n'
     print(report, end='')
     path = os.environ.get('KWADRYNA_BENCH_REPORT')

@@ -47,8 +47,14 @@ constexpr std::array<std::uint32_t, 16> kRgbaPalette = RgbaPalette();
 
 class WebBackend final : public Backend {
  public:
-  explicit WebBackend(const Settings& settings) : start_ms_(PageNowMs()), last_yield_ms_(start_ms_) {
+  explicit WebBackend(const Settings& settings) {
     PageBegin(settings.scale, settings.sound);
+    // The run's setting up and its first screen in tasks of their own: on a
+    // slow phone neither keeps the page from answering for long. The run's
+    // clock starts after.
+    Wait(PageNowMs(), false);
+    start_ms_ = PageNowMs();
+    last_yield_ms_ = start_ms_;
   }
 
   std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
@@ -96,7 +102,12 @@ class WebBackend final : public Backend {
     PageSpeaker(end_asked_ ? 0 : freq_hz, static_cast<double>(ProgramUs()) / 1000);
   }
 
-  void GraphicsMode(bool, const char*) override { stale_ = true; }
+  // Entering graphics mode, mostly at a program's start, gives the page a
+  // moment: the drawing of the first screen is a task of its own.
+  void GraphicsMode(bool on, const char*) override {
+    stale_ = true;
+    if (on) Wait(PageNowMs(), false);
+  }
 
   void ShowTextScreen(const TextScreen& screen) override { DrawTextPicture(screen, *text_picture_); }
 
@@ -187,8 +198,8 @@ class WebBackend final : public Backend {
     if (stale_ || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
   }
 
-  double start_ms_;
-  double last_yield_ms_;
+  double start_ms_ = 0;
+  double last_yield_ms_ = 0;
   std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
   ShownPicture shown_;                        // the picture last handed over
   std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();

@@ -94,6 +94,8 @@ class WebAppTest(unittest.TestCase):
                 self.assertEqual(self.driver.find_element('css selector', 'noscript p').text,
                                  'This page runs its program with JavaScript: allow JavaScript for this site '
                                  'and reload the page.')
+                # The loading line the page says from its first paint stays unseen: nothing loads.
+                self.assertFalse(self.driver.find_element('id', 'status').is_displayed())
         finally:
             self.driver.execute_cdp_cmd('Emulation.setScriptExecutionDisabled', {'value': False})
 

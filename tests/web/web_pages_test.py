@@ -360,10 +360,8 @@ class WebPagesTest(site_test.SiteTest):
                 box = self.driver.execute_script(
                     'const c = document.getElementById("screen").getBoundingClientRect();'
                     'const s = document.getElementById("stage").getBoundingClientRect();'
-                    'let shift = 0;'
-                    'for (const e of performance.getEntriesByType("layout-shift")) shift += e.value;'
                     'return {w: c.width, h: c.height, dx: (c.left + c.right) - (s.left + s.right),'
-                    ' dy: (c.top + c.bottom) - (s.top + s.bottom), shift,'
+                    ' dy: (c.top + c.bottom) - (s.top + s.bottom),'
                     ' inside: c.left >= 0 && c.top >= 0 && c.right <= innerWidth && c.bottom <= innerHeight,'
                     ' background: getComputedStyle(document.body).backgroundColor}')
                 self.assertTrue(box['inside'], box)
@@ -377,7 +375,13 @@ class WebPagesTest(site_test.SiteTest):
                 grid = 1 if device[2] % 1 == 0 else 4
                 self.assertLessEqual(abs(box['dx']), 2 * grid)
                 self.assertLessEqual(abs(box['dy']), 2 * grid)
-                self.assertEqual(box['shift'], 0, 'the picture moved after the first paint')
+                # The page's shifts since its first paint, which only an observer is told.
+                shift = self.driver.execute_async_script(
+                    'const done = arguments[0]; let shift = 0;'
+                    'new PerformanceObserver((list) => { for (const e of list.getEntries()) shift += e.value; })'
+                    '.observe({type: "layout-shift", buffered: true});'
+                    'setTimeout(() => done(shift), 100);')
+                self.assertEqual(shift, 0, 'the page moved after its first paint')
                 self.assertEqual(box['background'], 'rgb(0, 0, 0)')
                 shown = browser.blurred_pixels(self.driver)
                 self.assertEqual((shown['width'], shown['height']),

@@ -262,6 +262,8 @@ var Module = {
     if (document.body.dataset.disk === 'yes') FS.chdir('/disk');
     kwadrynaStatus.ready();
     kwadrynaOffline.keepSite();
-    kwadryna.run();
+    // In a task of its own, as the program's first screen is (web_backend.cpp):
+    // the runtime's start and the program's are each short.
+    setTimeout(kwadryna.run, 0);
   },
 };

@@ -14,16 +14,11 @@ const kwadrynaCode = (() => {
   }
 
   // The field: a password input and its button, on the reader's page only,
-  // shown by a button of the bar so that the bar keeps its size.
+  // shown by a button of the bar (the page's own, there from the first
+  // paint) so that the bar keeps its size.
   function makeField() {
     const bar = document.getElementById('bar');
-    const toggle = document.createElement('button');
-    toggle.type = 'button';
-    toggle.id = 'code-toggle';
-    toggle.textContent = 'code';
-    toggle.title = 'give the access code (kept out of the address)';
-    toggle.setAttribute('aria-controls', 'code');
-    toggle.setAttribute('aria-expanded', 'false');
+    const toggle = document.getElementById('code-toggle');
     const form = document.createElement('form');
     form.id = 'code';
     form.hidden = true;
@@ -62,7 +57,7 @@ const kwadrynaCode = (() => {
       kwadryna.startAgain(args(code));
       kwadrynaView.focus();
     });
-    bar.append(toggle, form);
+    bar.append(form);
   }
   if (document.body.dataset.program === 'reader') makeField();
 

@@ -52,26 +52,25 @@ const kwadrynaSmooth = (() => {
     return out;
   }
 
-  // Fills `out` (width × height pixels, as 32-bit RGBA) from the 640×480
-  // `picture` (the same); with `changed` (a flag for each picture row), only
-  // the output rows that show a changed row. The output rows drawn, first
-  // and last (none when the first is past the last).
-  function smooth(picture, out, width, height, changed = null) {
+  // Fills output rows from to to - 1 of `out` (width × height pixels, as
+  // 32-bit RGBA) from the 640×480 `picture` (the same); with `changed` (a
+  // flag for each picture row), only those that show a changed row. The
+  // output rows drawn, first and last (none when the first is past the last).
+  function smooth(picture, out, width, height, from, to, changed = null) {
     const scale = Math.max(Math.ceil(width / 640), 1);
-    const sized = size.width === width && size.height === height;
-    if (!sized) {
+    if (size.width !== width || size.height !== height) {
       size = {width, height};
       columns = axisBlends(width, 640, scale);
       lines = axisBlends(height, 480, scale);
       wide = [new Uint32Array(width), new Uint32Array(width)];
     }
     wideRow = [-1, -1];
-    let first = height;
-    let last = -1;
-    for (let y = 0; y < height; y++) {
+    let first = to;
+    let last = from - 1;
+    for (let y = from; y < to; y++) {
       const row = lines.first[y];
       const next = lines.second[y];
-      if (sized && changed !== null && !changed[row] && !changed[next]) continue;
+      if (changed !== null && !changed[row] && !changed[next]) continue;
       first = Math.min(first, y);
       last = y;
       const top = widened(picture, row, width);

@@ -1,8 +1,8 @@
 // The page's picture: the program's 640×480 picture shown in the canvas at
 // the largest 4:3 size the stage holds, sharp the window's way (whole scales
-// as squares, any other size smoothed by page_smooth.js), shown at the next
-// animation frame after the program hands it over; full screen and
-// screenshots.
+// as squares, any other size smoothed by page_smooth.js, at first enlarged
+// plainly and smoothed over the next frames), shown at the next animation
+// frame after the program hands it over; full screen and screenshots.
 'use strict';
 
 const kwadrynaView = (() => {
@@ -20,10 +20,17 @@ const kwadrynaView = (() => {
   const image = pictureContext.createImageData(WIDTH, HEIGHT);
   const pixels = new Uint32Array(image.data.buffer);
   let smoothed = null;  // the picture at a size between whole scales
+  let smoothedRows = 0;  // its first rows that hold the picture last shown, smoothed
+  let smoothingFrame = 0;  // the animation frame that smooths the rows below them
+  const SMOOTHING_MS_A_FRAME = 3;
+  const SMOOTHED_ROWS_AT_ONCE = 16;
   const previous = new Uint32Array(WIDTH * HEIGHT);  // the picture smoothed last
   const changedRows = new Uint8Array(HEIGHT);
   let wiped = true;  // the canvas holds nothing of the picture
-  let fixedScale = 0;  // CSS pixels per picture pixel; 0: the largest that fits
+  // CSS pixels per picture pixel; 0: the largest that fits; null until the
+  // page's settings tell (page.js), the canvas unseen till then so that it
+  // is not shown at one size and then at another.
+  let fixedScale = null;
   let room = {width: WIDTH, height: HEIGHT};  // the stage in device pixels
   let pending = false;  // a picture was handed over and not shown yet
   let frame = 0;
@@ -63,6 +70,7 @@ const kwadrynaView = (() => {
   // The canvas holds the picture's device pixels, placed on whole device
   // pixels so the browser shows them as they are.
   function fit() {
+    if (fixedScale === null) return;
     const ratio = window.devicePixelRatio || 1;
     const ring = Math.ceil(RING_CSS_PX * ratio);
     const size = pictureSize(ratio, ring);
@@ -83,19 +91,9 @@ const kwadrynaView = (() => {
     if (changed && shown.frames > 0) present();
   }
 
-  function present() {
-    const {width, height} = canvas;
-    if (width % WIDTH === 0) {
-      context.imageSmoothingEnabled = false;
-      context.drawImage(picture, 0, 0, width, height);
-      return;
-    }
-    let changed = changedRows;
-    if (smoothed === null || smoothed.width !== width || smoothed.height !== height) {
-      smoothed = context.createImageData(width, height);
-      changed = null;
-    }
-    // Only the rows that changed since: a key moving a highlight costs little.
+  // Whether each picture row differs from the picture smoothed last, which
+  // it becomes.
+  function markChangedRows() {
     for (let row = 0; row < HEIGHT; row++) {
       const start = row * WIDTH;
       let same = true;
@@ -103,11 +101,60 @@ const kwadrynaView = (() => {
       changedRows[row] = same ? 0 : 1;
     }
     previous.set(pixels);
-    const rows = kwadrynaSmooth.smooth(pixels, new Uint32Array(smoothed.data.buffer), width, height, changed);
-    if (changed === null || wiped) context.putImageData(smoothed, 0, 0);
-    else if (rows.first <= rows.last)
-      context.putImageData(smoothed, 0, 0, 0, rows.first, width, rows.last - rows.first + 1);
+  }
+
+  const smoothing = () => canvas.width % WIDTH !== 0 && smoothed !== null &&
+                          smoothed.width === canvas.width && smoothed.height === canvas.height;
+
+  // The rows below those smoothed so far enlarged plainly, pixels as squares
+  // of uneven sizes: sharp at once, smoothed over the next frames.
+  function enlargeRest() {
+    const {width, height} = canvas;
+    const sourceTop = smoothedRows * HEIGHT / height;
+    context.imageSmoothingEnabled = false;
+    context.drawImage(picture, 0, sourceTop, WIDTH, HEIGHT - sourceTop, 0, smoothedRows, width, height - smoothedRows);
+    if (smoothingFrame === 0) smoothingFrame = requestAnimationFrame(smoothMore);
+  }
+
+  // Smooths the next rows, a few milliseconds' worth a frame, so that no
+  // frame waits long for a whole picture's smoothing.
+  function smoothMore() {
+    smoothingFrame = 0;
+    if (!smoothing()) return;
+    const {width, height} = canvas;
+    const out = new Uint32Array(smoothed.data.buffer);
+    const from = smoothedRows;
+    const end = performance.now() + SMOOTHING_MS_A_FRAME;
+    while (smoothedRows < height && performance.now() < end) {
+      const to = Math.min(height, smoothedRows + SMOOTHED_ROWS_AT_ONCE);
+      kwadrynaSmooth.smooth(previous, out, width, height, smoothedRows, to);
+      smoothedRows = to;
+    }
+    context.putImageData(smoothed, 0, 0, 0, from, width, smoothedRows - from);
+    if (smoothedRows < height) smoothingFrame = requestAnimationFrame(smoothMore);
+  }
+
+  function present() {
+    const {width, height} = canvas;
+    if (width % WIDTH === 0) {
+      context.imageSmoothingEnabled = false;
+      context.drawImage(picture, 0, 0, width, height);
+      return;
+    }
+    if (smoothed === null || smoothed.width !== width || smoothed.height !== height) {
+      smoothed = context.createImageData(width, height);
+      smoothedRows = 0;
+    }
+    if (wiped) smoothedRows = 0;
     wiped = false;
+    markChangedRows();
+    // The rows smoothed already only where they changed: a key moving a
+    // highlight costs little.
+    const rows = kwadrynaSmooth.smooth(previous, new Uint32Array(smoothed.data.buffer), width, height, 0,
+                                       smoothedRows, changedRows);
+    if (rows.first <= rows.last)
+      context.putImageData(smoothed, 0, 0, 0, rows.first, width, rows.last - rows.first + 1);
+    if (smoothedRows < height) enlargeRest();
   }
 
   function draw() {
@@ -174,7 +221,7 @@ const kwadrynaView = (() => {
     shown,
     picture,
     setScale(scale) { fixedScale = scale; fit(); },
-    get framePending() { return pending; },
+    get framePending() { return pending || smoothingFrame !== 0; },
     focus() { canvas.focus(); },
   };
 })();
