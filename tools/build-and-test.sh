@@ -31,6 +31,8 @@ ctest --preset asan -j "$jobs"
 
 echo "== the site: built to WebAssembly, tested and measured in headless Chromium"
 KWADRYNA_NATIVE_BUILD=build-ci KWADRYNA_JOBS=$jobs tools/build-web.sh --test
+# The web backend is compiled only there.
+tools/check-names.sh build-web platform/web
 
 # ---------------------------------------------------------------------------
 # Fuzzing: every libFuzzer target, built with clang, for a minute each, three

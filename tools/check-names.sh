@@ -22,9 +22,18 @@ if ! command -v run-clang-tidy >/dev/null; then
   exit 2
 fi
 pattern="$PWD/($(IFS='|'; echo "${folders[*]}"))/"
+# A web build's sources are read as its compiler reads them: its target, its
+# system root and its definitions.
+extra=()
+if grep -q '"command": "[^ ]*em++' "$build/compile_commands.json"; then
+  extra=(-extra-arg=--target=wasm32-unknown-emscripten)
+  for flag in $(em++ --cflags 2>/dev/null); do
+    case $flag in -D* | --sysroot=* | -isystem*) extra+=("-extra-arg=$flag") ;; esac
+  done
+fi
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$pattern" >"$log" 2>&1; then
+if ! run-clang-tidy -p "$build" -quiet -j "$(nproc)" "${extra[@]}" "$pattern" >"$log" 2>&1; then
   # Each finding once (a header's comes from every source that includes it).
   sed 's/\x1b\[[0-9;]*m//g' "$log" | grep 'readability-identifier-naming' | sort -u || cat "$log"
   exit 1
