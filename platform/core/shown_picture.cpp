@@ -12,7 +12,13 @@ bool ScreenChangedSinceShown(const ShownPicture& shown) {
 }
 
 ScreenRows TakeAsShown(ShownPicture& shown, const Framebuffer& picture, bool whole) {
-  const ScreenRows rows = whole ? ScreenRows{0, kScreenHeight - 1} : ChangedScreenRows();
+  if (whole) {
+    *shown.pixels = picture;
+    shown.changedColumns.fill(SourceColumns{});
+    ForgetScreenChanges();
+    return {0, kScreenHeight - 1};
+  }
+  const ScreenRows rows = ChangedScreenRows();
   // Only the rows that changed need copying, and of them only the columns
   // that changed need drawing anew.
   for (int y = rows.first; y <= rows.last; ++y) {

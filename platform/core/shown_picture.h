@@ -30,9 +30,9 @@ bool ScreenMarkedSinceShown();
 bool ScreenChangedSinceShown(const ShownPicture& shown);
 
 // `picture` (the screen, or a text picture) is shown now: its rows marked
-// since, or all of them when `whole`, are taken as shown, each with the
-// columns that changed, and the screen's marks are forgotten. Returns the
-// rows taken.
+// since are taken as shown, each with the columns that changed, or, when
+// `whole`, all of it with every column; the screen's marks are forgotten.
+// Returns the rows taken.
 ScreenRows TakeAsShown(ShownPicture& shown, const Framebuffer& picture, bool whole);
 
 // The columns where two picture rows differ, whole groups of eight; none when
