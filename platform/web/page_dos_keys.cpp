@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
       "'use strict';\n\n"
       "const kwadrynaDosKeys = Object.freeze({\n",
       file);
-  std::fprintf(file, "  DOS_KEY: %d,\n", kPageDosKey);
   for (const NamedDosKey& named : kNamedDosKeys)
     std::fprintf(file, "  %.*s: %d,\n", static_cast<int>(named.name.size()), named.name.data(),
                  PageKeyCode(named.key));

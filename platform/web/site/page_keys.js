@@ -8,7 +8,6 @@ const kwadrynaKeys = (() => {
   // (page_dos_keys.js, made at build time); a character as its Unicode code
   // point.
   const dos = kwadrynaDosKeys;
-  const DOS_KEY = dos.DOS_KEY;
 
   // The browser's names of the DOS keys. The numeric keypad with Num Lock
   // off arrives here by these names too.
@@ -61,5 +60,5 @@ const kwadrynaKeys = (() => {
     return key in NAMED ? NAMED[key] : key.codePointAt(0);
   }
 
-  return {meaning, code, DOS_KEY};
+  return {meaning, code};
 })();

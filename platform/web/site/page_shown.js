@@ -52,5 +52,5 @@ const kwadrynaShown = (() => {
   }
 
   document.addEventListener('visibilitychange', release);
-  return {mustWait, untilShown, play, get played() { return played; }};
+  return {mustWait, untilShown, play};
 })();

@@ -109,10 +109,8 @@ const kwadrynaStatus = (() => {
   else showProgress();
 
   return {
-    fail,
     // The program runs: the picture takes the line's place.
     ready() { if (failure === null) line.hidden = true; },
-    get failure() { return failure; },
     // Emscripten's hooks for the program's module.
     moduleHooks: {
       instantiateWasm(imports, receive) {

@@ -5,7 +5,7 @@
 // for a screen reader's cursor; a polite live region says briefly what
 // changed once the screen has settled; Ctrl+C with nothing selected on the
 // page copies them. "link to this screen" copies a link that replays the
-// run's keys (page_start.js reads it), never the access code.
+// run's keys (page.js reads it), never the access code.
 'use strict';
 
 const kwadrynaWords = (() => {
@@ -92,5 +92,5 @@ const kwadrynaWords = (() => {
     kwadrynaView.focus();
   });
 
-  return {show, announcement, link, get text() { return text; }};
+  return {show};
 })();
