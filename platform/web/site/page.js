@@ -4,12 +4,14 @@
 //   program.html?scale=2&sound=0      KWADRYNA_SCALE, KWADRYNA_SOUND
 //   reader.html#code=…                the reader's first parameter; taken off
 //                                     the address at once, never shown
+//   program.html#keys=2%20Down        KWADRYNA_START, the keys a link replays
 'use strict';
 
 const kwadryna = (() => {
   const program = document.body.dataset.program;
   const QUEUE_LIMIT = 4096;
   const TYPED_LIMIT = 1000;
+  const MOST_START_KEY_CHARACTERS = 1000;  // far more than 64 key names; the program checks the rest
   const queue = [];  // keys typed, not yet taken by the program
   const pointers = [];  // pointer events on the picture, not yet taken (page_pointer.js)
   let wake = null;   // ends the program's wait when a key comes
@@ -45,6 +47,11 @@ const kwadryna = (() => {
     // not kept in the history either. A code in the query is not used.
     const fragment = new URLSearchParams(location.hash.slice(1));
     const code = fragment.get('code');
+    // Start keys, as in reader.html#keys=2%20Down%20Down%20Enter: key tokens
+    // only, at most 64, replayed at once and silent; the program checks them
+    // and says on the console what it will not replay.
+    const keys = fragment.get('keys');
+    if (keys !== null && keys.length <= MOST_START_KEY_CHARACTERS) env.KWADRYNA_START = keys;
     const codeInQuery = query.has('code');
     if (codeInQuery) {
       query.delete('code');
@@ -257,7 +264,7 @@ var Module = {
   ...kwadrynaStatus.moduleHooks,
   print: (text) => console.log(text),
   printErr: (text) => { console.error(text); kwadryna.errors.push(text); },
-  preRun: [() => { Object.assign(ENV, kwadryna.env, kwadrynaStart.env); }],
+  preRun: [() => { Object.assign(ENV, kwadryna.env); }],
   onRuntimeInitialized: () => {
     if (document.body.dataset.disk === 'yes') FS.chdir('/disk');
     kwadrynaStatus.ready();
