@@ -16,7 +16,10 @@ class ScreenWordsTest : public GraphTest {
     ForgetPointerAreas();
     SetTextJustify(kLeftText, kTopText);
   }
-  void TearDown() override { ForgetPointerAreas(); }
+  void TearDown() override {
+    ForgetPointerAreas();
+    GraphTest::TearDown();
+  }
 };
 
 TEST_F(ScreenWordsTest, TextsComeTopToBottomAndLeftToRightInUtf8) {
