@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/snapshot_files.h"
 #include "tests/support/test_disks.h"
 #include "tools/export/issue_export.h"
 
@@ -21,12 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kReaderPage = "../reader.html";
-
-std::string Read(const fs::path& path) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(path, std::ios::binary).rdbuf();
-  return bytes.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -81,7 +75,7 @@ class MagazineLinksTest : public testing::Test {
     options.workDir = disk_;
     const HeadlessRun run = RunHeadless(RunReader, "reader", options);
     EXPECT_EQ(run.exitCode, 0) << keys;
-    const std::vector<std::string> words = Lines(Read(run.SnapPath("there.txt")));
+    const std::vector<std::string> words = ReadTextLines(run.SnapPath("there.txt"));
     fs::remove_all(run.outDir);
     return words;
   }
@@ -100,7 +94,7 @@ TEST_F(MagazineLinksTest, EachArticlesLinkOpensItsFirstPageAndNoneTheHiddenSecti
   ASSERT_FALSE(pages.empty());
   for (const fs::path& path : pages) {
     SCOPED_TRACE(path.filename().string());
-    const std::string page = Read(path);
+    const std::string page = ReadWholeFile(path);
     const std::string keys =
         std::regex_replace(Found(page, link_start + "([^\"]*)\""), std::regex("%20"), " ");
     const bool hidden = path.filename().string().starts_with("6");

@@ -11,8 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -50,17 +48,6 @@ struct EndCase {
 
 class EndSignalTest : public testing::TestWithParam<EndCase> {};
 
-bool HoldsATemporary(const fs::path& dir) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().starts_with(".")) return true;
-  return false;
-}
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST_P(EndSignalTest, FinishesTheOutputsOrLeavesNoTemporary) {
   const EndCase& c = GetParam();
   const fs::path dir = MakeTempFolder("kw-signals");
@@ -88,10 +75,10 @@ TEST_P(EndSignalTest, FinishesTheOutputsOrLeavesNoTemporary) {
   EXPECT_EQ(WTERMSIG(status), c.signalNumber);
   EXPECT_FALSE(HoldsATemporary(dir));
   if (c.waits) {
-    const std::string trace = ReadAll(dir / "trace");
+    const std::string trace = ReadWholeFile(dir / "trace");
     EXPECT_THAT(trace, HasSubstr(std::string(" signal ") + c.signalName + "\n"));
     EXPECT_THAT(trace, EndsWith(" exit " + std::to_string(128 + c.signalNumber) + "\n"));
-    EXPECT_THAT(ReadAll(dir / "final"), HasSubstr("working"));
+    EXPECT_THAT(ReadWholeFile(dir / "final"), HasSubstr("working"));
   }
   fs::remove_all(dir);
 }

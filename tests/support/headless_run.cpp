@@ -58,6 +58,17 @@ std::string MakeTempFolder(const std::string& prefix) {
   return pattern;
 }
 
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool HoldsATemporary(const std::string& folder) {
+  for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(".")) return true;
+  return false;
+}
+
 HeadlessRun RunHeadless(ProgramFunction program, const std::string& name, const HeadlessOptions& options) {
   HeadlessRun run;
   run.outDir = options.outDir.empty() ? MakeTempFolder("kw-run") : options.outDir;

@@ -64,3 +64,10 @@ std::vector<unsigned long> TraceTimesMs(const HeadlessRun& run);
 
 // A fresh empty folder under the temporary folder.
 std::string MakeTempFolder(const std::string& prefix);
+
+// A file's bytes; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
+// Whether `folder` holds a file whose name starts with a dot: an output
+// still under its temporary name.
+bool HoldsATemporary(const std::string& folder);

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "tests/support/headless_run.h"
+#include "tests/support/test_disks.h"
 #include "tests/window/own_x_server.h"
 
 namespace {
@@ -22,9 +23,7 @@ namespace fs = std::filesystem;
 TEST(LongRead, TheWindowClosesWhileAHugeFileIsRead) {
   OwnXServer server = StartOwnXServer();
   ASSERT_FALSE(server.display.empty()) << "Xvfb did not start";
-  const fs::path dir = MakeTempFolder("kw-long-read");
-  for (const char* name : {"egavga.bgi", "trip.chr", "litt.chr"})
-    fs::copy_file(fs::path(KW_DISK_DIR) / name, dir / name);
+  const fs::path dir = MakeResourceDisk("kw-long-read");
   { std::ofstream(dir / "huge.txt").put(0); }
   fs::resize_file(dir / "huge.txt", 100ull << 30);  // sparse: nothing on the disk
   const pid_t run = fork();

@@ -79,9 +79,7 @@ TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
   long wrong = -1;
   bool answered_enter = false;
   std::thread watcher([&] {
-    for (auto give_up = std::chrono::steady_clock::now() + 20s;
-         wrong != 0 && std::chrono::steady_clock::now() < give_up; std::this_thread::sleep_for(50ms))
-      wrong = WrongPixels(ReadWindowBack(display, "Kartolist"), *expected);
+    wrong = WaitToShow("Kartolist", *expected);
     // Keys as a user's come, through the display: the window's own F12 for
     // the screen as shown, then Enter for the program.
     const unsigned long window = XWindowTitled("Kartolist");

@@ -11,8 +11,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -28,17 +26,6 @@ namespace fs = std::filesystem;
 using testing::EndsWith;
 
 constexpr const char* kTitle = "kw-x-fault";
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-bool HoldsATemporary(const fs::path& dir) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir))
-    if (entry.path().filename().string().starts_with(".")) return true;
-  return false;
-}
 
 enum class Fault { WindowDestroyed, ServerKilled };
 
@@ -73,7 +60,7 @@ TEST_P(XFaultTest, EndsWithTheTraceCompleteAndNoTemporary) {
   ASSERT_TRUE(WIFEXITED(status)) << status;
   const int expected = GetParam() == Fault::WindowDestroyed ? 0 : 1;
   EXPECT_EQ(WEXITSTATUS(status), expected);
-  EXPECT_THAT(ReadAll(dir / "trace"), EndsWith(" exit " + std::to_string(expected) + "\n"));
+  EXPECT_THAT(ReadWholeFile(dir / "trace"), EndsWith(" exit " + std::to_string(expected) + "\n"));
   EXPECT_FALSE(HoldsATemporary(dir));
   StopOwnXServer(server);
   fs::remove_all(dir);
