@@ -15,6 +15,7 @@ const kwadrynaWords = (() => {
   const live = document.getElementById('announce');
   const NO_LINK = 'no link to this screen: it took more keys than a link holds, or keys a link cannot name';
   let text = '';
+  let textLines = [];  // those of `text` that hold anything
   let linkKeys = '';
   let said = [];
   let timer = 0;
@@ -49,9 +50,8 @@ const kwadrynaWords = (() => {
   }
 
   function announce() {
-    const lines = text.split('\n').filter((l) => l !== '');
-    const words = announcement(said, lines);
-    said = lines;
+    const words = announcement(said, textLines);
+    said = textLines;
     if (words !== '') live.textContent = words;
   }
 
@@ -59,8 +59,8 @@ const kwadrynaWords = (() => {
     linkKeys = keys;
     if (utf8 === text) return;
     text = utf8;
-    const lines = text.split('\n').filter((l) => l !== '');
-    region.replaceChildren(...lines.map((line) => {
+    textLines = text.split('\n').filter((l) => l !== '');
+    region.replaceChildren(...textLines.map((line) => {
       const p = document.createElement('p');
       p.textContent = line.startsWith('> ') ? `${line.slice(2)} (selected)` : line;
       return p;
