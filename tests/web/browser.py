@@ -116,7 +116,19 @@ def wait_for(driver, script, timeout_s=20, what='the page'):
     raise TimeoutError(f'{what}: still not true after {timeout_s} s: {script}')
 
 
-SETTLED = 'return typeof kwadryna === "object" && kwadryna.settled && !kwadryna.framePending && kwadryna.frames > 0'
+def errors_logged(driver):
+    """The console's errors since the browser's log was last read."""
+    return [entry['message'] for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
+
+
+_SETTLED = 'typeof kwadryna === "object" && kwadryna.settled && !kwadryna.framePending && kwadryna.frames > 0'
+SETTLED = 'return ' + _SETTLED
+
+
+def settled_in_run(run):
+    """The page's program settled in its `run`th run: started again on the
+    open page (a new code, a file opened) as often as that."""
+    return f'return kwadryna.runs === {run} && ' + _SETTLED
 
 
 def open_page(driver, url):

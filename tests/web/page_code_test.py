@@ -44,7 +44,7 @@ class PageCodeTest(site_test.SiteTest):
                 browser.open_page(self.driver, f'{self.url}/{start}')
                 if start == 'reader.html':
                     self.driver.execute_script(f'location.hash = "#code={given}"')
-                    browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+                    browser.wait_for(self.driver, browser.settled_in_run(2))
                 self.assertShowsStart((ACCESS_CODE + 'xyz',), what)
                 self.assertTrue(any(NUL_REFUSED in line for line in self.console()), what)
 
@@ -71,7 +71,7 @@ class PageCodeTest(site_test.SiteTest):
                     browser.touch_element(self.driver, self.driver.find_element('css selector', '#code button'))
                 else:
                     field.send_keys(ACCESS_CODE + Keys.ENTER)
-                browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:], what=what)
+                browser.wait_for(self.driver, browser.settled_in_run(2), what=what)
                 self.assertShowsStart((ACCESS_CODE,), what)
                 self.assertEqual(browser.speaker_tones(self.driver), UNLOCKED_TONES)
                 self.assertEqual(self.driver.execute_script('return [document.getElementById("code").hidden,'

@@ -46,9 +46,6 @@ class SiteEditionTest(site_test.SiteTest):
         else:
             browser.wait_for(self.driver, 'return document.readyState === "complete"', what=page)
 
-    def errors_logged(self):
-        return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
-
     def test_every_page_loads_all_its_files_under_the_strict_policy(self):
         pages = ['index.html', *PROGRAM_PAGES, *edition_pages()]
         self.assertIn(f'{EDITION}/index.html', pages)
@@ -62,7 +59,7 @@ class SiteEditionTest(site_test.SiteTest):
                 with open(os.path.join(SITE, page), encoding='utf-8') as f:
                     self.assertNotIn(' style=', f.read())
                 # A favicon's 404 or a refused style would be said here.
-                self.assertEqual(self.errors_logged(), [])
+                self.assertEqual(browser.errors_logged(self.driver), [])
 
     def test_the_editions_pages_fit_a_phone(self):
         browser.emulate(self.driver, *PHONE, ratio=3, touch=True)

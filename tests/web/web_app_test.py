@@ -56,14 +56,12 @@ class WebAppTest(unittest.TestCase):
     def setUp(self):
         self.driver.get_log('browser')  # what earlier tests left
 
-    def errors_logged(self):
-        return [entry['message'] for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
-
     def assertSays(self, sentence, what):
         said = browser.wait_for(self.driver, 'const s = document.getElementById("status");'
                                 'return s.classList.contains("failed") && s.textContent', what=what)
         self.assertEqual(said, sentence, what)
-        self.assertTrue(any(sentence in message for message in self.errors_logged()), f'{what}: not in the console')
+        self.assertTrue(any(sentence in message for message in browser.errors_logged(self.driver)),
+                        f'{what}: not in the console')
 
     def test_each_failure_says_what_happened_and_what_to_do(self):
         wasm, data, code = file_named('reader.*.wasm'), file_named('disk.*.data'), file_named('reader.*.js')
@@ -114,10 +112,10 @@ class WebAppTest(unittest.TestCase):
                     said = browser.wait_for(self.driver, 'return kwadryna.ended && '
                                             'document.getElementById("ended").textContent', what=what)
                     self.assertEqual(said, line)
-                    self.assertTrue(any(line in message for message in self.errors_logged()), what)
+                    self.assertTrue(any(line in message for message in browser.errors_logged(self.driver)), what)
                     self.driver.execute_script(f'{name} = window.kwKept')
                     self.driver.find_element('css selector', 'body').send_keys('x')
-                    browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:], what=what)
+                    browser.wait_for(self.driver, browser.settled_in_run(2), what=what)
 
     def test_a_slow_load_says_how_much_is_still_to_come(self):
         network(self.driver, latency_ms=50, bytes_per_s=200_000)
@@ -190,7 +188,7 @@ class WebAppTest(unittest.TestCase):
                     self.assertEqual(self.driver.execute_cdp_cmd('Page.getInstallabilityErrors', {}),
                                      {'installabilityErrors': []})
                     # No refused script or style, no missing file (a favicon's 404 among them).
-                    self.assertEqual(self.errors_logged(), [])
+                    self.assertEqual(browser.errors_logged(self.driver), [])
 
     def test_a_phone_shows_every_page_under_the_strict_policy(self):
         # The touch screen's own scripts (the key bar, the pointer) under the policy too.
@@ -209,7 +207,7 @@ class WebAppTest(unittest.TestCase):
                             self.driver.get(f'{url}/{page}')
                         # No sideways scrolling.
                         self.assertEqual(self.driver.execute_script('return document.documentElement.scrollWidth'), 390)
-                        self.assertEqual(self.errors_logged(), [])
+                        self.assertEqual(browser.errors_logged(self.driver), [])
         finally:
             browser.stop_emulating(self.driver)
 

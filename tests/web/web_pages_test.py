@@ -117,7 +117,7 @@ class WebPagesTest(site_test.SiteTest):
         browser.wait_for(self.driver, 'return !kwadryna.framePending')
         self.assertTextPicture(run.final_text(), 'the screen left at the end')
         self.driver.find_element('css selector', 'body').send_keys('y')
-        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+        browser.wait_for(self.driver, browser.settled_in_run(2))
         self.assertPicture(run.picture('first'), 'Kartolist started again')
 
     def test_a_waiting_menu_sleeps_and_draws_nothing(self):
@@ -286,7 +286,7 @@ class WebPagesTest(site_test.SiteTest):
     def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):
         self.open('reader.html')
         self.driver.execute_script(f'location.hash = "#code={ACCESS_CODE}"')
-        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+        browser.wait_for(self.driver, browser.settled_in_run(2))
         self.assertEqual(browser.speaker_tones(self.driver), [('tone', 3000), ('silence',)])
         self.assertNotIn(ACCESS_CODE, self.driver.current_url)
 
@@ -298,7 +298,7 @@ class WebPagesTest(site_test.SiteTest):
         for kind in ('mousePressed', 'mouseReleased'):
             self.driver.execute_cdp_cmd('Input.dispatchMouseEvent',
                                         {'type': kind, **point, 'button': 'left', 'clickCount': 1})
-        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+        browser.wait_for(self.driver, browser.settled_in_run(2))
 
     def test_kartolist_opens_the_readers_own_file(self):
         mine = os.path.join(self.scratch, 'mine')
@@ -316,7 +316,7 @@ class WebPagesTest(site_test.SiteTest):
         self.open('Kartolist.html')
         self.driver.execute_script('document.getElementById("file").hidden = false')
         self.driver.find_element('id', 'file').send_keys(os.path.join(mine, name))
-        browser.wait_for(self.driver, 'return kwadryna.runs === 2 && ' + browser.SETTLED[7:])
+        browser.wait_for(self.driver, browser.settled_in_run(2))
         self.assertPicture(run.picture('first'), 'the file opened')
         self.assertEqual(self.driver.title, f'{name} — KWADRYNA Kartolist')
         browser.type_keys(self.driver, 'Right')
@@ -327,7 +327,7 @@ class WebPagesTest(site_test.SiteTest):
             'const dropped = new DataTransfer(); dropped.items.add(file);'
             'document.getElementById("stage").dispatchEvent('
             ' new DragEvent("drop", {dataTransfer: dropped, bubbles: true, cancelable: true}));', text)
-        browser.wait_for(self.driver, 'return kwadryna.runs === 3 && ' + browser.SETTLED[7:])
+        browser.wait_for(self.driver, browser.settled_in_run(3))
         self.assertPicture(run.picture('first'), 'the file dropped')
         self.assertEqual(self.driver.title, 'dropped.txt — KWADRYNA Kartolist')
         self.assertEqual(self.driver.execute_script('return [FS.cwd(), FS.analyzePath("dropped.txt").exists,'
