@@ -6,6 +6,3 @@
 void OpenTrace(const char* path);  // no trace when path is empty
 void TraceEvent(std::string_view event, std::string_view args = {});
 void CloseTrace();
-// Removes the trace's temporary file; async-signal-safe, for a run ended at
-// once by a signal.
-void RemoveTraceTemporary();

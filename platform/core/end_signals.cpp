@@ -3,9 +3,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "platform/core/output_file.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
-#include "platform/trace.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ extern "C" void NoteEndSignal(int signal_number) {
     g_end_signal = signal_number;
     return;
   }
-  RemoveTraceTemporary();
+  EndOutputsAtOnce();
   TerminalGiveBack();
   signal(signal_number, SIG_DFL);
   raise(signal_number);

@@ -1,121 +1,149 @@
 #include "platform/core/output_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+
+#include "platform/core/trusted_path.h"
 
 namespace {
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+// The temporaries being written, where a signal handler can find them: a
+// run writes one trace and one snapshot or screenshot at a time.
+constexpr int kMaxTemporaries = 4;
+
+struct Temporary {
+  volatile sig_atomic_t used = 0;
+  bool keep = false;  // renamed into place as far as it goes, not removed
+  int folder = -1;
+  char tempName[NAME_MAX + 1] = {};
+  char name[NAME_MAX + 1] = {};
+};
+
+Temporary g_temporaries[kMaxTemporaries];
+
+void CopyName(char (&into)[NAME_MAX + 1], const std::string& name) {
+  const std::size_t size = std::min(name.size(), sizeof into - 1);
+  std::memcpy(into, name.data(), size);
+  into[size] = '\0';
 }
 
-std::string NameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// Noted once its fields are all there, so a signal never sees half of one.
+int NoteTemporary(const OutputFile& file) {
+  for (int slot = 0; slot < kMaxTemporaries; ++slot) {
+    Temporary& temporary = g_temporaries[slot];
+    if (temporary.used != 0) continue;
+    temporary.keep = false;
+    temporary.folder = file.folder;
+    CopyName(temporary.tempName, file.tempName);
+    CopyName(temporary.name, file.name);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    temporary.used = 1;
+    return slot;
+  }
+  return -1;
 }
 
-// Where the file goes: the name itself when it is free or a regular file,
-// the regular file a link leads to (so the link stays a link). Anything else
-// under the name, or a link that leads nowhere, is refused.
-bool WriteTarget(const std::string& path, std::string& target, std::string& reason) {
-  struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) {
-    if (errno != ENOENT) {
-      reason = std::strerror(errno);
-      return false;
-    }
-    target = path;
-    return true;
-  }
-  const bool link = S_ISLNK(info.st_mode);
-  if (link && stat(path.c_str(), &info) != 0) {
-    reason = errno == ENOENT ? "a link that leads nowhere" : std::strerror(errno);
-    return false;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    reason = S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : "not a regular file";
-    return false;
-  }
-  if (!link) {
-    target = path;
-    return true;
-  }
-  char* resolved = realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  target = resolved;
-  std::free(resolved);
-  return true;
+void ForgetTemporary(OutputFile& file) {
+  if (file.slot >= 0) g_temporaries[file.slot].used = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  file.slot = -1;
 }
 
-// The permissions a file made with open(…, 0666) would get.
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+// The folder given up once nothing of the file is left to do there.
+void CloseFolder(OutputFile& file) {
+  ForgetTemporary(file);
+  if (file.folder >= 0) close(file.folder);
+  file.folder = -1;
 }
 
 bool MoveIntoPlace(const OutputFile& file, bool replace) {
   if (replace) {
     // A link put in the file's place meanwhile is not replaced.
     struct stat info {};
-    if (lstat(file.target.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (fstatat(file.folder, file.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(info.st_mode)) {
       errno = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
       return false;
     }
-    return std::rename(file.tempPath.c_str(), file.target.c_str()) == 0;
+    return renameat(file.folder, file.tempName.c_str(), file.folder, file.name.c_str()) == 0;
   }
+  const std::string name = file.path.substr(file.path.find_last_of('/') + 1);
 #ifdef RENAME_NOREPLACE
-  if (renameat2(AT_FDCWD, file.tempPath.c_str(), AT_FDCWD, file.path.c_str(), RENAME_NOREPLACE) == 0)
+  if (renameat2(file.folder, file.tempName.c_str(), file.folder, name.c_str(), RENAME_NOREPLACE) == 0)
     return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
 #endif
   // A file system (or a C library, as the web build's) that cannot rename
   // without replacing can still link.
-  if (link(file.tempPath.c_str(), file.path.c_str()) != 0) return false;
-  unlink(file.tempPath.c_str());
+  if (linkat(file.folder, file.tempName.c_str(), file.folder, name.c_str(), 0) != 0) return false;
+  unlinkat(file.folder, file.tempName.c_str(), 0);
+  return true;
+}
+
+// Makes the temporary exclusively, beside where the file goes.
+bool BeginIn(OutputFile& file, std::string& reason) {
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    file.tempName = TemporaryName(file.name);
+    if (file.tempName.empty()) break;
+    fd = openat(file.folder, file.tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  file.stream = fd < 0 ? nullptr : fdopen(fd, "wb");
+  if (file.stream == nullptr) {
+    reason = std::strerror(errno != 0 ? errno : EIO);
+    if (fd >= 0) {
+      close(fd);
+      unlinkat(file.folder, file.tempName.c_str(), 0);
+    }
+    CloseFolder(file);
+    return false;
+  }
+  file.slot = NoteTemporary(file);
   return true;
 }
 
 }  // namespace
 
+std::string TemporaryName(const std::string& name) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr std::size_t kRandomLetters = 6;
+  unsigned char random[kRandomLetters] = {};
+  if (getentropy(random, sizeof random) != 0) return {};
+  std::string temporary = "." + name.substr(0, NAME_MAX - kRandomLetters - 2) + ".";
+  for (const unsigned char byte : random) temporary += kLetters[byte % (sizeof kLetters - 1)];
+  return temporary;
+}
+
 bool BeginOutputFile(const std::string& path, OutputFile& file, std::string& reason) {
   file = OutputFile{};
+  errno = 0;
   if (path.empty() || path.back() == '/') {
     reason = std::strerror(EISDIR);
     return false;
   }
-  std::string target;
-  if (!WriteTarget(path, target, reason)) return false;
-  // Made exclusively under a name nobody can guess, beside where it goes.
-  std::string temp = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  fchmod(fd, NewFileMode());
-  file.stream = fdopen(fd, "wb");
-  if (file.stream == nullptr) {
-    reason = std::strerror(errno);
-    close(fd);
-    unlink(temp.c_str());
-    return false;
-  }
+  if (!OpenTrustedTarget(path, file.folder, file.name, reason)) return false;
   file.path = path;
-  file.target = target;
-  file.tempPath = temp;
-  return true;
+  return BeginIn(file, reason);
+}
+
+bool BeginNewOutputFile(const std::string& folder, const std::string& name, OutputFile& file,
+                        std::string& reason) {
+  file = OutputFile{};
+  errno = 0;
+  file.folder = OpenTrustedFolder(folder, true, reason);
+  if (file.folder < 0) return false;
+  file.path = folder + "/" + name;
+  file.name = name;
+  return BeginIn(file, reason);
 }
 
 void NoteWriteFailure(OutputFile& file) {
@@ -128,11 +156,14 @@ bool FinishOutputFile(OutputFile& file, bool replace, std::string& reason) {
     if (std::fclose(file.stream) != 0) NoteWriteFailure(file);
     file.stream = nullptr;
   }
-  if (file.failure == 0 && MoveIntoPlace(file, replace)) return true;
+  if (file.failure == 0 && MoveIntoPlace(file, replace)) {
+    CloseFolder(file);
+    return true;
+  }
   const int failure = file.failure != 0 ? file.failure : errno;
   reason = std::strerror(failure);
   const bool may_try_another_name = !replace && file.failure == 0 && failure == EEXIST;
-  if (!may_try_another_name) unlink(file.tempPath.c_str());
+  if (!may_try_another_name) AbandonOutputFile(file);
   errno = failure;
   return false;
 }
@@ -140,23 +171,29 @@ bool FinishOutputFile(OutputFile& file, bool replace, std::string& reason) {
 void AbandonOutputFile(OutputFile& file) {
   if (file.stream != nullptr) std::fclose(file.stream);
   file.stream = nullptr;
-  if (!file.tempPath.empty()) unlink(file.tempPath.c_str());
-  file.tempPath.clear();
+  if (file.folder >= 0 && !file.tempName.empty()) unlinkat(file.folder, file.tempName.c_str(), 0);
+  file.tempName.clear();
+  CloseFolder(file);
+}
+
+void KeepIfEndedAtOnce(const OutputFile& file) {
+  if (file.slot >= 0) g_temporaries[file.slot].keep = true;
+}
+
+void EndOutputsAtOnce() {
+  for (Temporary& temporary : g_temporaries) {
+    if (temporary.used == 0) continue;
+    temporary.used = 0;
+    if (temporary.keep)
+      renameat(temporary.folder, temporary.tempName, temporary.folder, temporary.name);
+    else
+      unlinkat(temporary.folder, temporary.tempName, 0);
+  }
 }
 
 bool MakeFolders(const std::string& folder, std::string& reason) {
-  for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
-    const std::string part = folder.substr(0, end);
-    if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
-      reason = std::strerror(errno);
-      return false;
-    }
-    if (end == std::string::npos) break;
-  }
-  struct stat info {};
-  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    reason = std::strerror(ENOTDIR);
-    return false;
-  }
+  const int opened = OpenTrustedFolder(folder, true, reason);
+  if (opened < 0) return false;
+  close(opened);
   return true;
 }

@@ -1,7 +1,5 @@
 #include "platform/trace.h"
 
-#include <unistd.h>
-
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -18,7 +16,11 @@ void OpenTrace(const char* path) {
   CloseTrace();
   if (path == nullptr || *path == '\0') return;
   std::string reason;
-  if (!BeginOutputFile(path, g_trace, reason)) ReportOutputFailure("the trace", path, reason);
+  if (!BeginOutputFile(path, g_trace, reason)) {
+    ReportOutputFailure("the trace", path, reason);
+    return;
+  }
+  KeepIfEndedAtOnce(g_trace);
 }
 
 void TraceEvent(std::string_view event, std::string_view args) {
@@ -37,8 +39,4 @@ void CloseTrace() {
   std::string reason;
   if (!FinishOutputFile(g_trace, true, reason)) ReportOutputFailure("the trace", g_trace.path, reason);
   g_trace = OutputFile{};
-}
-
-void RemoveTraceTemporary() {
-  if (g_trace.stream != nullptr) unlink(g_trace.tempPath.c_str());
 }

@@ -66,7 +66,7 @@ std::string DefaultScreenshotFolder(std::string& reason) {
 
 std::string SaveScreenshot(const std::string& dir, const char* name, int& next_number,
                            const Framebuffer& picture, std::string& error) {
-  const std::string stem = dir + "/" + FileStem(name);
+  const std::string stem = FileStem(name);
   const auto numbered = [&stem](int number) {
     char file[32];
     std::snprintf(file, sizeof file, "-%04d.png", number);
@@ -78,15 +78,15 @@ std::string SaveScreenshot(const std::string& dir, const char* name, int& next_n
   }
   OutputFile file;
   std::string reason;
-  if (!BeginOutputFile(numbered(next_number), file, reason)) {
-    error = numbered(next_number) + ": " + reason;
+  if (!BeginNewOutputFile(dir, numbered(next_number), file, reason)) {
+    error = dir + "/" + numbered(next_number) + ": " + reason;
     return {};
   }
   WritePngInto(file, picture);
   // Written once, then put under the first number not taken: another
   // program's file, or an earlier screenshot, is never written over.
   for (; next_number <= kMaxNumber; ++next_number) {
-    file.path = numbered(next_number);
+    file.path = dir + "/" + numbered(next_number);
     if (FinishOutputFile(file, false, reason)) {
       ++next_number;
       return file.path;

@@ -38,7 +38,7 @@ void ShowALine() {
   ReadKey();
 }
 
-enum class Output { Trace, Snapshot, FinalSnapshot };
+enum class Output { Trace, Snapshot, Words, FinalSnapshot };
 enum class Target { FifoWithoutReader, DevFull, Folder, UnwritableFolder, UnderAFile, SizeLimit };
 
 struct Case {
@@ -92,23 +92,33 @@ struct ChildRun {
   std::string stderrText;
 };
 
+struct ChildSetup {
+  bool limitSize = false;
+  bool obeyFileModes = false;
+  std::string stdoutFile;  // empty: the test's own
+  std::string folder;      // the current folder; empty: the test's own
+  bool asAnotherUser = false;
+};
+
 // Runs the program in a child process (so that a limit or a hang stays
 // there), under an alarm that ends a run that blocks.
-ChildRun RunInChild(bool limit_size, bool obey_file_modes, const std::string& stdout_file = {}) {
+ChildRun RunInChild(const ChildSetup& setup) {
   int err_pipe[2];
   if (pipe(err_pipe) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
     alarm(20);
     dup2(err_pipe[1], STDERR_FILENO);
-    if (!stdout_file.empty()) {
-      const int out = open(stdout_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (!setup.stdoutFile.empty()) {
+      const int out = open(setup.stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
       if (out < 0 || dup2(out, STDOUT_FILENO) < 0) _exit(98);
     }
     close(err_pipe[0]);
+    if (!setup.folder.empty() && chdir(setup.folder.c_str()) != 0) _exit(97);
     // Root writes anywhere: an unwritable folder needs a process that cannot.
-    if (obey_file_modes && !ObeyFileModes()) _exit(99);
-    if (limit_size) {
+    if (setup.obeyFileModes && !ObeyFileModes()) _exit(99);
+    if (setup.asAnotherUser && !BecomeAnotherUser()) _exit(96);
+    if (setup.limitSize) {
       const rlimit limit{40, 40};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
@@ -140,7 +150,10 @@ TEST_P(OutputTargetTest, FailsClearlyAndLeavesNothing) {
   setenv("KWADRYNA_TRACE", (c.output == Output::Trace ? target : (fine / "trace.txt").string()).c_str(), 1);
   setenv("KWADRYNA_SNAPSHOT",
          (c.output == Output::FinalSnapshot ? target : (fine / "final").string()).c_str(), 1);
-  const ChildRun run = RunInChild(c.target == Target::SizeLimit, c.target == Target::UnwritableFolder);
+  ChildSetup setup;
+  setup.limitSize = c.target == Target::SizeLimit;
+  setup.obeyFileModes = c.target == Target::UnwritableFolder;
+  const ChildRun run = RunInChild(setup);
   for (const char* name :
        {"KWADRYNA_VIDEO", "KWADRYNA_KEYS", "KWADRYNA_SNAPDIR", "KWADRYNA_TRACE", "KWADRYNA_SNAPSHOT"})
     unsetenv(name);
@@ -225,7 +238,9 @@ TEST_P(WriteThroughTest, ReachesTheFileTheNameLeadsTo) {
   setenv("KWADRYNA_SNAPDIR", dir.c_str(), 1);
   setenv("KWADRYNA_TRACE", (c.output == Output::Trace ? named : dir / "trace").c_str(), 1);
   setenv("KWADRYNA_SNAPSHOT", (c.output == Output::FinalSnapshot ? named : dir / "final").c_str(), 1);
-  const ChildRun run = RunInChild(false, false, stdout_file);
+  ChildSetup setup;
+  setup.stdoutFile = stdout_file;
+  const ChildRun run = RunInChild(setup);
   for (const char* name :
        {"KWADRYNA_VIDEO", "KWADRYNA_KEYS", "KWADRYNA_SNAPDIR", "KWADRYNA_TRACE", "KWADRYNA_SNAPSHOT"})
     unsetenv(name);
@@ -259,5 +274,126 @@ INSTANTIATE_TEST_SUITE_P(
                     ThroughCase{"FinalSnapshotBesideLinksAtTemporaryNames", Output::FinalSnapshot,
                                 Through::LinksAtTemporaryNames}),
     [](const testing::TestParamInfo<ThroughCase>& info) { return info.param.name; });
+
+// A snapshot's or the words' name as long as a folder takes (255 bytes with
+// ".txt"): written, its temporary name cut to fit.
+TEST(LongOutputNames, AsLongAsAFolderTakesAreWritten) {
+  for (const std::size_t length : {243u, 247u, 251u}) {
+    const fs::path dir = MakeTempFolder("kw-long-names");
+    const std::string name(length, 'n');
+    setenv("KWADRYNA_VIDEO", "headless", 1);
+    setenv("KWADRYNA_KEYS", ("snap:" + name + " Enter").c_str(), 1);
+    setenv("KWADRYNA_SNAPDIR", dir.c_str(), 1);
+    const ChildRun run = RunInChild(ChildSetup{});
+    for (const char* setting : {"KWADRYNA_VIDEO", "KWADRYNA_KEYS", "KWADRYNA_SNAPDIR"}) unsetenv(setting);
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << length << ": " << run.stderrText;
+    EXPECT_EQ(Contents(dir), std::set<std::string>{name + ".txt"}) << length;
+    fs::remove_all(dir);
+  }
+}
+
+// Links another user planted where the run's outputs go, in a folder anyone
+// may write into (shared, or sticky as /tmp is): a root run must not let them
+// choose what it overwrites. Only a link of the runner or of root is followed.
+enum class Planted { AtTheName, ForTheSnapshotFolder, ByRootForAnotherUser };
+enum class Shared { WorldWritable, Sticky };
+
+struct PlantedCase {
+  const char* name;
+  Output output;
+  Planted planted;
+  Shared shared;
+};
+
+class PlantedLinkTest : public testing::TestWithParam<PlantedCase> {};
+
+TEST_P(PlantedLinkTest, OnlyTheRunnersOrRootsLinksAreFollowed) {
+  if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root, to be two users";
+  const PlantedCase& c = GetParam();
+  const fs::path shared = MakeTempFolder("kw-planted");
+  chmod(shared.c_str(), c.shared == Shared::Sticky ? 01777 : 0777);
+  // What the links lead to: root's own file, or a file of the other user.
+  const bool by_root = c.planted == Planted::ByRootForAnotherUser;
+  const fs::path owner_folder = MakeTempFolder(by_root ? "kw-theirs" : "kw-private");
+  const fs::path precious = owner_folder / "conf.txt";
+  std::ofstream(precious) << "the owner's own settings\n";
+  if (by_root) {
+    chown(owner_folder.c_str(), kAnotherUser, kAnotherUser);
+    chown(precious.c_str(), kAnotherUser, kAnotherUser);
+  }
+  // The snapshot folder: the default one in the current folder, or in a
+  // sticky folder the one KWADRYNA_SNAPDIR names.
+  const fs::path snap_dir = shared / "snapshots";
+  const fs::path named = c.output == Output::Trace           ? shared / "trace.txt"
+                         : c.output == Output::FinalSnapshot ? shared / "final.txt"
+                                                             : snap_dir / "conf.txt";
+  const auto plant = [&] {
+    if (c.planted == Planted::ForTheSnapshotFolder) {
+      fs::create_directory_symlink(owner_folder, snap_dir);
+      return;
+    }
+    fs::create_directory(snap_dir);
+    fs::permissions(snap_dir, fs::perms::all);
+    fs::create_symlink(precious, named);
+  };
+  if (by_root)
+    plant();
+  else
+    ASSERT_TRUE(AsAnotherUser(plant)) << "the other user could not plant its links";
+
+  setenv("KWADRYNA_VIDEO", "headless", 1);
+  setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
+  setenv("KWADRYNA_KEYS",
+         c.output == Output::Snapshot ? "snap:conf Enter"
+         : c.output == Output::Words  ? "text:conf Enter"
+                                      : "Enter",
+         1);
+  if (c.shared == Shared::Sticky) setenv("KWADRYNA_SNAPDIR", snap_dir.c_str(), 1);
+  if (c.output == Output::Trace) setenv("KWADRYNA_TRACE", named.c_str(), 1);
+  if (c.output == Output::FinalSnapshot) setenv("KWADRYNA_SNAPSHOT", named.c_str(), 1);
+  ChildSetup setup;
+  setup.folder = shared;
+  setup.asAnotherUser = by_root;
+  const ChildRun run = RunInChild(setup);
+  for (const char* name : {"KWADRYNA_VIDEO", "XDG_CONFIG_HOME", "KWADRYNA_KEYS", "KWADRYNA_SNAPDIR",
+                           "KWADRYNA_TRACE", "KWADRYNA_SNAPSHOT"})
+    unsetenv(name);
+
+  ASSERT_TRUE(WIFEXITED(run.status)) << "the run did not end by itself";
+  if (by_root) {
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << run.stderrText;
+    EXPECT_THAT(ReadWholeFile(precious), HasSubstr(ExpectedMark(c.output))) << "root's link not followed";
+  } else {
+    EXPECT_EQ(WEXITSTATUS(run.status), kOutputNotWrittenExitCode) << run.stderrText;
+    fs::path link = c.planted == Planted::ForTheSnapshotFolder ? snap_dir : named;
+    // The default snapshot folder is named as the run names it, in the current folder.
+    if (link.string().starts_with(snap_dir.string()) && c.shared == Shared::WorldWritable)
+      link = link.lexically_relative(shared);
+    EXPECT_THAT(run.stderrText, HasSubstr("the link \"" + link.string() + "\" belongs to another user"));
+    EXPECT_EQ(ReadWholeFile(precious), "the owner's own settings\n");
+    EXPECT_EQ(Contents(owner_folder), std::set<std::string>{"conf.txt"});
+  }
+  fs::remove_all(shared);
+  fs::remove_all(owner_folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, PlantedLinkTest,
+    testing::Values(
+        PlantedCase{"SnapshotAtALink", Output::Snapshot, Planted::AtTheName, Shared::WorldWritable},
+        PlantedCase{"SnapshotIntoAFolderLink", Output::Snapshot, Planted::ForTheSnapshotFolder,
+                    Shared::WorldWritable},
+        PlantedCase{"SnapshotAtALinkInAStickyFolder", Output::Snapshot, Planted::AtTheName, Shared::Sticky},
+        PlantedCase{"SnapshotIntoAFolderLinkInAStickyFolder", Output::Snapshot, Planted::ForTheSnapshotFolder,
+                    Shared::Sticky},
+        PlantedCase{"WordsAtALink", Output::Words, Planted::AtTheName, Shared::WorldWritable},
+        PlantedCase{"WordsIntoAFolderLink", Output::Words, Planted::ForTheSnapshotFolder, Shared::Sticky},
+        PlantedCase{"TraceAtALinkInAStickyFolder", Output::Trace, Planted::AtTheName, Shared::Sticky},
+        PlantedCase{"FinalSnapshotAtALink", Output::FinalSnapshot, Planted::AtTheName, Shared::WorldWritable},
+        PlantedCase{"TraceAtRootsLink", Output::Trace, Planted::ByRootForAnotherUser, Shared::Sticky},
+        PlantedCase{"SnapshotAtRootsLink", Output::Snapshot, Planted::ByRootForAnotherUser,
+                    Shared::WorldWritable}),
+    [](const testing::TestParamInfo<PlantedCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "tests/support/file_modes.h"
 
+#include <grp.h>
 #include <linux/capability.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <initializer_list>
@@ -17,4 +19,23 @@ bool ObeyFileModes() {
     sets[capability / 32].inheritable &= ~bit;
   }
   return syscall(SYS_capset, &header, sets) == 0;
+}
+
+bool CanBecomeAnotherUser() {
+  return geteuid() == 0;
+}
+
+bool BecomeAnotherUser() {
+  return setgroups(0, nullptr) == 0 && setgid(kAnotherUser) == 0 && setuid(kAnotherUser) == 0;
+}
+
+bool AsAnotherUser(const std::function<void()>& act) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!BecomeAnotherUser()) _exit(99);
+    act();
+    _exit(0);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

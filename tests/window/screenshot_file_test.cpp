@@ -1,11 +1,14 @@
 #include "platform/window/screenshot_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include "tests/support/file_modes.h"
 
 namespace {
 
@@ -53,11 +56,33 @@ TEST_F(ScreenshotFileTest, TheProgramNameCannotLeadOutOfTheFolder) {
   EXPECT_EQ(Save("", number), (dir_ / "screen-0002.png").string());
 }
 
-TEST_F(ScreenshotFileTest, AMissingFolderIsReported) {
+// A folder the user named (KWADRYNA_SCREENSHOTS) is made as the default one
+// is; one that cannot be made is named.
+TEST_F(ScreenshotFileTest, AMissingFolderIsMadeOrReported) {
   int number = 1;
   std::string error;
-  EXPECT_EQ(SaveScreenshot((dir_ / "missing").string(), "reader", number, *picture_, error), "");
-  EXPECT_NE(error.find("missing/reader-0001.png"), std::string::npos) << error;
+  const fs::path missing = dir_ / "missing" / "shots";
+  EXPECT_EQ(SaveScreenshot(missing.string(), "reader", number, *picture_, error),
+            (missing / "reader-0001.png").string())
+      << error;
+  std::ofstream(dir_ / "file") << "not a folder";
+  EXPECT_EQ(SaveScreenshot((dir_ / "file" / "shots").string(), "reader", number, *picture_, error), "");
+  EXPECT_NE(error.find("file/shots/reader-0002.png"), std::string::npos) << error;
+}
+
+// KWADRYNA_SCREENSHOTS naming a folder anyone may write into: a link another
+// user put there for the folder is not followed.
+TEST_F(ScreenshotFileTest, AnotherUsersLinkForTheFolderIsRefused) {
+  if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root, to be two users";
+  chmod(dir_.c_str(), 01777);
+  const fs::path own = dir_ / "own";
+  fs::create_directory(own);
+  ASSERT_TRUE(AsAnotherUser([&] { fs::create_directory_symlink(own, dir_ / "shots"); }));
+  int number = 1;
+  std::string error;
+  EXPECT_EQ(SaveScreenshot((dir_ / "shots").string(), "reader", number, *picture_, error), "");
+  EXPECT_NE(error.find("belongs to another user"), std::string::npos) << error;
+  EXPECT_TRUE(fs::is_empty(own));
 }
 
 TEST_F(ScreenshotFileTest, TheDefaultFolderIsTheProgramsOwnElseThePicturesFolder) {
