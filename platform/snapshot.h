@@ -21,3 +21,8 @@ std::string SnapshotPath(const std::string& base);
 bool WriteScreenSnapshot(const std::string& path, std::string& reason);
 // Writes the screen's words (platform/screen_words.h) to `path`.
 bool WriteScreenWords(const std::string& path, std::string& reason);
+// Writes the screen now shown to `path` in the format its name says: a name
+// ending ".png" gets a picture (a text screen drawn in the VGA font, as a
+// window shows it), one ending ".txt" text (a graphics screen's words);
+// any other name the screen as it is.
+bool WriteScreenSnapshotAsNamed(const std::string& path, std::string& reason);

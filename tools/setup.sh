@@ -21,7 +21,7 @@ for option in "$@"; do
         git clang-format clang-tidy universal-ctags
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev libfuzzer-14-dev
-        xvfb xauth xdotool xclip tidy
+        xvfb xauth xdotool xclip tidy openbox
         # The Debian package (cpack's dependency list), and the checks of the
         # package, the desktop entries, the metainfo and the manual pages.
         dpkg-dev file lintian desktop-file-utils appstream man-db

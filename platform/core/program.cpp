@@ -52,13 +52,15 @@ void ResetMachine() {
   ForgetScreenWords();
 }
 
-// Whatever way the program ended: the speaker silent, text mode back, the
-// last screen kept, the backend and then the terminal given back, and what
+// Whatever way the program ended: the speaker silent, the last screen kept,
+// text mode back, the backend and then the terminal given back, and what
 // the user must be told said where it can be seen.
 int EndRun(Backend& backend, std::int16_t program_code) {
   NoSound();
-  LeaveGraphicsMode();
+  // The screen as the run left it: a run ended by a signal or a closed
+  // window is still in graphics mode.
   WriteFinalSnapshotOnce();
+  LeaveGraphicsMode();
   const int code = ExitCodeAfterOutputs(program_code);
   if (EndSignal() != 0) TraceEvent("signal", EndSignalName(EndSignal()));
   TraceEvent("exit", std::to_string(code));

@@ -24,7 +24,7 @@ void WriteFinalSnapshotOnce() {
   if (g_final_snapshot.empty() || g_final_written) return;
   g_final_written = true;
   std::string reason;
-  if (!WriteScreenSnapshot(g_final_snapshot, reason))
+  if (!WriteScreenSnapshotAsNamed(g_final_snapshot, reason))
     ReportOutputFailure("the snapshot", g_final_snapshot, reason);
 }
 

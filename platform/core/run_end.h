@@ -5,7 +5,8 @@
 
 #include <string>
 
-// The last screen, written when the run ends (empty path: none).
+// The last screen, written when the run ends in the format its name says
+// (empty path: none).
 void SetFinalSnapshotPath(const std::string& path);
 // Writes it unless it has been written in this run already.
 void WriteFinalSnapshotOnce();

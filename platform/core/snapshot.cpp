@@ -1,9 +1,13 @@
 #include "platform/snapshot.h"
 
+#include <cctype>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 #include "platform/core/output_file.h"
 #include "platform/core/screen_text.h"
+#include "platform/core/text_picture.h"
 #include "platform/screen_words.h"
 #include "platform/video_mode.h"
 
@@ -29,6 +33,30 @@ bool WriteScreenSnapshot(const std::string& path, std::string& reason) {
   } else {
     WriteTextInto(file, TextScreenAsUtf8(Text()));
   }
+  return FinishOutputFile(file, true, reason);
+}
+
+namespace {
+
+bool NameEndsWith(const std::string& path, std::string_view ending) {
+  if (path.size() < ending.size()) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(path[path.size() - ending.size() + i])) != ending[i])
+      return false;
+  return true;
+}
+
+}  // namespace
+
+bool WriteScreenSnapshotAsNamed(const std::string& path, std::string& reason) {
+  const bool picture = NameEndsWith(path, ".png") || (!NameEndsWith(path, ".txt") && InGraphicsMode());
+  if (picture == InGraphicsMode()) return WriteScreenSnapshot(path, reason);
+  if (!picture) return WriteScreenWords(path, reason);
+  OutputFile file;
+  if (!BeginOutputFile(path, file, reason)) return false;
+  const std::unique_ptr<Framebuffer> drawn = std::make_unique<Framebuffer>();
+  DrawTextPicture(Text(), *drawn);
+  WritePngInto(file, *drawn);
   return FinishOutputFile(file, true, reason);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backends.h"
+#include "platform/core/end_signals.h"
 #include "platform/core/idle_rule.h"
 #include "platform/core/program_time.h"
 #include "platform/core/refresh_clock.h"
@@ -80,7 +81,7 @@ class WindowBackend final : public Backend {
     const std::uint64_t deadline_us = ProgramTimeUs() + time_us;
     for (;;) {
       TakeInput();
-      if (input_.closed) return;  // the next key test ends the run
+      if (input_.closed || EndSignal() != 0) return;  // the next key test ends the run
       const PacingAnswer answer = Present(deadline_us);
       if (NowUs() >= deadline_us) {
         delay_end_us_ = deadline_us;

@@ -135,7 +135,10 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
 
 void CloseWindowView(WindowView& view) {
   CloseSharedImage(view.shared);
-  if (view.window != nullptr) SDL_DestroyWindow(view.window);
+  if (view.window != nullptr) {
+    LetTheWindowGo(view.window);
+    SDL_DestroyWindow(view.window);
+  }
   view = WindowView{};
 }
 

@@ -1,5 +1,6 @@
 #include "platform/window/x_faults.h"
 
+#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <cstdio>
@@ -31,6 +32,7 @@ int NoteXError(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void WatchXFaults() {
+  g_error_code = 0;
   XSetErrorHandler(NoteXError);
   XSetIOErrorHandler(ServerLost);
 }
@@ -43,4 +45,17 @@ bool WindowDestroyedByXFault() {
   if (code == BadWindow || code == BadDrawable) return true;
   SetEndMessage(std::string(ProgramName()) + ": X error: " + g_error_text);
   throw ProgramEnd{1};
+}
+
+void LetTheWindowGo(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11)
+    return;
+  XEvent unmapped{};
+  unmapped.xunmap.type = UnmapNotify;
+  unmapped.xunmap.display = info.info.x11.display;
+  unmapped.xunmap.event = info.info.x11.window;
+  unmapped.xunmap.window = info.info.x11.window;
+  XPutBackEvent(info.info.x11.display, &unmapped);
 }

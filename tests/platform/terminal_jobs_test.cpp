@@ -15,7 +15,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/console.h"
@@ -45,8 +48,12 @@ void ShowAndGoOn() {
   ClrScr();
 }
 
-int RunAsWindowProgram(void (*body)(), bool failing_snapshot) {
+// Where a case that reads the job's trace has it written.
+std::string g_trace_path;
+
+int RunAsWindowProgram(void (*body)(), bool failing_snapshot, bool traced) {
   if (failing_snapshot) setenv("KWADRYNA_SNAPSHOT", "/dev/full", 1);
+  if (traced) setenv("KWADRYNA_TRACE", g_trace_path.c_str(), 1);
   setenv("KWADRYNA_VIDEO", "window", 1);
   setenv("KWADRYNA_SOUND", "0", 1);
   setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
@@ -106,6 +113,10 @@ class Shell {
   void Foreground() const { tcsetpgrp(slave_, job_); }
   void TakeTerminalBack() const { tcsetpgrp(slave_, getpgrp()); }
   void Continue() const { kill(-job_, SIGCONT); }
+  void Send(int signal_number) const { kill(job_, signal_number); }
+  // Holds what the job writes to the terminal (its writes wait), and lets it go.
+  void HoldOutput() const { tcflow(slave_, TCOOFF); }
+  void ReleaseOutput() const { tcflow(slave_, TCOON); }
   void Resize(unsigned short rows, unsigned short columns) const {
     const winsize size{rows, columns, 0, 0};
     ioctl(master_, TIOCSWINSZ, &size);
@@ -148,6 +159,7 @@ struct Case {
   // Plays the user; returns what went wrong, or nothing.
   std::string (*play)(Shell& shell);
   bool failingSnapshot = false;  // the last screen cannot be written
+  bool traced = false;           // the job writes its trace to g_trace_path
 };
 
 std::string BackgroundRunLeavesTheTerminalAlone(Shell& shell) {
@@ -210,6 +222,27 @@ std::string LinesComeAfterTheTerminalIsGivenBack(Shell& shell) {
   return {};
 }
 
+// A terminal closed under the job sends it two SIGHUPs close together: the
+// second, coming while the job finishes its outputs (held here at its last
+// lines to the terminal), does not cost it them.
+std::string TwoHangupsKeepTheTrace(Shell& shell) {
+  if (!shell.Sees("Press a key")) return "no screen";
+  shell.HoldOutput();
+  shell.Send(SIGHUP);
+  usleep(100'000);
+  shell.Send(SIGHUP);
+  usleep(50'000);
+  shell.ReleaseOutput();
+  const int status = shell.WaitForJob();
+  if (status < 0 || !WIFSIGNALED(status) || WTERMSIG(status) != SIGHUP) return "SIGHUP did not end the job";
+  std::ifstream trace_file(g_trace_path);
+  const std::string trace{std::istreambuf_iterator<char>(trace_file), {}};
+  if (trace.find(" signal SIGHUP\n") == std::string::npos || !trace.ends_with(" exit 129\n"))
+    return "the trace was not finished: " + trace;
+  if (!shell.Cooked()) return "the terminal stayed raw";
+  return {};
+}
+
 std::string ResizeClipsAndRedraws(Shell& shell) {
   if (!shell.Sees("Press a key")) return "no screen";
   shell.Resize(10, 40);
@@ -247,7 +280,7 @@ std::string ResizeClipsAndRedraws(Shell& shell) {
     dup2(slave, STDOUT_FILENO);
     dup2(slave, STDERR_FILENO);
     close(master);
-    _exit(RunAsWindowProgram(c.program, c.failingSnapshot));
+    _exit(RunAsWindowProgram(c.program, c.failingSnapshot, c.traced));
   }
   setpgid(job, job);
   if (!c.background) tcsetpgrp(slave, job);
@@ -262,6 +295,8 @@ std::string ResizeClipsAndRedraws(Shell& shell) {
 class TerminalJobTest : public testing::TestWithParam<Case> {};
 
 TEST_P(TerminalJobTest, KeepsTheTerminalAsAShellExpects) {
+  g_trace_path = testing::TempDir() + "kw-job-trace-" + std::to_string(getpid());
+  std::remove(g_trace_path.c_str());
   int master = -1;
   int slave = -1;
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
@@ -285,6 +320,7 @@ TEST_P(TerminalJobTest, KeepsTheTerminalAsAShellExpects) {
   close(slave);
   ASSERT_TRUE(WIFEXITED(status)) << "the shell did not finish";
   EXPECT_EQ(problem, "");
+  std::remove(g_trace_path.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Quit", false, AskForAKey, QuitGivesTheTerminalBack},
                     Case{"ResizeTo40x10AndBack", false, AskForAKey, ResizeClipsAndRedraws},
                     Case{"LinesAfterTheScreen", false, AskForAKey, LinesComeAfterTheTerminalIsGivenBack,
-                         true}),
+                         true},
+                    Case{"TerminalClosed", false, AskForAKey, TwoHangupsKeepTheTrace, false, true}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -83,6 +83,47 @@ void StopOwnXServer(OwnXServer& server) {
   server.pid = -1;
 }
 
+pid_t StartWindowManager(const std::string& display_name) {
+  const pid_t manager = fork();
+  if (manager == 0) {
+    setenv("DISPLAY", display_name.c_str(), 1);
+    execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  Display* display = manager > 0 ? XOpenDisplay(display_name.c_str()) : nullptr;
+  if (display == nullptr) {
+    StopWindowManager(manager);
+    return -1;
+  }
+  // A manager says it is there by a window it names on the root window.
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  bool managing = false;
+  bool ended = false;
+  for (int waited = 0; waited < 10000 && !managing && !ended; waited += 50) {
+    ended = waitpid(manager, nullptr, WNOHANG) != 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    managing = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                  &type, &format, &count, &after, &value) == Success &&
+               count == 1;
+    if (value != nullptr) XFree(value);
+  }
+  XCloseDisplay(display);
+  if (managing) return manager;
+  if (!ended) StopWindowManager(manager);
+  return -1;
+}
+
+void StopWindowManager(pid_t manager) {
+  if (manager <= 0) return;
+  kill(manager, SIGKILL);
+  waitpid(manager, nullptr, 0);
+}
+
 unsigned long WaitForWindowNamed(const std::string& display_name, const char* title) {
   Display* display = XOpenDisplay(display_name.c_str());
   if (display == nullptr) return 0;

@@ -14,6 +14,11 @@ struct OwnXServer {
 OwnXServer StartOwnXServer();
 void StopOwnXServer(OwnXServer& server);
 
+// A reparenting window manager (openbox) on the server, as on a desktop:
+// started, and waited for until it manages windows; -1 when it did not come.
+pid_t StartWindowManager(const std::string& display);
+void StopWindowManager(pid_t manager);
+
 // The X window of the display whose name is `title`, waited for up to 10 s;
 // 0 when none came.
 unsigned long WaitForWindowNamed(const std::string& display, const char* title);
