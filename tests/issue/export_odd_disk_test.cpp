@@ -1,11 +1,13 @@
 // kw_export on a disk folder with missing and odd files, and the rules of the
 // folder it writes into: the user's files are never touched.
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
 #include "tests/issue/export_run.h"
+#include "tests/support/file_modes.h"
 
 namespace {
 
@@ -135,6 +137,23 @@ TEST_F(OddDiskExport, LinksPutIntoAnExportAreNeverFollowed) {
   EXPECT_EQ(AllBytesBelow(user_folder), "moje\n");
 }
 
+// OUT_FOLDER in a folder anyone may write into, taken by another user's link
+// to a folder of root's: not followed.
+TEST_F(OddDiskExport, AnotherUsersLinkForTheFolderIsRefused) {
+  if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root, to be two users";
+  const fs::path shared = dir_ / "shared";
+  fs::create_directory(shared);
+  fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+  fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+  const fs::path roots = dir_ / "roots";
+  fs::create_directory(roots);
+  ASSERT_TRUE(AsAnotherUser([&] { fs::create_directory_symlink(roots, shared / "out"); }));
+  EXPECT_EQ(ExportTo(shared / "out"), 1);
+  EXPECT_NE(stderr_.find("\" belongs to another user (uid 4242); not followed"), std::string::npos)
+      << stderr_;
+  EXPECT_TRUE(fs::is_empty(roots));
+}
+
 TEST_F(OddDiskExport, AFinishedExportSaysWhereTheEditionIsInOneLine) {
   fs::create_directory(dir_ / "here");
   ASSERT_EQ(Run("cd " + Quoted(dir_ / "here") + " && " + NoSettingsFile() + " " + KW_EXPORT_TOOL + " " +
@@ -180,6 +199,63 @@ TEST_F(OddDiskExport, AFailedExportKeepsTheEarlierOne) {
         << "left behind: " << entry.path();
 }
 
+// An export ended by a signal while it writes a large text: nothing of it
+// stays (no temporaries, no new folder), an earlier export is as it was,
+// and the tool ends by the signal.
+TEST_F(OddDiskExport, AnExportEndedByASignalLeavesNothingOfItsOwn) {
+  const fs::path earlier = dir_ / "earlier";
+  ASSERT_EQ(ExportTo(earlier), 0) << stderr_;
+  const std::string before = AllBytesBelow(earlier);
+  fs::resize_file(disk_ / "20.txt", 200u << 20);  // seconds of work
+  for (const char* signal_name : {"TERM", "INT", "HUP"}) {
+    for (const fs::path& out : {dir_ / (std::string("new-") + signal_name), earlier}) {
+      if (out == earlier && std::string(signal_name) != "TERM") continue;
+      // A job in the background takes SIGINT as it would in a terminal.
+      const std::string status = "ulimit -f 409600; " + NoSettingsFile() + " env --default-signal=INT " +
+                                 KW_EXPORT_TOOL + " " + Quoted(disk_) + " " + Quoted(out) +
+                                 " & p=$!; for i in $(seq 400); do "
+                                 "[ -n \"$(find " +
+                                 Quoted(out) +
+                                 " -name '.20.txt.*' 2>/dev/null)\" ] && break; sleep 0.05; done; "
+                                 "kill -" +
+                                 signal_name + " $p; wait $p; echo $? >&2";
+      Run(status);
+      EXPECT_NE(stderr_.find(std::string("ended by SIG") + signal_name), std::string::npos) << stderr_;
+      EXPECT_NE(stderr_.find("nothing replaced"), std::string::npos) << stderr_;
+      const std::string code = std::to_string(128 + (std::string(signal_name) == "TERM"  ? SIGTERM
+                                                     : std::string(signal_name) == "INT" ? SIGINT
+                                                                                         : SIGHUP));
+      EXPECT_TRUE(stderr_.ends_with("\n" + code + "\n")) << stderr_;
+      if (out == earlier) {
+        EXPECT_EQ(AllBytesBelow(earlier), before);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(earlier))
+          EXPECT_FALSE(entry.path().filename().string().starts_with(".") &&
+                       entry.path().filename() != ".kwadryna-export")
+              << "left behind: " << entry.path();
+      } else {
+        EXPECT_FALSE(fs::exists(out)) << out;
+      }
+    }
+  }
+}
+
+// A failed export into a new folder makes none; into an empty one, leaves it
+// empty: no list of files it never wrote.
+TEST_F(OddDiskExport, AFailedExportMakesNoFolderAndNoList) {
+  for (const bool empty_before : {false, true}) {
+    const fs::path out = dir_ / (empty_before ? "empty" : "new");
+    if (empty_before) fs::create_directory(out);
+    EXPECT_EQ(Run("trap '' XFSZ; ulimit -f 64; " + NoSettingsFile() + " " + KW_EXPORT_TOOL + " " +
+                  Quoted(disk_) + " " + Quoted(out)),
+              1);
+    EXPECT_NE(stderr_.find("stays as it was"), std::string::npos) << stderr_;
+    EXPECT_EQ(fs::exists(out), empty_before);
+    if (empty_before) {
+      EXPECT_TRUE(fs::is_empty(out));
+    }
+  }
+}
+
 TEST_F(OddDiskExport, LinksOutOfTheDiskAreNamedAndNotRead) {
   const fs::path out = dir_ / "out";
   setenv("KWADRYNA_TEST_SECRET", "TAJNE-SRODOWISKO", 1);
@@ -201,7 +277,7 @@ TEST_F(OddDiskExport, AFolderWithoutTheIssueIsRefused) {
   for (const fs::path& folder : {dir_ / "pusty", fs::path("/")}) {
     EXPECT_EQ(Export(Quoted(folder) + " " + Quoted(dir_ / "out")), 1) << folder;
     EXPECT_NE(stderr_.find("no text of the issue found"), std::string::npos) << stderr_;
-    EXPECT_FALSE(fs::exists(dir_ / "out" / "html" / "index.html")) << folder;
+    EXPECT_FALSE(fs::exists(dir_ / "out")) << folder;
   }
 }
 
@@ -236,6 +312,11 @@ TEST_F(OddDiskExport, UsageHelpVersionAndBadFolders) {
   EXPECT_EQ(stdout_, "kwadryna-export " KWADRYNA_VERSION "\n");
   EXPECT_EQ(Export("--help >/dev/full"), 1);
   EXPECT_NE(stderr_.find("cannot write the help: No space left on device"), std::string::npos) << stderr_;
+  EXPECT_EQ(Export("--version >/dev/full"), 1);
+  EXPECT_NE(stderr_.find("cannot write the version: No space left on device"), std::string::npos) << stderr_;
+  EXPECT_EQ(ExportTo(dir_ / "full", ">/dev/full "), 1);
+  EXPECT_NE(stderr_.find("cannot say where the edition is: No space left on device"), std::string::npos)
+      << stderr_;
   for (const char* bad :
        {"", "jeden", "a b c", "--bogus a b", "--access-code", "--hidden --access-code - a b"}) {
     EXPECT_EQ(Export(bad), 2) << bad;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/core/end_signals.h"
 #include "platform/core/quoted_text.h"
 #include "tools/export/disk_folder.h"
 #include "tools/export/disk_text.h"
@@ -59,12 +60,18 @@ ArticleState OpenText(Export& run, TextJob& job) {
   return ArticleState::Missing;
 }
 
+// An end signal stops the export where it is: nothing replaced, what it
+// wrote removed, and then the process ends by the signal.
+bool AskedToEnd() {
+  return EndSignal() != 0;
+}
+
 // Streams the disk file into both forms. False when the disk file could not
 // be read to its end.
 bool CopyText(TextJob& job, std::FILE* text, std::FILE* page, DiskTextReading& reading) {
   char bytes[1 << 16];
   std::string utf8;
-  for (long long left = job.size;;) {
+  for (long long left = job.size; !AskedToEnd();) {
     const ssize_t got =
         read(job.fd, bytes, static_cast<std::size_t>(std::min<long long>(left, sizeof bytes)));
     if (got < 0 && errno == EINTR) continue;
@@ -77,6 +84,7 @@ bool CopyText(TextJob& job, std::FILE* text, std::FILE* page, DiskTextReading& r
     WriteEscaped(page, utf8);
     if (got == 0 || reading.ended) return true;
   }
+  return false;
 }
 
 // Writes the text's two forms around the page frame `begin_page`/`end_page`.
@@ -99,7 +107,7 @@ ArticleState ExportText(Export& run, TextJob& job, BeginPage begin_page, EndPage
       (text == nullptr || CloseOutputFile(text)) && (page == nullptr || CloseOutputFile(page));
   if (!written && error.empty()) error = job.textPath + ": cannot write: " + std::strerror(errno);
   if (!complete || !written) {
-    run.report.errors.push_back(error);
+    if (!AskedToEnd()) run.report.errors.push_back(error);
     RemoveOutputFile(run.out, job.textPath);
     RemoveOutputFile(run.out, job.pagePath);
     return ArticleState::Unreadable;
@@ -148,6 +156,10 @@ void ExportArticles(Export& run, std::vector<ExportedSection>& sections) {
     for (ExportedArticle& article : section.articles) {
       TextJob& text = jobs[job++];
       if (article.state != ArticleState::Exported) continue;
+      if (AskedToEnd()) {
+        close(text.fd);
+        continue;
+      }
       const TextPageLinks links{place > 0 ? sequence[place - 1] : nullptr,
                                 place + 1 < sequence.size() ? sequence[place + 1] : nullptr,
                                 MagazineAddress(run.options.readerPage, section, article)};
@@ -172,6 +184,7 @@ ArticleState ExportPagerText(Export& run) {
 // Writes one file of the export with `write`.
 template <typename Write>
 void WriteOutputFile(Export& run, const std::string& path, Write write) {
+  if (AskedToEnd()) return;
   std::string error;
   std::FILE* file = CreateOutputFile(run.out, path, error);
   if (file != nullptr) {
@@ -211,6 +224,7 @@ bool ExportIssue(const ExportOptions& options, ExportReport& report) {
     if (report.textsExported == 0)
       report.errors.push_back(disk_folder + ": no text of the issue found; not a KWADRYNA disk folder");
   }
+  if (AskedToEnd()) report.errors.push_back(std::string("ended by ") + EndSignalName(EndSignal()));
   const bool complete = report.errors.empty();
   if (!CloseOutputFolder(run.out, complete, error) && complete)
     report.errors.push_back(out_folder + ": " + error);

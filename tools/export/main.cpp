@@ -1,6 +1,8 @@
 // kw_export: the issue of a disk folder as UTF-8 text and as a static HTML
 // edition.
 //   kw_export [--hidden | --access-code CODE|-] [--reader-page ADDRESS] DISK_FOLDER OUT_FOLDER
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +13,7 @@
 
 #include "issue/access_code.h"
 #include "issue/issue_settings.h"
+#include "platform/core/end_signals.h"
 #include "platform/settings.h"
 #include "tools/export/access_code_input.h"
 #include "tools/export/issue_export.h"
@@ -115,8 +118,10 @@ int main(int argc, char** argv) {
     return kExitFailed;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << kProgram << " " << KWADRYNA_VERSION << "\n";
-    return 0;
+    std::cout << kProgram << " " << KWADRYNA_VERSION << "\n" << std::flush;
+    if (std::cout) return 0;
+    Say(std::string("cannot write the version: ") + std::strerror(errno));
+    return kExitFailed;
   }
   CommandLine line;
   if (!ParseCommandLine(argc, argv, line)) {
@@ -139,11 +144,17 @@ int main(int argc, char** argv) {
   }
 
   exporter::ExportReport report;
+  CatchEndSignals();
   const bool done = exporter::ExportIssue(
       {line.diskFolder, line.outFolder, line.accessCode.has_value(), line.readerPage}, report);
   for (const std::string& warning : report.warnings) Say("warning: " + warning);
   for (const std::string& error : report.errors) Say(error);
+  ReleaseEndSignals();
+  // What it wrote removed, the export ends by the signal, as its parent expects.
+  if (EndSignal() != 0) std::raise(EndSignal());
   if (!done) return kExitFailed;
   SayWhereTheEditionIs(line.outFolder);
-  return 0;
+  if (std::cout.flush()) return 0;
+  Say(std::string("cannot say where the edition is: ") + std::strerror(errno));
+  return kExitFailed;
 }

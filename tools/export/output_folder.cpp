@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/trusted_path.h"
+
 namespace exporter {
 
 namespace {
@@ -52,16 +54,32 @@ int OpenParent(int root, const std::string& relative, std::string& leaf) {
   return dir;
 }
 
+// The folder holding `relative` when it is there as a folder (or as a
+// regular file), else -1.
+int OpenIfThere(int root, const std::string& relative, bool folder, std::string& leaf) {
+  const int dir = OpenParent(root, relative, leaf);
+  struct stat info {};
+  if (dir >= 0 && fstatat(dir, leaf.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+      (folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode)))
+    return dir;
+  if (dir >= 0) close(dir);
+  return -1;
+}
+
+bool IsThere(int root, const std::string& relative, bool folder) {
+  std::string leaf;
+  const int dir = OpenIfThere(root, relative, folder, leaf);
+  if (dir >= 0) close(dir);
+  return dir >= 0;
+}
+
 // Removes a regular file or an empty folder of an earlier export; anything
 // else in its place, or a folder the user has put files into, stays.
 void RemoveEarlier(int root, const std::string& relative, bool folder) {
   std::string leaf;
-  const int dir = OpenParent(root, relative, leaf);
+  const int dir = OpenIfThere(root, relative, folder, leaf);
   if (dir < 0) return;
-  struct stat info {};
-  if (fstatat(dir, leaf.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-      (folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode)))
-    unlinkat(dir, leaf.c_str(), folder ? AT_REMOVEDIR : 0);
+  unlinkat(dir, leaf.c_str(), folder ? AT_REMOVEDIR : 0);
   close(dir);
 }
 
@@ -202,18 +220,35 @@ void RemoveEarlierExport(OutputFolder& out) {
 
 bool OpenOutputFolder(const std::string& path, OutputFolder& out, std::string& error) {
   out.path = path;
-  if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) {
-    error = Reason();
-    return false;
+  std::string folder = path;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const std::size_t slash = folder.find_last_of('/');
+  out.name = slash == std::string::npos ? folder : folder.substr(slash + 1);
+  if (out.name.empty()) out.name = ".";
+  out.parent = OpenTrustedFolder(
+      slash == std::string::npos ? "." : folder.substr(0, std::max<std::size_t>(slash, 1)), false, error);
+  if (out.parent < 0) return false;
+  struct stat info {};
+  if (fstatat(out.parent, out.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    out.madeNow = mkdirat(out.parent, out.name.c_str(), 0777) == 0;
+    if (!out.madeNow) error = Reason();
+  } else if (!S_ISDIR(info.st_mode) && !S_ISLNK(info.st_mode)) {
+    error = "not a folder";
   }
-  out.root = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int reached = error.empty() ? OpenTrustedFolder(folder, false, error) : -1;
+  // Opened again to be read: reached, it may only be searched.
+  out.root = reached < 0 ? -1 : openat(reached, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (reached >= 0 && out.root < 0) error = Reason();
+  if (reached >= 0) close(reached);
   if (out.root < 0) {
-    error = errno == ENOTDIR ? "not a folder" : Reason();
+    std::string ignored;
+    CloseOutputFolder(out, false, ignored);
     return false;
   }
   Manifest earlier;
   if (!ReadManifest(out.root, earlier, error)) {
-    CloseOutputFolder(out, false, error);
+    std::string ignored;
+    CloseOutputFolder(out, false, ignored);
     return false;
   }
   if (!earlier.found && !IsEmptyFolder(out.root)) {
@@ -296,9 +331,11 @@ bool CloseOutputFile(std::FILE* file) {
 bool CloseOutputFolder(OutputFolder& out, bool complete, std::string& error) {
   bool closed = true;
   if (out.manifest != nullptr && complete) complete = std::fflush(out.manifest) == 0;
-  for (std::size_t i = 0; complete && i < out.files.size(); ++i) {
-    complete = MoveIntoPlace(out.root, out.files[i], out.temporaries[i]);
-    if (!complete) error = out.files[i] + ": " + Reason();
+  std::size_t moved = 0;  // of this export's files, those that took their names
+  while (complete && moved < out.files.size()) {
+    complete = MoveIntoPlace(out.root, out.files[moved], out.temporaries[moved]);
+    if (complete) ++moved;
+    if (!complete) error = out.files[moved] + ": " + Reason();
   }
   if (out.root >= 0 && complete) {
     RemoveEarlierExport(out);
@@ -311,22 +348,33 @@ bool CloseOutputFolder(OutputFolder& out, bool complete, std::string& error) {
     for (const std::string& folder : folders)
       if (std::find(out.earlierFolders.begin(), out.earlierFolders.end(), folder) == out.earlierFolders.end())
         RemoveEarlier(out.root, folder, true);
-    // Listed still: whatever of this export took its place before a failure.
+    // Listed still: the earlier export, and whatever of this one took its
+    // place before a failure; nothing this one never wrote.
     std::vector<std::string> files = out.earlierFiles;
     std::vector<std::string> kept_folders = out.earlierFolders;
-    const auto add_new = [](std::vector<std::string>& names, const std::vector<std::string>& more) {
-      for (const std::string& name : more)
-        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    const auto add_new = [](std::vector<std::string>& names, const std::string& name) {
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     };
-    add_new(files, out.files);
-    add_new(kept_folders, out.folders);
-    if (out.manifest != nullptr) WriteManifest(out, files, kept_folders, error);
+    for (std::size_t i = 0; i < moved; ++i) add_new(files, out.files[i]);
+    for (const std::string& folder : out.folders)
+      if (IsThere(out.root, folder, true)) add_new(kept_folders, folder);
+    if (files.empty() && kept_folders.empty()) {
+      if (out.manifest != nullptr) std::fclose(out.manifest);
+      out.manifest = nullptr;
+      unlinkat(out.root, kManifestName, 0);
+    } else if (out.manifest != nullptr) {
+      WriteManifest(out, files, kept_folders, error);
+    }
     closed = false;
   }
   if (out.manifest != nullptr) closed = CloseOutputFile(out.manifest) && closed;
   if (out.root >= 0) close(out.root);
+  // A folder this export made is not left behind, empty, by a failed one.
+  if (!complete && out.madeNow) unlinkat(out.parent, out.name.c_str(), AT_REMOVEDIR);
+  if (out.parent >= 0) close(out.parent);
   out.manifest = nullptr;
   out.root = -1;
+  out.parent = -1;
   return closed;
 }
 

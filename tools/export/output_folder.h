@@ -5,7 +5,8 @@
 // name of its own; only when all of it is written does it take the earlier
 // one's place, whose other files are then removed, so nothing of it lingers
 // (the hidden section's texts above all). A failed export leaves the earlier
-// one as it was. Nothing else is touched.
+// one as it was, and a folder it made goes again. Nothing else is touched.
+// The way to the folder follows only links of the runner or of root.
 #pragma once
 
 #include <cstdio>
@@ -18,7 +19,10 @@ inline constexpr const char* kManifestName = ".kwadryna-export";
 
 struct OutputFolder {
   std::string path;
-  int root = -1;  // the folder itself; everything inside is reached from it, never through a link
+  int parent = -1;       // the folder it is in
+  std::string name;      // its name there
+  bool madeNow = false;  // it was made by this export
+  int root = -1;         // the folder itself; everything inside is reached from it, never through a link
   std::FILE* manifest = nullptr;
   std::vector<std::string> earlierFiles;  // of the earlier export
   std::vector<std::string> earlierFolders;
