@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -42,7 +43,9 @@ bool ReadInputFile(const std::string& path, long long most_bytes, std::string& c
   const int fd = OpenInputFile(path, most_bytes, size, reason);
   if (fd < 0) return false;
   // No more than it held when opened: a file that grows meanwhile is cut.
-  contents.resize(static_cast<std::size_t>(size));
+  // One byte past that is asked for all the same, so that a file that
+  // cannot be read at all (/proc/self/mem, which says it is empty) fails.
+  contents.resize(static_cast<std::size_t>(size) + 1);
   std::size_t got = 0;
   while (got < contents.size()) {
     const ssize_t n = read(fd, contents.data() + got, contents.size() - got);
@@ -55,7 +58,7 @@ bool ReadInputFile(const std::string& path, long long most_bytes, std::string& c
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
-  contents.resize(got);
+  contents.resize(std::min(got, static_cast<std::size_t>(size)));
   close(fd);
   return true;
 }

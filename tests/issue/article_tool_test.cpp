@@ -76,7 +76,8 @@ TEST_F(ArticleTool, WritesThroughALinkNeverThroughItsTemporariesAndIntoNoPipe) {
 }
 
 // What is no source is refused at once, before it is read: a device, a pipe,
-// a folder, a file larger than any text.
+// a folder, a file larger than any text; a file that says it is empty but
+// cannot be read is refused when read.
 TEST_F(ArticleTool, WhatIsNoSourceIsRefusedUnread) {
   mkfifo((dir_ / "pipe").c_str(), 0644);
   fs::create_directory(dir_ / "folder");
@@ -87,7 +88,8 @@ TEST_F(ArticleTool, WhatIsNoSourceIsRefusedUnread) {
   } cases[] = {{"/dev/zero", "not a regular file"},
                {(dir_ / "pipe").string(), "not a regular file"},
                {(dir_ / "folder").string(), "a folder, not a file"},
-               {(dir_ / "sparse.txt").string(), "larger than 67108864 bytes"}};
+               {(dir_ / "sparse.txt").string(), "larger than 67108864 bytes"},
+               {"/proc/self/mem", "Input/output error"}};
   for (const auto& c : cases) {
     EXPECT_EQ(RunBounded(std::string(KW_ARTICLE_TOOL) + " --check " + c.path), 1) << c.path;
     EXPECT_EQ(stderr_, c.path + ": cannot read: " + c.said + "\n");
