@@ -44,8 +44,14 @@ void StartKartolist() {
   ModelDrawingTime();
   PagerFileName = AskedFile();
   DrawBackground();
-  ShowPager();
-  ShowExitBanner();
+  // A file that is not there ends the run with "file not found" however it
+  // ends, by a key at the banner or before one (input spent, window closed).
+  try {
+    ShowPager();
+    ShowExitBanner();
+  } catch (const ProgramEnd& end) {
+    if (end.code != 0 || !PagerFileMissing) throw;
+  }
   if (PagerFileMissing) {
     const std::string_view shown[] = {PagerFileName.View()};
     HaltFilesMissing(shown);

@@ -123,6 +123,15 @@ TEST_F(KartolistRun, AFileThatIsNotThereEndsWith2AfterTheBanner) {
     EXPECT_FALSE(run.Has("script-spent"));
     EXPECT_EQ(TextSnap("leaving"), ExpectedBanner());
   }
+  // Ended before a key answered the banner, or on the page: the same end.
+  for (const char* keys : {"Esc", ""}) {
+    SCOPED_TRACE(keys);
+    testing::internal::CaptureStderr();
+    const HeadlessRun run = Run(keys, {"notes.doc"});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Kartolist: missing notes.doc" + here + "\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.Has("script-spent"));
+  }
   WriteFile("notes.doc", "");
   testing::internal::CaptureStderr();
   EXPECT_EQ(Run("Esc Space", {"notes.doc"}).exitCode, 0);

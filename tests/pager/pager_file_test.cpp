@@ -56,7 +56,7 @@ TEST_F(KartolistRun, NotFoundMessage) {
     const HeadlessRun run =
         Run(std::string("snap:") + c.what,
             c.name.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.name});
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 2) << "the file is not there, whenever the run ends";
     EXPECT_EQ(DifferingInTextArea(Snap(c.what), Snap(std::string("ref_") + c.what)), 0);
   }
 }
