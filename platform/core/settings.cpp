@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <string_view>
@@ -58,10 +60,15 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
   if (path.empty() || !ReadSettingsFile(path, text, warnings)) return;
   std::size_t line_number = 0;
   int bad_lines = 0;
+  // A link may lead to a file that is no settings file at all, one the user
+  // could not read themselves (run by root with their HOME): its lines are
+  // never shown, only counted.
+  struct stat info {};
+  const bool show_lines = lstat(path.c_str(), &info) == 0 && !S_ISLNK(info.st_mode);
   const auto bad_line = [&](std::string_view line, const char* what) {
     if (++bad_lines <= kBadLinesSaid)
       warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
-                         Quoted(line) + what);
+                         (show_lines ? Quoted(line) : std::string("the line")) + what);
   };
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);

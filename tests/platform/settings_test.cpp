@@ -207,6 +207,19 @@ TEST_F(SettingsTest, ManyBadLinesAreSaidAsTheFirstFewAndACount) {
   EXPECT_THAT(warnings_[3], HasSubstr(": 38 more lines like these, ignored"));
 }
 
+// A settings file that is a link to some other file: its lines are not
+// shown, which would put a file the user cannot read on their screen.
+TEST_F(SettingsTest, ALinkedFilesLinesAreNeverShown) {
+  const fs::path other = config_ / "other-file";
+  std::ofstream(other) << "root:$6$sekret:19000:0:99999:7:::\nKWADRYNA_SOUND=0\n";
+  fs::create_symlink(other, SettingsFile());
+  const Settings settings = Read();
+  EXPECT_FALSE(settings.sound) << "its settings still count";
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_THAT(warnings_[0], HasSubstr("line 1: the line is not KWADRYNA_NAME=value"));
+  EXPECT_THAT(warnings_[0], testing::Not(HasSubstr("sekret")));
+}
+
 TEST_F(SettingsTest, DefaultsWithNoFile) {
   fs::remove_all(config_ / "kwadryna");
   const Settings settings = Read();
