@@ -12,28 +12,21 @@ void AppendEscapedByte(unsigned char byte, std::string& out) {
   out += escaped;
 }
 
-// Characters a terminal would act on rather than show.
+// Characters a terminal would act on rather than show, and the marks that
+// turn the text after them around (a file name "txt.exe" shown backwards).
 bool IsControl(long code) {
-  return code < 0x20 || (code >= 0x7f && code < 0xa0);
+  const bool bidi_mark = code == 0x061c || code == 0x200e || code == 0x200f ||
+                         (code >= 0x202a && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
+  return code < 0x20 || (code >= 0x7f && code < 0xa0) || bidi_mark;
 }
 
-}  // namespace
-
-// Appended in steps: one expression of three parts makes GCC's Release
-// build warn of an overlap that cannot happen.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  quoted += Shortened(text);
-  quoted += '"';
-  return quoted;
-}
-
-std::string Shortened(std::string_view text) {
+// At most `most` characters of the text, escaped; longer texts end in "…".
+std::string EscapedUpTo(std::string_view text, std::size_t most) {
   std::string out;
   std::size_t characters = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
-    if (characters == kQuotedCharacters) {
+    if (characters == most) {
       out += "…";
       break;
     }
@@ -53,4 +46,23 @@ std::string Shortened(std::string_view text) {
     }
   }
   return out;
+}
+
+}  // namespace
+
+// Appended in steps: one expression of three parts makes GCC's Release
+// build warn of an overlap that cannot happen.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += Shortened(text);
+  quoted += '"';
+  return quoted;
+}
+
+std::string Shortened(std::string_view text) {
+  return EscapedUpTo(text, kQuotedCharacters);
+}
+
+std::string Escaped(std::string_view text) {
+  return EscapedUpTo(text, std::string_view::npos);
 }

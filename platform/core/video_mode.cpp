@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/core/quoted_text.h"
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
@@ -24,7 +25,8 @@ void SetProgramTitle(const char* title) {
 void NameShownFile(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  g_title_with_file = std::string(g_title) + ": " + std::string(name);
+  // A hostile name shows as what it is, never as a title turned around.
+  g_title_with_file = std::string(g_title) + ": " + Escaped(name);
 }
 
 void ResetVideoMode() {
