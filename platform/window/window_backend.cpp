@@ -24,6 +24,7 @@
 #include "platform/pointer_areas.h"
 #include "platform/program.h"
 #include "platform/video_mode.h"
+#include "platform/window/clipboard_keeper.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/pointer_events.h"
@@ -206,6 +207,7 @@ class WindowBackend final : public Backend {
 
   void CloseWindow() {
     if (view_.window != nullptr) SDL_StopTextInput();
+    if (view_.window != nullptr && input_.copied) HandClipboardToManager(view_.window);
     CloseWindowView(view_);
   }
 

@@ -55,7 +55,7 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
     return false;
   }
   if (window_key == WindowKey::Copy) {
-    if (key.repeat == 0) SDL_SetClipboardText(ScreenWordsText().c_str());
+    if (key.repeat == 0) input.copied = SDL_SetClipboardText(ScreenWordsText().c_str()) == 0 || input.copied;
     return false;
   }
   KeyStroke stroke;

@@ -25,6 +25,7 @@ struct WindowInput {
   int screenshotNumber = 1;            // the first number to try for the next one
   TitleNotice notice;                  // where the last one went, for a few seconds
   bool debugTiming = false;            // stamp every key
+  bool copied = false;                 // Ctrl+C put the screen's words on the clipboard
   bool closed = false;  // the user closed the window, or dropped a file on it that restarts the run
 };
 

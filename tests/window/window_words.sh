@@ -2,14 +2,16 @@
 # KWADRYNA_START: a window run that begins with keys shows, pixel for pixel,
 # what a headless run shows after the same keys, then goes on as usual; and
 # Ctrl+C puts the screen's words on the clipboard, Polish letters as they
-# are: what the headless run's text:NAME wrote. Run under xvfb-run; needs
-# xdotool and xclip.
-#   window_words.sh BUILD
+# are: what the headless run's text:NAME wrote; they stay there after the
+# program ends, kept by the desktop's clipboard manager. Run under xvfb-run;
+# needs xdotool and xclip.
+#   window_words.sh BUILD CLIPBOARD_MANAGER
 set -eu
 disk=$1/disk
 work=$(mktemp -d)
 pid=
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+manager=
+trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null; [ -z "$manager" ] || kill "$manager"; rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work"
 cd "$disk"
 
@@ -28,6 +30,13 @@ copies() {
   done
   return 1
 }
+
+"$2" >"$work/manager" &
+manager=$!
+for _ in $(seq 50); do
+  grep -q ready "$work/manager" && break
+  sleep 0.1
+done
 
 mkdir "$work/shots"
 keys="2 Down Down Enter Right"
@@ -51,3 +60,10 @@ cmp -s "$work/page.png" "$shot" || fail "the window after the start keys differs
 # Then the keys are the user's again.
 xdotool key --window "$window" Left
 copies "$work/back.txt" || fail "after Left the window shows: $(cat "$work/copied")"
+
+# Ended, the program leaves the words with the clipboard manager.
+xdotool key --window "$window" Escape Escape Escape
+wait "$pid"
+pid=
+xclip -selection clipboard -o >"$work/kept"
+cmp -s "$work/back.txt" "$work/kept" || fail "after the end the clipboard holds: $(cat "$work/kept")"
