@@ -21,7 +21,6 @@ SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
 PAGES = ('index.html', 'reader.html', 'Kartolist.html', 'intro.html')
 PROGRAM_PAGES = PAGES[1:]
 STATUS = 'return document.getElementById("status").textContent'
-REFRESH_MS = 1000 / 60
 DID_NOT_LOAD = 'A file of the page ({}) did not load: check the connection and reload the page.'
 
 
@@ -225,13 +224,14 @@ class WebAppTest(unittest.TestCase):
             self.driver.close()
             self.driver.switch_to.window(intro)
             browser.wait_for(self.driver, 'return kwSeen.filter(e => e[0] === "picture").length > 10')
-            seen = self.driver.execute_script('return kwSeen')
-            hidden = [t for what, t in seen if what == 'hidden']
-            shown = [t for what, t in seen if what == 'shown']
-            self.assertEqual((len(hidden), len(shown)), (1, 1))
-            # The picture being made when the page was hidden may still be handed over.
-            late = [t for what, t in seen if what == 'picture' and hidden[0] + REFRESH_MS < t < shown[0]]
-            self.assertEqual(late, [])
+            seen = [what for what, _ in self.driver.execute_script('return kwSeen')]
+            self.assertEqual((seen.count('hidden'), seen.count('shown')), (1, 1))
+            # Counted between the page's own events, in the order they came,
+            # not by the clock (a loaded machine may take long over one
+            # picture): the one being made when the page was hidden may still
+            # be handed over, no other.
+            while_hidden = seen[seen.index('hidden') + 1:seen.index('shown')]
+            self.assertLessEqual(while_hidden.count('picture'), 1, seen)
 
     def test_reduced_motion_holds_the_intro_at_its_first_picture_until_play(self):
         self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
