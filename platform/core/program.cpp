@@ -61,6 +61,9 @@ int EndRun(Backend& backend, std::int16_t program_code) {
   // window is still in graphics mode.
   WriteFinalSnapshotOnce();
   LeaveGraphicsMode();
+  // A run whose input ended as its terminal hung up ends as the signal that
+  // came with it does.
+  if (program_code == 0 && EndSignal() != 0) program_code = static_cast<std::int16_t>(128 + EndSignal());
   const int code = ExitCodeAfterOutputs(program_code);
   if (EndSignal() != 0) TraceEvent("signal", EndSignalName(EndSignal()));
   TraceEvent("exit", std::to_string(code));

@@ -72,9 +72,10 @@ void HandOut(Display* display, const XSelectionRequestEvent& request, const Atom
 int main() {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
-  const Atoms atoms{XInternAtom(display, "CLIPBOARD_MANAGER", False), XInternAtom(display, "CLIPBOARD", False),
-                    XInternAtom(display, "SAVE_TARGETS", False),      XInternAtom(display, "TARGETS", False),
-                    XInternAtom(display, "UTF8_STRING", False),       XInternAtom(display, "KW_KEPT", False)};
+  const Atoms atoms{
+      XInternAtom(display, "CLIPBOARD_MANAGER", False), XInternAtom(display, "CLIPBOARD", False),
+      XInternAtom(display, "SAVE_TARGETS", False),      XInternAtom(display, "TARGETS", False),
+      XInternAtom(display, "UTF8_STRING", False),       XInternAtom(display, "KW_KEPT", False)};
   const Window own = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   XSetSelectionOwner(display, atoms.manager, own, CurrentTime);
   if (XGetSelectionOwner(display, atoms.manager) != own) return 1;
