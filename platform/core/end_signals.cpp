@@ -12,14 +12,17 @@ namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// How long a run has, after the first signal and after another, to reach
-// its end and finish its outputs by itself: the first is plenty for any
-// wait to wake; another (a closing terminal sends two) gives what is under
-// way a few hundred milliseconds.
-constexpr long kEndWithinUs = 3'000'000;
-constexpr long kEndAnotherWithinUs = 400'000;
+// Once a signal has come, an alarm every tenth of a second wakes whatever
+// wait the run is in (one the signal itself came just too early for too),
+// so that it sees the signal at once. The run has three seconds to reach
+// its end and finish its outputs; another signal (a closing terminal sends
+// two) leaves what is under way a few hundred milliseconds.
+constexpr long kTickUs = 100'000;
+constexpr int kEndWithinTicks = 30;
+constexpr int kEndAnotherWithinTicks = 4;
 
 volatile sig_atomic_t g_end_signal = 0;
+volatile sig_atomic_t g_ticks_left = 0;
 struct sigaction g_before[3];
 bool g_caught[3] = {};
 struct sigaction g_before_alarm;
@@ -39,40 +42,34 @@ void EndAtOnce(int signal_number) {
   raise(signal_number);
 }
 
-long MicrosecondsLeft(const itimerval& timer) {
-  return static_cast<long>(timer.it_value.tv_sec) * 1'000'000 + static_cast<long>(timer.it_value.tv_usec);
+// Interrupting it is what wakes a wait; past the last tick the run ends.
+extern "C" void Tick(int) {
+  g_ticks_left = g_ticks_left - 1;
+  if (g_ticks_left <= 0) EndAtOnce(g_end_signal);
 }
 
-extern "C" void TimeIsUp(int) {
-  EndAtOnce(g_end_signal);
-}
-
-// The run ends at once unless it has ended by itself within `time_us`; an
-// earlier limit stays.
-void EndWithin(long time_us) {
-  if (g_alarm_ours == 0) {
-    struct sigaction action {};
-    action.sa_handler = TimeIsUp;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGALRM, &action, &g_before_alarm);
-    g_alarm_ours = 1;
-  }
-  itimerval timer{};
-  getitimer(ITIMER_REAL, &timer);
-  const long left_us = MicrosecondsLeft(timer);
-  if (left_us > 0 && left_us <= time_us) return;
-  timer = itimerval{};
-  timer.it_value.tv_sec = time_us / 1'000'000;
-  timer.it_value.tv_usec = time_us % 1'000'000;
-  setitimer(ITIMER_REAL, &timer, nullptr);
+// The waits (poll, sleeps) wake for every signal; what is written on the way
+// out is not cut short by one.
+void StartTicking() {
+  struct sigaction action {};
+  action.sa_handler = Tick;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGALRM, &action, &g_before_alarm);
+  g_alarm_ours = 1;
+  itimerval ticks{};
+  ticks.it_value.tv_usec = kTickUs;
+  ticks.it_interval.tv_usec = kTickUs;
+  setitimer(ITIMER_REAL, &ticks, nullptr);
 }
 
 extern "C" void NoteEndSignal(int signal_number) {
   if (g_end_signal == 0) {
     g_end_signal = signal_number;
-    EndWithin(kEndWithinUs);
-  } else {
-    EndWithin(kEndAnotherWithinUs);
+    g_ticks_left = kEndWithinTicks;
+    StartTicking();
+  } else if (g_ticks_left > kEndAnotherWithinTicks) {
+    g_ticks_left = kEndAnotherWithinTicks;
   }
 }
 
@@ -83,6 +80,7 @@ void CatchEndSignals() {
   // One at a time, in the order they came.
   struct sigaction action {};
   action.sa_handler = NoteEndSignal;
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   for (const int end_signal : kEndSignals) sigaddset(&action.sa_mask, end_signal);
   sigaddset(&action.sa_mask, SIGALRM);

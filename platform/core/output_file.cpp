@@ -118,7 +118,11 @@ std::string TemporaryName(const std::string& name) {
   constexpr std::size_t kRandomLetters = 6;
   unsigned char random[kRandomLetters] = {};
   if (getentropy(random, sizeof random) != 0) return {};
-  std::string temporary = "." + name.substr(0, NAME_MAX - kRandomLetters - 2) + ".";
+  // Appended in steps: one expression makes GCC's Release build warn of an
+  // overlap that cannot happen.
+  std::string temporary = ".";
+  temporary.append(name, 0, NAME_MAX - kRandomLetters - 2);
+  temporary += '.';
   for (const unsigned char byte : random) temporary += kLetters[byte % (sizeof kLetters - 1)];
   return temporary;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/output_file.h"
 #include "platform/core/trusted_path.h"
 
 namespace exporter {
@@ -135,16 +136,6 @@ bool IsEmptyFolder(int root) {
   return empty;
 }
 
-// A name beside `leaf` nobody can guess: ".LEAF.XXXXXX".
-std::string TemporaryName(const std::string& leaf) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  unsigned char random[6] = {};
-  if (getentropy(random, sizeof random) != 0) return {};
-  std::string name = "." + leaf + ".";
-  for (const unsigned char byte : random) name += kLetters[byte % (sizeof kLetters - 1)];
-  return name;
-}
-
 // Replaces `relative`'s name by `temporary` (beside it), unless a link, a
 // folder or anything but a regular file has that name.
 bool MoveIntoPlace(int root, const std::string& relative, const std::string& temporary) {
@@ -224,7 +215,7 @@ bool OpenOutputFolder(const std::string& path, OutputFolder& out, std::string& e
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   const std::size_t slash = folder.find_last_of('/');
   out.name = slash == std::string::npos ? folder : folder.substr(slash + 1);
-  if (out.name.empty()) out.name = ".";
+  if (out.name.empty()) out.name.assign(1, '.');  // the root folder
   out.parent = OpenTrustedFolder(
       slash == std::string::npos ? "." : folder.substr(0, std::max<std::size_t>(slash, 1)), false, error);
   if (out.parent < 0) return false;
