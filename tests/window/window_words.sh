@@ -61,8 +61,13 @@ cmp -s "$work/page.png" "$shot" || fail "the window after the start keys differs
 xdotool key --window "$window" Left
 copies "$work/back.txt" || fail "after Left the window shows: $(cat "$work/copied")"
 
-# Ended, the program leaves the words with the clipboard manager.
-xdotool key --window "$window" Escape Escape Escape
+# Ended, the program leaves the words with the clipboard manager. One Esc
+# at a time: a key typed ahead of a screen is dropped as the screen begins.
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  xdotool key --window "$window" Escape 2>/dev/null || true
+  sleep 0.2
+done
 wait "$pid"
 pid=
 xclip -selection clipboard -o >"$work/kept"
