@@ -144,10 +144,10 @@ TEST_F(OddDiskExport, AnotherUsersLinkForTheFolderIsRefused) {
   const fs::path shared = dir_ / "shared";
   fs::create_directory(shared);
   fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
-  fs::permissions(dir_, fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
   const fs::path roots = dir_ / "roots";
   fs::create_directory(roots);
-  ASSERT_TRUE(AsAnotherUser([&] { fs::create_directory_symlink(roots, shared / "out"); }));
+  fs::create_directory_symlink(roots, shared / "out");
+  ASSERT_TRUE(GiveToAnotherUser(shared / "out"));
   EXPECT_EQ(ExportTo(shared / "out"), 1);
   EXPECT_NE(stderr_.find("\" belongs to another user (uid 4242); not followed"), std::string::npos)
       << stderr_;

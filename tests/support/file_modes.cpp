@@ -39,3 +39,13 @@ bool AsAnotherUser(const std::function<void()>& act) {
   int status = 0;
   return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+bool AnotherUserReaches(const std::string& folder) {
+  return AsAnotherUser([&] {
+    if (access(folder.c_str(), X_OK) != 0) _exit(1);
+  });
+}
+
+bool GiveToAnotherUser(const std::string& path) {
+  return lchown(path.c_str(), kAnotherUser, kAnotherUser) == 0;
+}

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <string>
 
 // Makes this process obey file modes as an ordinary user does, for good: it
 // keeps its user (so every folder it could reach stays reachable, wherever
@@ -23,3 +24,9 @@ bool BecomeAnotherUser();
 // Runs `act` as kAnotherUser in a child process; true when it ran and
 // returned.
 bool AsAnotherUser(const std::function<void()>& act);
+// Whether kAnotherUser can reach into `folder` (a machine's root folder may
+// let nobody else through, as a chroot made by mktemp does).
+bool AnotherUserReaches(const std::string& folder);
+// Gives a file or link (not what it leads to) to kAnotherUser, as if that
+// user had made it there.
+bool GiveToAnotherUser(const std::string& path);

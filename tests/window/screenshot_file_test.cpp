@@ -77,7 +77,8 @@ TEST_F(ScreenshotFileTest, AnotherUsersLinkForTheFolderIsRefused) {
   chmod(dir_.c_str(), 01777);
   const fs::path own = dir_ / "own";
   fs::create_directory(own);
-  ASSERT_TRUE(AsAnotherUser([&] { fs::create_directory_symlink(own, dir_ / "shots"); }));
+  fs::create_directory_symlink(own, dir_ / "shots");
+  ASSERT_TRUE(GiveToAnotherUser(dir_ / "shots"));
   int number = 1;
   std::string error;
   EXPECT_EQ(SaveScreenshot((dir_ / "shots").string(), "reader", number, *picture_, error), "");
