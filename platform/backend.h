@@ -61,11 +61,6 @@ class Backend {
   virtual void Shutdown() = 0;
 };
 
-// The backend of the current run; between runs one that does nothing.
-Backend& CurrentBackend();
-// Set by RunProgram for the run (null: none).
-void SetCurrentBackend(Backend* backend);
-
 // For backends: a key typed, into the keyboard buffer. False when the buffer
 // is full: the key was not taken and waits with the backend.
 bool TypeKey(KeyStroke key);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/core/activity.h"
 #include "platform/core/drawing_time.h"
 #include "platform/core/end_signals.h"
@@ -10,6 +9,7 @@
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
+#include "platform/machine/current_run.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
@@ -86,7 +86,7 @@ void Sound(std::uint16_t freq_hz) {
   PayDrawingTime();
   g_speaker_hz = freq_hz;
   CountActivity();
-  CurrentBackend().Speaker(freq_hz);
+  CurrentRun().Speaker(freq_hz);
   if (freq_hz == 0) {
     TraceEvent("silence");
   } else {
@@ -100,6 +100,6 @@ void NoSound() {
 
 void Delay(std::uint16_t delay_ms) {
   PayDrawingTime();
-  CurrentBackend().PassTime(std::uint64_t{delay_ms} * 1000);
+  CurrentRun().PassTime(std::uint64_t{delay_ms} * 1000);
   EndRunIfSignalled();
 }

@@ -1,7 +1,7 @@
 #include "platform/core/drawing_time.h"
 
-#include "platform/backend.h"
 #include "platform/drawing_time.h"
+#include "platform/machine/current_run.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ bool g_modelled = false;
 std::uint64_t g_owed_ns = 0;
 
 void Pay(std::uint64_t ns) {
-  CurrentBackend().PassTime(ns / 1000);
+  CurrentRun().PassTime(ns / 1000);
   g_owed_ns -= ns / 1000 * 1000;
 }
 

@@ -12,12 +12,13 @@
 #include "platform/backends.h"
 #include "platform/console.h"
 #include "platform/core/end_signals.h"
+#include "platform/core/program_run.h"
 #include "platform/core/run_end.h"
-#include "platform/core/start_keys.h"
 #include "platform/core/text_path.h"
 #include "platform/dos/command_line.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/machine/current_run.h"
 #include "platform/pointer_areas.h"
 #include "platform/program_help.h"
 #include "platform/screen_words.h"
@@ -64,7 +65,7 @@ int EndRun(Backend& backend, std::int16_t program_code) {
   TraceEvent("exit", std::to_string(code));
   backend.Shutdown();
   EndTextPath();
-  SetCurrentBackend(nullptr);
+  SetCurrentRun(nullptr);
   CloseTrace();
   const std::string message = TakeEndMessage();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
@@ -106,10 +107,11 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
   ResetMachine();
   TakeEndMessage();
   SetFinalSnapshotPath(settings.finalSnapshot);
-  std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
-                                         ? MakeHeadlessBackend(settings, std::move(script))
-                                         : WithStartKeys(MakeShowingBackend(settings), settings.startKeys);
-  SetCurrentBackend(backend.get());
+  const bool headless = settings.video == VideoKind::Headless;
+  std::unique_ptr<Backend> backend =
+      headless ? MakeHeadlessBackend(settings, std::move(script)) : MakeShowingBackend(settings);
+  ProgramRun run(*backend, headless ? std::vector<ScriptStep>() : settings.startKeys);
+  SetCurrentRun(&run);
   BeginTextPath(settings);
   try {
     body();

@@ -1,9 +1,9 @@
 #include "platform/core/text_path.h"
 
-#include "platform/backend.h"
 #include "platform/core/activity.h"
 #include "platform/core/end_signals.h"
 #include "platform/core/user_lines.h"
+#include "platform/machine/current_run.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
 #include "platform/text_screen.h"
@@ -63,13 +63,13 @@ void ShowTextScreen() {
   if (g_route == TextScreenRoute::Terminal) {
     TerminalShow(Text());
   } else {
-    CurrentBackend().ShowTextScreen(Text());
+    CurrentRun().ShowTextScreen(Text());
   }
 }
 
 void PollKeys() {
   EndRunIfSignalled();
-  if (!CurrentBackend().PollInput()) EndRunByUser();
+  if (!CurrentRun().PollInput()) EndRunByUser();
   if (TerminalHasTheKeys() && !TerminalPollKeys()) EndRunByUser();
 }
 
@@ -80,7 +80,7 @@ bool TerminalKeyWaiting() {
 
 void WaitAfterEmptyKeyTest(EmptyKeyTest test) {
   if (!TerminalHasTheKeys()) {
-    CurrentBackend().AfterEmptyKeyTest(test.idle, test.waiting);
+    CurrentRun().AfterEmptyKeyTest(test.idle, test.waiting);
   } else if (test.idle) {
     TerminalBegin();
     TerminalWaitInput(test.waiting ? -1 : 1);
@@ -89,7 +89,7 @@ void WaitAfterEmptyKeyTest(EmptyKeyTest test) {
 
 void WaitForKeys() {
   if (!TerminalHasTheKeys()) {
-    CurrentBackend().WaitForKey();
+    CurrentRun().WaitForKey();
   } else {
     TerminalBegin();
     TerminalWaitInput(kTerminalWaitMs);

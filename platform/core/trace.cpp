@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/core/output_file.h"
 #include "platform/core/run_end.h"
+#include "platform/machine/current_run.h"
 
 namespace {
 OutputFile g_trace;
@@ -23,7 +23,7 @@ void OpenTrace(const char* path) {
 
 void TraceEvent(std::string_view event, std::string_view args) {
   if (g_trace.stream == nullptr || g_trace.failure != 0) return;
-  std::fprintf(g_trace.stream, "%" PRIu64 " %.*s", CurrentBackend().NowMs(), static_cast<int>(event.size()),
+  std::fprintf(g_trace.stream, "%" PRIu64 " %.*s", CurrentRun().NowMs(), static_cast<int>(event.size()),
                event.data());
   if (!args.empty()) std::fprintf(g_trace.stream, " %.*s", static_cast<int>(args.size()), args.data());
   std::fputc('\n', g_trace.stream);

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/core/text_path.h"
 #include "platform/framebuffer.h"
+#include "platform/machine/current_run.h"
 #include "platform/pointer_areas.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
@@ -37,14 +37,14 @@ void EnterGraphicsMode() {
   Screen().fill(0);
   ForgetScreenWords();
   MarkScreenRowsChanged(0, kScreenHeight - 1);
-  CurrentBackend().GraphicsMode(true, ProgramTitle());
+  CurrentRun().GraphicsMode(true, ProgramTitle());
   g_graphics = true;
   TraceEvent("graphics", "on");
 }
 
 void LeaveGraphicsMode() {
   if (!g_graphics) return;
-  CurrentBackend().GraphicsMode(false, ProgramTitle());
+  CurrentRun().GraphicsMode(false, ProgramTitle());
   g_graphics = false;
   ForgetPointerAreas();
   ForgetScreenWords();
