@@ -6,9 +6,41 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "platform/keyboard.h"
+#include "platform/dos_keys.h"
 #include "platform/text_screen.h"
+
+inline constexpr std::uint64_t kNoDeadline = ~std::uint64_t{0};
+
+// What a backend's user did, as it posts it to the machine (PostEvent). What
+// each means is the machine's to decide, the same for every backend.
+struct InputEvent {
+  enum class Kind {
+    Key,            // a key that types no text (Enter, an arrow, F1…), as DOS hands it
+    Text,           // text the keyboard typed
+    PointerDown,    // a finger or the mouse's left button went down on the picture
+    PointerUp,      // … and up again: the stroke between is a tap, a long press or a swipe
+    PointerCancel,  // the stroke under way is dropped (the pointer left, the system took it)
+    Back,           // a right click or the mouse's back button
+    Wheel,          // the mouse's wheel turned
+    Close,          // the window was closed, the page left: the run ends
+    DroppedFile,    // a file dropped on the window
+  };
+  Kind kind = Kind::Key;
+  KeyStroke key{};       // Key
+  std::string text{};    // Text: UTF-8; DroppedFile: the file's path
+  int x = 0;             // PointerDown, PointerUp: a picture pixel, beyond 0..639 × 0..479
+  int y = 0;             //   in the bars beside the picture
+  std::uint64_t ms = 0;  // PointerDown, PointerUp: when, in ms of any steady clock
+  int notches = 0;       // Wheel: away from the user positive
+};
+
+// The one way a backend's input reaches the machine. False once the run is
+// to end (closed, or a file dropped on it that starts it again): from then on
+// the backend's waits return at once, until the program's next key test ends
+// the run.
+bool PostEvent(const InputEvent& event);
 
 class Backend {
  public:
@@ -21,21 +53,21 @@ class Backend {
   std::uint64_t NowMs() { return NowUs() / 1000; }
 
   // Called by every key test and key read before it looks at the keyboard:
-  // moves keys that arrived meanwhile into the keyboard buffer. False once
-  // the user closed the window or left the page: core then ends the run, and
-  // until then the backend's waits return at once.
-  virtual bool PollInput() = 0;
+  // posts the input that arrived meanwhile.
+  virtual void PollInput() = 0;
 
   // Called when a key-waiting test found no key, in graphics mode, and in
   // text mode unless the terminal has the keys. `idle` is set when the test
-  // before it found none either; `waiting` when, besides, nothing observable
-  // happened in between: the program only waits, and the backend may block
-  // until input or the next moment something is due.
+  // before it found none either and the run has nothing of its own to type
+  // (core/idle_input.h): the backend may rest there; `waiting` when, besides,
+  // nothing observable happened in between: the program only waits, and the
+  // backend may block until input or the next moment something is due.
   virtual void AfterEmptyKeyTest(bool idle, bool waiting) = 0;
 
-  // Called, on the same terms, when a key read finds no key; returns when one
-  // may have arrived.
-  virtual void WaitForKey() = 0;
+  // Called, on the same terms, when a key read finds no key and the run has
+  // nothing to type; returns when a key may have arrived, or by until_us
+  // (kNoDeadline: no limit).
+  virtual void WaitForKey(std::uint64_t until_us) = 0;
 
   // Called by Delay, and when modelled drawing time is to pass: lets time_us
   // pass, showing the picture at the refreshes it spans.
@@ -60,7 +92,3 @@ class Backend {
   // ended and before the terminal is given back and the exit code returned.
   virtual void Shutdown() = 0;
 };
-
-// For backends: a key typed, into the keyboard buffer. False when the buffer
-// is full: the key was not taken and waits with the backend.
-bool TypeKey(KeyStroke key);

@@ -8,7 +8,7 @@
 #include "platform/key_script.h"
 #include "platform/settings.h"
 
-std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings, std::vector<ScriptStep> script);
+std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings);
 // The window opens when graphics mode begins; with no display to open it on,
 // the run ends there with a message and exit code 1.
 std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings);

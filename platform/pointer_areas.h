@@ -56,3 +56,5 @@ void TypePointerKey(KeyStroke key);
 // At an idle point: puts the next key of the last tap or gesture into the
 // keyboard; false when none is left to type.
 bool TypeTapKey();
+// Whether a key of the last tap or gesture is left to type.
+bool TapKeysLeft();

@@ -31,11 +31,7 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
 [[noreturn]] void EndRunAtOnce(int code, const std::string& message);
 
 // Called before RunProgram by a program whose one parameter names the file
-// it shows: a file dropped on its window then starts it again on that file.
+// it shows: a file dropped on its window then ends the run as if the window
+// had been closed, and it starts again with that file as its one parameter.
 void TakeDroppedFiles();
 bool ProgramTakesDroppedFiles();
-// For backends: a file dropped on the window. Where the program takes
-// dropped files, true: the backend ends the run as if the window had been
-// closed, and it starts again with `path` as its one parameter; elsewhere
-// false, and nothing happens.
-bool DropFile(const char* path);

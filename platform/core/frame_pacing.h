@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
+#include "platform/backend.h"  // kNoDeadline
+
 inline constexpr std::uint64_t kNoRefresh = ~std::uint64_t{0};
-inline constexpr std::uint64_t kNoDeadline = ~std::uint64_t{0};
 
 // For this long after a key the picture is looked at on every wait, so that
 // the screen that answers the key is shown as soon as it is drawn.

@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/input_events.h"
 #include "platform/backends.h"
 #include "platform/console.h"
 #include "platform/core/end_signals.h"
+#include "platform/core/idle_input.h"
 #include "platform/core/program_run.h"
 #include "platform/core/run_end.h"
 #include "platform/core/text_path.h"
@@ -30,7 +32,6 @@
 namespace {
 
 bool g_takes_dropped_files = false;
-std::optional<std::string> g_dropped_file;  // to start the program again on
 
 // The backend that shows the run to its user: the window, or in a build for
 // the web the page.
@@ -108,9 +109,11 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
   TakeEndMessage();
   SetFinalSnapshotPath(settings.finalSnapshot);
   const bool headless = settings.video == VideoKind::Headless;
-  std::unique_ptr<Backend> backend =
-      headless ? MakeHeadlessBackend(settings, std::move(script)) : MakeShowingBackend(settings);
-  ProgramRun run(*backend, headless ? std::vector<ScriptStep>() : settings.startKeys);
+  std::unique_ptr<Backend> backend = headless ? MakeHeadlessBackend(settings) : MakeShowingBackend(settings);
+  BeginPostedInput(g_takes_dropped_files);
+  BeginIdleInput(headless ? std::vector<ScriptStep>() : settings.startKeys, headless, std::move(script),
+                 settings.snapDir);
+  ProgramRun run(*backend);
   SetCurrentRun(&run);
   BeginTextPath(settings);
   try {
@@ -128,9 +131,8 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
 
 int RunProgram(const char* title, int argc, const char* const* argv, void (*body)()) {
   int code = RunOnce(title, argc, argv, body);
-  while (g_dropped_file.has_value()) {
-    const std::string file = *std::exchange(g_dropped_file, std::nullopt);
-    const char* again[] = {argc > 0 ? argv[0] : title, file.c_str()};
+  for (std::optional<std::string> file = TakeDroppedFile(); file.has_value(); file = TakeDroppedFile()) {
+    const char* again[] = {argc > 0 ? argv[0] : title, file->c_str()};
     code = RunOnce(title, 2, again, body);
   }
   g_takes_dropped_files = false;
@@ -143,12 +145,6 @@ void TakeDroppedFiles() {
 
 bool ProgramTakesDroppedFiles() {
   return g_takes_dropped_files;
-}
-
-bool DropFile(const char* path) {
-  if (!g_takes_dropped_files || path == nullptr || *path == '\0') return false;
-  g_dropped_file = path;
-  return true;
 }
 
 [[noreturn]] void EndRunAtOnce(int code, const std::string& message) {

@@ -1,21 +1,17 @@
 // The run the machine's services wait on (machine/current_run.h): it hands
-// their calls on to the backend, and types the start keys (KWADRYNA_START, a
-// link's #keys=) into the program at its idle points as a headless script's
-// keys are, with drawing time and delays passing at once and the speaker
-// silent; once they are spent and the program is idle again, the run goes on
-// as usual.
+// their calls on to the backend, and at the program's idle points types what
+// is due (core/idle_input.h). While start keys are typed, drawing time and
+// delays pass at once and the speaker is silent.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/backend.h"
-#include "platform/key_script.h"
 #include "platform/machine/current_run.h"
 
 class ProgramRun final : public Run {
  public:
-  ProgramRun(Backend& backend, std::vector<ScriptStep> start_keys);
+  explicit ProgramRun(Backend& backend) : backend_(backend) {}
 
   std::uint64_t NowUs() override;
   bool PollInput() override;
@@ -28,12 +24,8 @@ class ProgramRun final : public Run {
   void ShowTextScreen(const TextScreen& screen) override;
 
  private:
-  void TypeNextStartKeys();
+  void TypeIdleInputNow();
 
   Backend& backend_;
-  std::vector<ScriptStep> start_keys_;
-  std::size_t step_ = 0;
-  std::size_t key_ = 0;
-  bool replaying_ = false;
   std::uint16_t freq_hz_ = 0;
 };

@@ -61,8 +61,12 @@ void TypePointerKey(KeyStroke key) {
   if (g_tap_key_count < kMaxAreaKeys) g_tap_keys[g_tap_key_count++] = key;
 }
 
+bool TapKeysLeft() {
+  return g_next_tap_key < g_tap_key_count;
+}
+
 bool TypeTapKey() {
-  if (g_next_tap_key == g_tap_key_count) return false;
+  if (!TapKeysLeft()) return false;
   // A full keyboard takes the key at a later idle point.
   if (PushKey(g_tap_keys[g_next_tap_key])) ++g_next_tap_key;
   return true;

@@ -2,13 +2,21 @@
 
 #include <emscripten.h>
 
-#include "platform/code_page.h"
+#include <iterator>
+
 #include "platform/web/page_key_code.h"
 
 namespace {
 
 // clang-format off
-EM_JS(int, kw_page_take_key, (), { return kwadryna.takeKey(); });
+// A DOS key's code (page_key_code.h), or 0 with a character as UTF-8 in
+// `text` (room for one and its end), or -1 when none waits.
+EM_JS(int, kw_page_take_key, (char* text, int dos_key), {
+  const code = kwadryna.takeKey();
+  if (code < 0 || code >= dos_key) return code;
+  stringToUTF8(String.fromCodePoint(code), text, 5);
+  return 0;
+});
 EM_JS(int, kw_page_take_pointer, (int* out), {
   const event = kwadryna.takePointer();
   if (event === null) return 0;
@@ -51,30 +59,33 @@ void PageBegin(int scale, bool sound) {
   kw_page_begin(scale, sound ? 1 : 0);
 }
 
-bool PageTakeKey(KeyStroke& key) {
-  for (;;) {
-    const int code = kw_page_take_key();  // page_key_code.h, -1 when none waits
-    if (code < 0) return false;
-    if (code >= kPageDosKey) {
-      key = KeyStroke{static_cast<char>(code & 0xFF), static_cast<std::uint8_t>((code >> 8) & 0xFF)};
-      return true;
-    }
-    const int mazovia = code_page::UnicodeToMazovia(static_cast<char32_t>(code));
-    if (mazovia < 0) continue;
-    key = KeyStroke{static_cast<char>(mazovia), 0};
-    return true;
+bool PageTakeKey(InputEvent& event) {
+  char text[5] = {};
+  const int code = kw_page_take_key(text, kPageDosKey);
+  if (code < 0) return false;
+  if (code == 0) {
+    event = {.kind = InputEvent::Kind::Text, .text = text};
+  } else {
+    const KeyStroke key{static_cast<char>(code & 0xFF), static_cast<std::uint8_t>((code >> 8) & 0xFF)};
+    event = {.kind = InputEvent::Kind::Key, .key = key};
   }
+  return true;
 }
 
-bool PageTakePointer(PagePointerEvent& event) {
+bool PageTakePointer(InputEvent& event) {
+  // The page's kinds, in the order of page.js's POINTER.
+  constexpr InputEvent::Kind kKinds[] = {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp,
+                                         InputEvent::Kind::PointerCancel, InputEvent::Kind::Back,
+                                         InputEvent::Kind::Wheel};
   // kind, x, y, ms (a whole ms of the page's clock, modulo 2³¹), wheel notches
   int fields[5] = {};
   if (kw_page_take_pointer(fields) == 0) return false;
-  event.kind = static_cast<PagePointerEvent::Kind>(fields[0]);
-  event.x = fields[1];
-  event.y = fields[2];
-  event.ms = static_cast<std::uint64_t>(static_cast<std::uint32_t>(fields[3]));
-  event.notches = fields[4];
+  if (fields[0] < 0 || fields[0] >= static_cast<int>(std::size(kKinds))) return false;
+  event = {.kind = kKinds[fields[0]],
+           .x = fields[1],
+           .y = fields[2],
+           .ms = static_cast<std::uint64_t>(static_cast<std::uint32_t>(fields[3])),
+           .notches = fields[4]};
   return true;
 }
 

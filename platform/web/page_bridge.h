@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/keyboard.h"
+#include "platform/backend.h"
 
 // The page's clock, in ms (performance.now).
 double PageNowMs();
@@ -14,21 +14,13 @@ double PageNowMs();
 // largest that fits) and whether the speaker sounds.
 void PageBegin(int scale, bool sound);
 
-// The next key typed on the page, as DOS delivers it; false when none waits.
-// Characters that Mazovia cannot hold are dropped.
-bool PageTakeKey(KeyStroke& key);
+// The next key typed on the page: a DOS key, or a character as text; false
+// when none waits.
+bool PageTakeKey(InputEvent& event);
 
-// What a pointer did on the picture, in picture pixels, at ms of the page's clock.
-struct PagePointerEvent {
-  enum Kind { kDown, kUp, kCancel, kBack, kWheel } kind = kDown;
-  int x = 0;
-  int y = 0;
-  std::uint64_t ms = 0;
-  int notches = 0;  // kWheel: away from the user positive
-};
-
-// The next pointer event on the picture; false when none waits.
-bool PageTakePointer(PagePointerEvent& event);
+// The next thing a pointer did on the picture, in picture pixels, at ms of
+// the page's clock; false when none waits.
+bool PageTakePointer(InputEvent& event);
 
 // Suspends the program until the page's clock reaches until_ms (never, when
 // negative), or sooner when wake_on_key is set and a key is typed or a

@@ -16,8 +16,6 @@
 #include "platform/core/shown_picture.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
-#include "platform/pointer_areas.h"
-#include "platform/pointer_input.h"
 #include "platform/run_keys.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
@@ -59,28 +57,27 @@ class WebBackend final : public Backend {
 
   std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
 
-  bool PollInput() override {
+  void PollInput() override {
     delay_end_us_ = kNoDelayEnd;
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
-    if (end_asked_) return false;
-    TypePageKeys();
-    PagePointerEvent event;
-    while (PageTakePointer(event)) HandPointer(event);
-    return true;
+    if (end_asked_) {
+      PostEvent({.kind = InputEvent::Kind::Close});
+      return;
+    }
+    InputEvent event;
+    while (PageTakeKey(event)) PostEvent(event);
+    while (PageTakePointer(event)) PostEvent(event);
   }
 
   // A program that only waits sleeps until a key or a pointer comes; one that
   // acts between its key tests gives the page a moment at each idle point.
-  // A tap's keys are typed one at each idle point.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
     delay_end_us_ = kNoDelayEnd;
-    if (idle && TypeTapKey()) return;
     if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
   }
 
-  void WaitForKey() override {
-    if (TypeTapKey()) return;
-    RestUntil(kNever);
+  void WaitForKey(std::uint64_t until_us) override {
+    RestUntil(until_us == kNoDeadline ? kNever : start_ms_ + static_cast<double>(until_us) / 1000);
   }
 
   void PassTime(std::uint64_t time_us) override {
@@ -115,40 +112,6 @@ class WebBackend final : public Backend {
   void Shutdown() override { HandOver(); }
 
  private:
-  static void HandPointer(const PagePointerEvent& event) {
-    switch (event.kind) {
-      case PagePointerEvent::kDown:
-        PointerDown(event.x, event.y, event.ms);
-        break;
-      case PagePointerEvent::kUp:
-        PointerUp(event.x, event.y, event.ms);
-        break;
-      case PagePointerEvent::kCancel:
-        PointerCancel();
-        break;
-      case PagePointerEvent::kBack:
-        PointerBack();
-        break;
-      case PagePointerEvent::kWheel:
-        PointerWheel(event.notches);
-        break;
-    }
-  }
-
-  // The page's keys, as many as the keyboard takes; one taken off the page
-  // that did not fit is held for the next time.
-  void TypePageKeys() {
-    for (;;) {
-      if (!held_key_.has_value()) {
-        KeyStroke key;
-        if (!PageTakeKey(key)) return;
-        held_key_ = key;
-      }
-      if (!TypeKey(*held_key_)) return;
-      held_key_.reset();
-    }
-  }
-
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
@@ -205,8 +168,7 @@ class WebBackend final : public Backend {
   std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
   std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
-  bool stale_ = true;  // the page needs the picture, changed or not
-  std::optional<KeyStroke> held_key_;
+  bool stale_ = true;       // the page needs the picture, changed or not
   bool end_asked_ = false;  // the page asked the program to end, as if closed
 };
 

@@ -54,26 +54,22 @@ class WindowBackend final : public Backend {
 
   std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
-  bool PollInput() override {
+  void PollInput() override {
     delay_end_us_ = kNoDelayEnd;
     TakeInput();
-    return !input_.closed;
   }
 
   // A program that acts between its key tests is paced by its own waits
-  // (the intro's retrace, the index's delay); one that only waits blocks,
-  // unless a tap's keys are still to be typed.
-  void AfterEmptyKeyTest(bool idle, bool waiting) override {
+  // (the intro's retrace, the index's delay); one that only waits blocks.
+  void AfterEmptyKeyTest(bool, bool waiting) override {
     delay_end_us_ = kNoDelayEnd;
     const PacingAnswer answer = Present(kNoDeadline);
-    if (idle && TypeTapKey()) return;
     if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
 
-  void WaitForKey() override {
+  void WaitForKey(std::uint64_t until_us) override {
     const PacingAnswer answer = Present(kNoDeadline);
-    if (TypeTapKey()) return;
-    WaitForInputUntil(WakeUpUs(Pending(answer)));
+    WaitForInputUntil(std::min(until_us, WakeUpUs(Pending(answer))));
   }
 
   void PassTime(std::uint64_t time_us) override {

@@ -1,5 +1,0 @@
-#include "platform/backend.h"
-
-bool TypeKey(KeyStroke key) {
-  return PushKey(key);
-}
