@@ -1,20 +1,22 @@
-// What the platform needs from a way of running: time, keys, presentation and
-// sound. Two implementations: the window (SDL2 window and audio) and headless
-// (key script, virtual clock, snapshots). Text screens and their keys go
-// through the text path in core, which hands them to the backend or, in
-// window runs that have one, to the terminal.
+// The door between the machine and a way of running it (a backend: the SDL
+// window, the web page, headless runs). A backend talks to the machine in
+// two values only: it posts what its user did as input events through one
+// call (PostEvent), and it is handed one frame to show (Backend::Show)
+// whenever the picture may be shown; besides, the machine asks it for its
+// clock and its waits and tells it the speaker's tones. What an event means
+// is decided by the machine, the same for every backend.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/dos_keys.h"
-#include "platform/text_screen.h"
+#include "platform/picture.h"
 
 inline constexpr std::uint64_t kNoDeadline = ~std::uint64_t{0};
 
-// What a backend's user did, as it posts it to the machine (PostEvent). What
-// each means is the machine's to decide, the same for every backend.
+// What a backend's user did, as it posts it to the machine.
 struct InputEvent {
   enum class Kind {
     Key,            // a key that types no text (Enter, an arrow, F1…), as DOS hands it
@@ -42,6 +44,30 @@ struct InputEvent {
 // the run.
 bool PostEvent(const InputEvent& event);
 
+// What a backend shows, handed over whenever it may show it. Its pointers
+// and views stay valid until the next frame.
+struct Frame {
+  // The picture: the screen in graphics mode, else the text screen drawn in
+  // the VGA font; null when the terminal shows the text screens instead.
+  const Framebuffer* picture = nullptr;
+  bool graphics = false;  // the picture is the screen of graphics mode
+  // What changed since the frame before: everything when `whole` (the
+  // picture is another, or new), else the rows `changed` and of each of them
+  // the `columns` that differ.
+  bool whole = true;
+  ScreenRows changed;
+  const RowColumns* columns = nullptr;
+  // The screen's words in reading order, one text a line, UTF-8
+  // (platform/screen_words.h).
+  std::string_view words;
+  // The run's keys as start keys, for a link that leads to this screen;
+  // none when they make none (platform/run_keys.h).
+  std::string_view linkKeys;
+  bool linkable = false;
+  // The program's title, naming the file it shows once it shows one.
+  std::string_view title;
+};
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -49,12 +75,17 @@ class Backend {
   // Microseconds since the run began, virtual in headless runs: the intro's
   // retrace sees the refresh the backend sleeps to.
   virtual std::uint64_t NowUs() = 0;
-  // The same clock in milliseconds, for the trace.
-  std::uint64_t NowMs() { return NowUs() / 1000; }
 
   // Called by every key test and key read before it looks at the keyboard:
   // posts the input that arrived meanwhile.
   virtual void PollInput() = 0;
+
+  // The picture as it is now, before each of the waits below and whenever
+  // graphics mode begins or ends. The backend shows it when it is due.
+  virtual void Show(const Frame& frame) = 0;
+  // False for a backend that shows nothing (headless runs): it is handed no
+  // frames.
+  virtual bool ShowsFrames() const { return true; }
 
   // Called when a key-waiting test found no key, in graphics mode, and in
   // text mode unless the terminal has the keys. `idle` is set when the test
@@ -70,25 +101,20 @@ class Backend {
   virtual void WaitForKey(std::uint64_t until_us) = 0;
 
   // Called by Delay, and when modelled drawing time is to pass: lets time_us
-  // pass, showing the picture at the refreshes it spans.
-  virtual void PassTime(std::uint64_t time_us) = 0;
+  // pass from from_us, the program's time now (after a delay, that delay's
+  // end: delays in a row add up), showing the picture at the refreshes it
+  // spans.
+  virtual void PassTime(std::uint64_t from_us, std::uint64_t time_us) = 0;
 
-  // Called when the intro finds the retrace bit clear: returns at the start of
-  // the next 60 Hz refresh.
-  virtual void WaitForNextRefresh() = 0;
+  // Called when the intro finds the retrace bit clear: returns at start_us,
+  // the start of the next 60 Hz refresh on the run's clock.
+  virtual void WaitForRefresh(std::uint64_t start_us) = 0;
 
-  // Called when the speaker changes: a tone of freq_hz, or 0 for silence.
-  virtual void Speaker(std::uint16_t freq_hz) = 0;
+  // Called when the speaker changes: a tone of freq_hz, or 0 for silence, at
+  // at_us, the program's time.
+  virtual void Speaker(std::uint16_t freq_hz, std::uint64_t at_us) = 0;
 
-  // Called when graphics mode begins (title names the program) or ends.
-  virtual void GraphicsMode(bool on, const char* title) = 0;
-
-  // Called in text mode whenever the text screen changed (and once when
-  // graphics mode ends), unless the run shows its text screens in the
-  // terminal: `screen` is what to show now.
-  virtual void ShowTextScreen(const TextScreen& screen) = 0;
-
-  // Called once when the run ends, whichever way, after graphics mode has
-  // ended and before the terminal is given back and the exit code returned.
+  // Called once when the run ends, whichever way, after the last frame and
+  // before the terminal is given back and the exit code returned.
   virtual void Shutdown() = 0;
 };

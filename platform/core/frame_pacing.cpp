@@ -11,10 +11,6 @@ PacingAnswer PaceFrame(const PacingInput& input) {
   const PacingAnswer wait{PacingAction::Wait, next_look_us, refresh};
   if (input.returnByUs <= input.nowUs + kPresentBudgetUs) return wait;
   if (refresh == input.lastShownRefresh) return wait;
-  const bool answering_key = input.nowUs < input.lastKeyUs + kKeyAnswerUs;
-  if (!input.stale && !answering_key && refresh == input.lastLookedRefresh) return wait;
-  if (input.stale || input.picture == PictureState::Changed)
-    return {PacingAction::Show, next_look_us, refresh};
-  if (input.picture == PictureState::Unknown) return {PacingAction::Look, next_look_us, refresh};
+  if (input.stale || input.changed) return {PacingAction::Show, next_look_us, refresh};
   return wait;
 }

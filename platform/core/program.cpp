@@ -57,14 +57,14 @@ void ResetMachine() {
 // Whatever way the program ended: the speaker silent, text mode back, the
 // last screen kept, the backend and then the terminal given back, and what
 // the user must be told said where it can be seen.
-int EndRun(Backend& backend, std::int16_t program_code) {
+int EndRun(ProgramRun& run, std::int16_t program_code) {
   NoSound();
   LeaveGraphicsMode();
   WriteFinalSnapshotOnce();
   const int code = ExitCodeAfterOutputs(program_code);
   if (EndSignal() != 0) TraceEvent("signal", EndSignalName(EndSignal()));
   TraceEvent("exit", std::to_string(code));
-  backend.Shutdown();
+  run.Shutdown();
   EndTextPath();
   SetCurrentRun(nullptr);
   CloseTrace();
@@ -119,12 +119,12 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
   try {
     body();
   } catch (const ProgramEnd& end) {
-    return EndRun(*backend, end.code);
+    return EndRun(run, end.code);
   } catch (...) {
-    EndRun(*backend, 1);
+    EndRun(run, 1);
     throw;
   }
-  return EndRun(*backend, 0);
+  return EndRun(run, 0);
 }
 
 }  // namespace

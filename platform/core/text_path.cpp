@@ -63,7 +63,7 @@ void ShowTextScreen() {
   if (g_route == TextScreenRoute::Terminal) {
     TerminalShow(Text());
   } else {
-    CurrentRun().ShowTextScreen(Text());
+    CurrentRun().TextScreenChanged();
   }
 }
 

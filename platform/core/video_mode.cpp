@@ -37,14 +37,14 @@ void EnterGraphicsMode() {
   Screen().fill(0);
   ForgetScreenWords();
   MarkScreenRowsChanged(0, kScreenHeight - 1);
-  CurrentRun().GraphicsMode(true, ProgramTitle());
+  CurrentRun().GraphicsMode(true);
   g_graphics = true;
   TraceEvent("graphics", "on");
 }
 
 void LeaveGraphicsMode() {
   if (!g_graphics) return;
-  CurrentRun().GraphicsMode(false, ProgramTitle());
+  CurrentRun().GraphicsMode(false);
   g_graphics = false;
   ForgetPointerAreas();
   ForgetScreenWords();

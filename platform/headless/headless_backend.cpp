@@ -1,7 +1,7 @@
 // The headless backend: a virtual clock, nothing shown, no sound. Its input
-// is the key script, which the run types at the program's idle points.
+// is the key script, which the run types at the program's idle points, and
+// what it shows is read from the machine by the script's snapshots.
 #include "platform/backends.h"
-#include "platform/core/refresh_clock.h"
 
 namespace {
 
@@ -9,6 +9,8 @@ class HeadlessBackend final : public Backend {
  public:
   std::uint64_t NowUs() override { return now_ms_ * 1000; }
   void PollInput() override {}
+  void Show(const Frame&) override {}
+  bool ShowsFrames() const override { return false; }
 
   // Each empty key test takes a millisecond.
   void AfterEmptyKeyTest(bool, bool) override { ++now_ms_; }
@@ -21,20 +23,17 @@ class HeadlessBackend final : public Backend {
 
   // Kept to the microsecond, counted in whole milliseconds: a delay's whole
   // milliseconds pass as they are.
-  void PassTime(std::uint64_t time_us) override {
+  void PassTime(std::uint64_t, std::uint64_t time_us) override {
     passed_us_ += time_us;
     now_ms_ += passed_us_ / 1000;
     passed_us_ %= 1000;
   }
 
-  // To the first whole millisecond of the next refresh, so that the refresh
-  // seen at each millisecond counts every refresh and never drifts.
-  void WaitForNextRefresh() override { now_ms_ = (RefreshStartUs(RefreshIndex(NowUs()) + 1) + 999) / 1000; }
+  // To the first whole millisecond of the refresh, so that the refresh seen
+  // at each millisecond counts every refresh and never drifts.
+  void WaitForRefresh(std::uint64_t start_us) override { now_ms_ = (start_us + 999) / 1000; }
 
-  void Speaker(std::uint16_t) override {}
-  void GraphicsMode(bool, const char*) override {}
-  // Snapshots read the text screen's cells themselves.
-  void ShowTextScreen(const TextScreen&) override {}
+  void Speaker(std::uint16_t, std::uint64_t) override {}
   void Shutdown() override {}
 
  private:

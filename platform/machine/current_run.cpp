@@ -19,8 +19,8 @@ class NoRun final : public Run {
   void PassTime(std::uint64_t) override {}
   void WaitForNextRefresh() override {}
   void Speaker(std::uint16_t) override {}
-  void GraphicsMode(bool, const char*) override {}
-  void ShowTextScreen(const TextScreen&) override {}
+  void GraphicsMode(bool) override {}
+  void TextScreenChanged() override {}
 };
 
 NoRun g_no_run;

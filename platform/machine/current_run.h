@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-#include "platform/text_screen.h"
-
 class Run {
  public:
   virtual ~Run() = default;
@@ -47,13 +45,13 @@ class Run {
   // Called when the speaker changes: a tone of freq_hz, or 0 for silence.
   virtual void Speaker(std::uint16_t freq_hz) = 0;
 
-  // Called when graphics mode begins (title names the program) or ends.
-  virtual void GraphicsMode(bool on, const char* title) = 0;
+  // Called when graphics mode begins or ends.
+  virtual void GraphicsMode(bool on) = 0;
 
   // Called in text mode whenever the text screen changed (and once when
   // graphics mode ends), unless the run shows its text screens in the
-  // terminal: `screen` is what to show now.
-  virtual void ShowTextScreen(const TextScreen& screen) = 0;
+  // terminal.
+  virtual void TextScreenChanged() = 0;
 };
 
 // The current run; between runs one that does nothing.

@@ -1,25 +1,16 @@
 // The web backend: the program in a web page. Time is the page's clock, and
 // every wait suspends the program and gives the browser its thread back
 // until a key is typed or the time is due, so a waiting page costs nothing.
-// Pictures are handed to the page, which shows them at its next animation
-// frame; text screens are drawn as the VGA's 80×25 text picture; the speaker
-// is the page's Web Audio square wave.
+// The frames' pictures are handed to the page, which shows them at its next
+// animation frame; the speaker is the page's Web Audio square wave.
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/backends.h"
-#include "platform/core/program_time.h"
 #include "platform/core/refresh_clock.h"
-#include "platform/core/shown_picture.h"
-#include "platform/core/text_picture.h"
-#include "platform/framebuffer.h"
-#include "platform/run_keys.h"
-#include "platform/screen_words.h"
-#include "platform/text_screen.h"
-#include "platform/video_mode.h"
 #include "platform/web/page_bridge.h"
 
 namespace {
@@ -58,7 +49,6 @@ class WebBackend final : public Backend {
   std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
 
   void PollInput() override {
-    delay_end_us_ = kNoDelayEnd;
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
     if (end_asked_) {
       PostEvent({.kind = InputEvent::Kind::Close});
@@ -69,10 +59,23 @@ class WebBackend final : public Backend {
     while (PageTakePointer(event)) PostEvent(event);
   }
 
+  // Entering graphics mode, mostly at a program's start, gives the page a
+  // moment: the drawing of the first screen is a task of its own.
+  void Show(const Frame& frame) override {
+    const bool entering = frame.graphics && !graphics_;
+    graphics_ = frame.graphics;
+    picture_ = frame.picture;
+    changed_ = changed_ || frame.whole || frame.changed.first <= frame.changed.last;
+    whole_ = whole_ || frame.whole;
+    words_ = frame.words;
+    link_keys_ = frame.linkKeys;
+    linkable_ = frame.linkable;
+    if (entering) Wait(PageNowMs(), false);
+  }
+
   // A program that only waits sleeps until a key or a pointer comes; one that
   // acts between its key tests gives the page a moment at each idle point.
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
-    delay_end_us_ = kNoDelayEnd;
     if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
   }
 
@@ -80,33 +83,22 @@ class WebBackend final : public Backend {
     RestUntil(until_us == kNoDeadline ? kNever : start_ms_ + static_cast<double>(until_us) / 1000);
   }
 
-  void PassTime(std::uint64_t time_us) override {
-    const std::uint64_t until_us = ProgramUs() + time_us;
+  void PassTime(std::uint64_t from_us, std::uint64_t time_us) override {
+    const std::uint64_t until_us = from_us + time_us;
     HandOverIfDue();
     while (!end_asked_ && NowUs() < until_us) Wait(start_ms_ + static_cast<double>(until_us) / 1000, false);
-    delay_end_us_ = until_us;
   }
 
-  void WaitForNextRefresh() override {
-    delay_end_us_ = kNoDelayEnd;
+  void WaitForRefresh(std::uint64_t start_us) override {
     HandOverIfDue();
-    const double start_ms = start_ms_ + static_cast<double>(RefreshStartUs(RefreshIndex(NowUs()) + 1)) / 1000;
+    const double start_ms = start_ms_ + static_cast<double>(start_us) / 1000;
     while (!end_asked_ && PageNowMs() < start_ms) Wait(start_ms, false);
     if (!end_asked_) PageWaitUntilShown();
   }
 
-  void Speaker(std::uint16_t freq_hz) override {
-    PageSpeaker(end_asked_ ? 0 : freq_hz, static_cast<double>(ProgramUs()) / 1000);
+  void Speaker(std::uint16_t freq_hz, std::uint64_t at_us) override {
+    PageSpeaker(end_asked_ ? 0 : freq_hz, static_cast<double>(at_us) / 1000);
   }
-
-  // Entering graphics mode, mostly at a program's start, gives the page a
-  // moment: the drawing of the first screen is a task of its own.
-  void GraphicsMode(bool on, const char*) override {
-    stale_ = true;
-    if (on) Wait(PageNowMs(), false);
-  }
-
-  void ShowTextScreen(const TextScreen& screen) override { DrawTextPicture(screen, *text_picture_); }
 
   // The last screen stays on the page.
   void Shutdown() override { HandOver(); }
@@ -126,49 +118,35 @@ class WebBackend final : public Backend {
     Wait(until_ms, true);
   }
 
-  std::uint64_t ProgramUs() { return ProgramTimeUs(NowUs(), delay_end_us_); }
-
-  const Framebuffer& Picture() const { return InGraphicsMode() ? Screen() : *text_picture_; }
-
-  // Whether the picture differs from the one last handed over: of the
-  // screen, only the rows drawing marked are compared.
-  bool PictureChanged() const {
-    if (!InGraphicsMode()) return *shown_.pixels != *text_picture_;
-    return ScreenChangedSinceShown(shown_);
-  }
-
-  // Hands the picture to the page when it changed.
+  // Hands the picture to the page, with its words, when it changed.
   void HandOver() {
     last_hand_over_refresh_ = RefreshIndex(NowUs());
-    if (!stale_ && !PictureChanged()) return;
-    const Framebuffer& picture = Picture();
-    TakeAsShown(shown_, picture, true);
-    for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
+    if (!changed_ || picture_ == nullptr) return;
+    for (std::size_t i = 0; i < picture_->size(); ++i) (*rgba_)[i] = kRgbaPalette[(*picture_)[i] & 0x0F];
     PageShowPicture(rgba_->data());
-    HandWords();
-    stale_ = false;
+    PageWords(std::string(words_).c_str(), linkable_ ? std::string(link_keys_).c_str() : nullptr);
+    changed_ = false;
+    whole_ = false;
   }
 
-  void HandWords() {
-    std::string keys;
-    const bool linked = RunKeysScript(keys);
-    PageWords(ScreenWordsText().c_str(), linked ? keys.c_str() : nullptr);
-  }
-
-  // While the program draws between its waits, its picture is looked at
-  // once per refresh at most.
+  // While the program draws between its waits, its picture is handed over
+  // once per refresh at most, and a new one at once.
   void HandOverIfDue() {
-    if (stale_ || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
+    if (whole_ || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
   }
 
   double start_ms_ = 0;
   double last_yield_ms_ = 0;
-  std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
-  ShownPicture shown_;                        // the picture last handed over
-  std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
+  // The last frame's.
+  const Framebuffer* picture_ = nullptr;
+  bool graphics_ = false;
+  std::string_view words_;
+  std::string_view link_keys_;
+  bool linkable_ = false;
+  bool changed_ = false;  // since the picture was last handed over
+  bool whole_ = false;    // ... another picture, or a new one
   std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
-  bool stale_ = true;       // the page needs the picture, changed or not
   bool end_asked_ = false;  // the page asked the program to end, as if closed
 };
 

@@ -11,18 +11,10 @@
 
 #include "platform/backends.h"
 #include "platform/core/idle_rule.h"
-#include "platform/core/program_time.h"
-#include "platform/core/refresh_clock.h"
 #include "platform/core/run_end.h"
-#include "platform/core/shown_picture.h"
-#include "platform/core/text_path.h"
-#include "platform/core/text_picture.h"
 #include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
-#include "platform/framebuffer.h"
-#include "platform/pointer_areas.h"
 #include "platform/program.h"
-#include "platform/video_mode.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/pointer_events.h"
@@ -44,7 +36,6 @@ class WindowBackend final : public Backend {
     const bool debug_timing = DebugTimingWanted();
     input_.debugTiming = debug_timing;
     input_.screenshotDir = settings_.screenshotDir;
-    input_.shown = presenter_.shown.pixels.get();
     presenter_.debugTiming = debug_timing;
     if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }
@@ -54,15 +45,32 @@ class WindowBackend final : public Backend {
 
   std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
-  void PollInput() override {
-    delay_end_us_ = kNoDelayEnd;
-    TakeInput();
+  void PollInput() override { TakeInput(); }
+
+  // The window opens for the first picture, and closes when there is none
+  // (the terminal shows the text screens); a window that could not be
+  // opened is not tried again on the way out.
+  void Show(const Frame& frame) override {
+    if (frame.picture == nullptr) {
+      CloseWindow();
+      presenter_.picture = nullptr;
+      return;
+    }
+    if (view_.window == nullptr && open_failed_) return;
+    if (view_.window == nullptr) {
+      Open(std::string(frame.title));
+    } else if (frame.title != title_) {
+      title_ = frame.title;
+      RetitleWindow(input_.notice, view_.window, title_.c_str());
+    }
+    TakeFrame(presenter_, frame);
+    input_.shown = frame.picture;
+    input_.words = frame.words;
   }
 
   // A program that acts between its key tests is paced by its own waits
   // (the intro's retrace, the index's delay); one that only waits blocks.
   void AfterEmptyKeyTest(bool, bool waiting) override {
-    delay_end_us_ = kNoDelayEnd;
     const PacingAnswer answer = Present(kNoDeadline);
     if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
@@ -72,50 +80,27 @@ class WindowBackend final : public Backend {
     WaitForInputUntil(std::min(until_us, WakeUpUs(Pending(answer))));
   }
 
-  void PassTime(std::uint64_t time_us) override {
-    const std::uint64_t deadline_us = ProgramTimeUs() + time_us;
+  void PassTime(std::uint64_t from_us, std::uint64_t time_us) override {
+    const std::uint64_t deadline_us = from_us + time_us;
     for (;;) {
       TakeInput();
       if (input_.closed) return;  // the next key test ends the run
       const PacingAnswer answer = Present(deadline_us);
-      if (NowUs() >= deadline_us) {
-        delay_end_us_ = deadline_us;
-        return;
-      }
+      if (NowUs() >= deadline_us) return;
       SleepUntilUs(clock_, std::min(deadline_us, WakeUpUs(Pending(answer))));
     }
   }
 
-  void WaitForNextRefresh() override {
-    delay_end_us_ = kNoDelayEnd;
+  void WaitForRefresh(std::uint64_t start_us) override {
     TakeInput();
     if (input_.closed) return;
-    SleepUntilUs(clock_, RefreshStartUs(RefreshIndex(NowUs()) + 1));
+    SleepUntilUs(clock_, start_us);
     Present(kNoDeadline);
   }
 
   // A closed window's run is silent on its way to the end.
-  void Speaker(std::uint16_t freq_hz) override {
-    SetSpeaker(speaker_, input_.closed ? 0 : freq_hz, ProgramTimeUs());
-  }
-
-  void GraphicsMode(bool on, const char* title) override {
-    if (on) {
-      Open(title != nullptr ? title : "");
-      ShowInWindow(false);
-    } else if (!TextScreensGoToBackend()) {
-      CloseWindow();
-    }
-  }
-
-  // Only runs with no terminal get here: the window shows the screen.
-  void ShowTextScreen(const TextScreen& screen) override {
-    // A window that could not be opened is not tried again on the way out.
-    if (view_.window == nullptr && open_failed_) return;
-    if (view_.window == nullptr) Open(ProgramTitle());
-    DrawTextPicture(screen, *text_picture_);
-    ShowInWindow(true);
-    presenter_.stale = true;  // drawing the text marks no rows of the framebuffer
+  void Speaker(std::uint16_t freq_hz, std::uint64_t at_us) override {
+    SetSpeaker(speaker_, input_.closed ? 0 : freq_hz, at_us);
   }
 
   void Shutdown() override {
@@ -131,22 +116,12 @@ class WindowBackend final : public Backend {
     if (TakeWindowInput(input_, view_, clock_)) presenter_.stale = true;
   }
 
-  // The framebuffer or the text picture, shown whole at the next chance.
-  void ShowInWindow(bool text) {
-    if (text != showing_text_) ShowAfresh(presenter_);
-    showing_text_ = text;
-  }
-
-  // An open window (showing text screens) takes the graphics mode's title.
-  void Open(const char* title) {
-    if (view_.window != nullptr) {
-      RetitleWindow(input_.notice, view_.window, title);
-      return;
-    }
+  void Open(const std::string& title) {
+    title_ = title;
     std::string error;
     std::string notice;
     const WindowSizing sizing{settings_.scale, settings_.wholeScalesOnly, settings_.fullscreen};
-    const WindowOpen opened = OpenWindowView(view_, title, sizing, error, notice);
+    const WindowOpen opened = OpenWindowView(view_, title.c_str(), sizing, error, notice);
     open_failed_ = opened != WindowOpen::Opened;
     // Said once the terminal is given back, where the user will see it.
     if (opened == WindowOpen::NoDisplay) {
@@ -168,20 +143,16 @@ class WindowBackend final : public Backend {
   // Also closes the speaker when its silence has lasted: every wait comes here.
   PacingAnswer Present(std::uint64_t return_by_us) {
     ServeSpeaker(speaker_, NowUs());
-    const Framebuffer& picture = showing_text_ ? *text_picture_ : Screen();
-    const PacingAnswer answer =
-        PresentIfDue(presenter_, view_, picture, NowUs(), return_by_us, input_.lastKeyUs);
+    const PacingAnswer answer = PresentIfDue(presenter_, view_, NowUs(), return_by_us);
     // Showing it may have read events off the display connection.
     if (answer.action == PacingAction::Show) input_.pumpDue = true;
     return answer;
   }
 
-  std::uint64_t ProgramTimeUs() { return ::ProgramTimeUs(NowUs(), delay_end_us_); }
-
   // What the window and the speaker are still owed after `answer`.
   PendingWork Pending(const PacingAnswer& answer) const {
     PendingWork pending;
-    pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenMarkedSinceShown());
+    pending.pictureToShow = view_.window != nullptr && PictureToShow(presenter_);
     pending.showAtUs = answer.untilUs;
     pending.speakerDueUs = SpeakerDueUs(speaker_);
     pending.titleDueUs = input_.notice.endUs;
@@ -210,11 +181,9 @@ class WindowBackend final : public Backend {
   WindowInput input_;
   WindowPresenter presenter_;
   SpeakerDevice speaker_;
-  std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
-  bool showing_text_ = false;  // the window shows text_picture_, not the framebuffer
+  std::string title_;  // the window's own, the frames' title
   bool open_failed_ = false;
   bool shut_down_ = false;
-  std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
 };
 
 }  // namespace

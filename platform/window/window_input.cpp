@@ -5,8 +5,6 @@
 #include "platform/backend.h"
 #include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
-#include "platform/framebuffer.h"
-#include "platform/screen_words.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
@@ -25,9 +23,8 @@ void Post(WindowInput& input, const InputEvent& event) {
   if (!PostEvent(event)) input.closed = true;
 }
 
-void PostKey(WindowInput& input, const InputEvent& event, std::uint64_t now_us) {
+void PostKey(WindowInput& input, const InputEvent& event) {
   if (input.debugTiming) StampTiming("key");
-  input.lastKeyUs = now_us;
   Post(input, event);
 }
 
@@ -36,10 +33,9 @@ void Screenshot(WindowInput& input, const WindowView& view, std::uint64_t now_us
   std::string error;
   const std::string folder =
       input.screenshotDir.empty() ? DefaultScreenshotFolder(error) : input.screenshotDir;
-  const std::string path = folder.empty()
-                               ? std::string()
-                               : SaveScreenshot(folder, ProgramName(), input.screenshotNumber,
-                                                input.shown != nullptr ? *input.shown : Screen(), error);
+  const std::string path =
+      folder.empty() ? std::string()
+                     : SaveScreenshot(folder, ProgramName(), input.screenshotNumber, *input.shown, error);
   const std::string said = path.empty() ? "screenshot not saved: " + error : "screenshot saved as " + path;
   SayToUser(std::string(ProgramName()) + ": " + said);
   ShowTitleNotice(input.notice, view.window, said, now_us);
@@ -57,12 +53,12 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
     return false;
   }
   if (window_key == WindowKey::Copy) {
-    if (key.repeat == 0) SDL_SetClipboardText(ScreenWordsText().c_str());
+    if (key.repeat == 0) SDL_SetClipboardText(std::string(input.words).c_str());
     return false;
   }
   KeyStroke stroke;
   if (DosKeyForPress(key.keysym.sym, key.keysym.mod, stroke))
-    PostKey(input, {.kind = InputEvent::Kind::Key, .key = stroke}, now_us);
+    PostKey(input, {.kind = InputEvent::Kind::Key, .key = stroke});
   return false;
 }
 
@@ -114,7 +110,7 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
         stale = TakeKeyPress(input, view, event.key, now_us) || stale;
         break;
       case SDL_TEXTINPUT:
-        PostKey(input, {.kind = InputEvent::Kind::Text, .text = event.text.text}, now_us);
+        PostKey(input, {.kind = InputEvent::Kind::Text, .text = event.text.text});
         break;
       default:
         break;

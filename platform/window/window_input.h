@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/framebuffer.h"
 #include "platform/window/run_clock.h"
@@ -16,9 +17,9 @@ struct WindowInput {
   bool pumpDue = true;         // input may have come: SDL should pump its events
   std::uint64_t lastPumpUs = 0;
   std::uint64_t lastLookUs = 0;        // when the last wait for input ended
-  std::uint64_t lastKeyUs = 0;         // when the last key was posted
   std::string screenshotDir;           // where F12 saves the screen; empty: the default folder
-  const Framebuffer* shown = nullptr;  // what F12 saves: the picture the window shows
+  const Framebuffer* shown = nullptr;  // what F12 saves: the last frame's picture, while the window is open
+  std::string_view words;              // what Ctrl+C copies: the last frame's words
   int screenshotNumber = 1;            // the first number to try for the next one
   TitleNotice notice;                  // where the last one went, for a few seconds
   bool debugTiming = false;            // stamp every key
