@@ -44,6 +44,17 @@ struct InputEvent {
 // the run.
 bool PostEvent(const InputEvent& event);
 
+// The run's settings a backend needs (platform/settings.h reads them all).
+struct BackendSettings {
+  int scale = 0;                   // KWADRYNA_SCALE: the whole scale asked for; 0 the largest that fits
+  bool wholeScalesOnly = false;    // KWADRYNA_SCALE=integer: no sizes between whole scales
+  bool fullscreen = false;         // KWADRYNA_FULLSCREEN=1
+  bool sound = true;               // KWADRYNA_SOUND
+  int volume = 100;                // KWADRYNA_VOLUME: 0 (silent) to 100
+  std::string screenshotDir;       // KWADRYNA_SCREENSHOTS; empty: the default folder
+  bool takesDroppedFiles = false;  // a file dropped on the program starts it again on that file
+};
+
 // What a backend shows, handed over whenever it may show it. Its pointers
 // and views stay valid until the next frame.
 struct Frame {
@@ -86,6 +97,10 @@ class Backend {
   // False for a backend that shows nothing (headless runs): it is handed no
   // frames.
   virtual bool ShowsFrames() const { return true; }
+  // True for a backend whose runs show their text screens in the terminal
+  // they were started from, when they have one (the window's): the frames
+  // then have no picture in text mode.
+  virtual bool TerminalShowsTextScreens() const { return false; }
 
   // Called when a key-waiting test found no key, in graphics mode, and in
   // text mode unless the terminal has the keys. `idle` is set when the test

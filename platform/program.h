@@ -2,7 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class Backend;
+struct BackendSettings;
+
+// What a program's main passes: the backend its build shows runs with
+// (MakeShowingBackend, platform/backends.h).
+using BackendMaker = std::unique_ptr<Backend> (*)(const BackendSettings& settings);
 
 // Thrown by Halt and the like to end the program; caught by RunProgram.
 struct ProgramEnd {
@@ -15,12 +23,15 @@ struct ProgramEnd {
 inline constexpr int kOutputNotWrittenExitCode = 101;
 
 // Runs `body` as a program titled `title` with the given command line (argv[0]
-// the program's name). Returns the exit code: the program's own, 2 for a bad
-// key script, 1 when no display can be had, kOutputNotWrittenExitCode when
-// the program ended well but a file the run writes (trace, snapshot) could
-// not be written; 0 after --help or --version, which are answered first
+// the program's name), shown by the backend `showing` makes unless the
+// settings ask for a headless run. Returns the exit code: the program's own,
+// 2 for a bad key script, 1 when no display can be had (or no backend to
+// show the run is given), kOutputNotWrittenExitCode when the program ended
+// well but a file the run writes (trace, snapshot) could not be written; 0
+// after --help or --version, which are answered first
 // (platform/program_help.h).
-int RunProgram(const char* title, int argc, const char* const* argv, void (*body)());
+int RunProgram(const char* title, int argc, const char* const* argv, void (*body)(),
+               BackendMaker showing = nullptr);
 
 // Ends the run as if the window had been closed (exit code 0).
 [[noreturn]] void EndRunByUser();

@@ -24,6 +24,7 @@
 #include "platform/pointer_areas.h"
 #include "platform/program_help.h"
 #include "platform/screen_words.h"
+#include "platform/settings.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 #include "platform/vga.h"
@@ -33,14 +34,17 @@ namespace {
 
 bool g_takes_dropped_files = false;
 
-// The backend that shows the run to its user: the window, or in a build for
-// the web the page.
-std::unique_ptr<Backend> MakeShowingBackend(const Settings& settings) {
-#ifdef __EMSCRIPTEN__
-  return MakeWebBackend(settings);
-#else
-  return MakeWindowBackend(settings);
-#endif
+// What the backend that shows the run is told of its settings.
+BackendSettings ShowingSettings(const Settings& settings) {
+  BackendSettings shown;
+  shown.scale = settings.scale;
+  shown.wholeScalesOnly = settings.wholeScalesOnly;
+  shown.fullscreen = settings.fullscreen;
+  shown.sound = settings.sound;
+  shown.volume = settings.volume;
+  shown.screenshotDir = settings.screenshotDir;
+  shown.takesDroppedFiles = g_takes_dropped_files;
+  return shown;
 }
 
 void ResetMachine() {
@@ -83,7 +87,7 @@ void FailWritesPastTheSizeLimit() {
 }
 
 // One run of the program, from its settings to its end.
-int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()) {
+int RunOnce(const char* title, int argc, const char* const* argv, void (*body)(), BackendMaker showing) {
   SetProgramTitle(title);
   SetCommandLine(argc, argv);
   if (const std::optional<int> code = AnswerHelpOrVersion(argc, argv)) return *code;
@@ -96,10 +100,16 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
     std::fprintf(stderr, "%s: %s\n", ProgramName(), error.c_str());
     return 2;
   }
+  const bool headless = settings.video == VideoKind::Headless;
   std::vector<ScriptStep> script;
-  if (settings.video == VideoKind::Headless && !ParseKeyScript(settings.keys, script, error)) {
+  if (headless && !ParseKeyScript(settings.keys, script, error)) {
     std::fprintf(stderr, "%s: KWADRYNA_KEYS: %s\n", ProgramName(), error.c_str());
     return 2;
+  }
+  if (!headless && showing == nullptr) {
+    std::fprintf(stderr, "%s: nothing to show the run with; KWADRYNA_VIDEO=headless runs without\n",
+                 ProgramName());
+    return 1;
   }
   FailWritesPastTheSizeLimit();
   CatchEndSignals();
@@ -108,14 +118,13 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
   ResetMachine();
   TakeEndMessage();
   SetFinalSnapshotPath(settings.finalSnapshot);
-  const bool headless = settings.video == VideoKind::Headless;
-  std::unique_ptr<Backend> backend = headless ? MakeHeadlessBackend(settings) : MakeShowingBackend(settings);
+  std::unique_ptr<Backend> backend = headless ? MakeHeadlessBackend() : showing(ShowingSettings(settings));
   BeginPostedInput(g_takes_dropped_files);
   BeginIdleInput(headless ? std::vector<ScriptStep>() : settings.startKeys, headless, std::move(script),
                  settings.snapDir);
   ProgramRun run(*backend);
   SetCurrentRun(&run);
-  BeginTextPath(settings);
+  BeginTextPath(backend->TerminalShowsTextScreens());
   try {
     body();
   } catch (const ProgramEnd& end) {
@@ -129,11 +138,11 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
 
 }  // namespace
 
-int RunProgram(const char* title, int argc, const char* const* argv, void (*body)()) {
-  int code = RunOnce(title, argc, argv, body);
+int RunProgram(const char* title, int argc, const char* const* argv, void (*body)(), BackendMaker showing) {
+  int code = RunOnce(title, argc, argv, body, showing);
   for (std::optional<std::string> file = TakeDroppedFile(); file.has_value(); file = TakeDroppedFile()) {
     const char* again[] = {argc > 0 ? argv[0] : title, file->c_str()};
-    code = RunOnce(title, 2, again, body);
+    code = RunOnce(title, 2, again, body, showing);
   }
   g_takes_dropped_files = false;
   return code;

@@ -18,27 +18,17 @@ enum class TextScreenRoute { Terminal, Backend };
 
 TextScreenRoute g_route = TextScreenRoute::Backend;
 
-// Window runs show them in the terminal they were started from, or in the
-// window when there is none; headless runs have no screen of their own; a web
-// page has no terminal and draws them.
-TextScreenRoute RouteFor(const Settings& settings) {
-#ifdef __EMSCRIPTEN__
-  (void)settings;
-  return TextScreenRoute::Backend;
-#else
-  return settings.video == VideoKind::Window && TerminalOrKeysThere() ? TextScreenRoute::Terminal
-                                                                      : TextScreenRoute::Backend;
-#endif
-}
-
 bool TerminalHasTheKeys() {
   return g_route == TextScreenRoute::Terminal && !InGraphicsMode();
 }
 
 }  // namespace
 
-void BeginTextPath(const Settings& settings) {
-  g_route = RouteFor(settings);
+// Window runs show them in the terminal they were started from, or in the
+// window when there is none; headless runs have no screen of their own; a web
+// page has no terminal and draws them.
+void BeginTextPath(bool terminal_may_show) {
+  g_route = terminal_may_show && TerminalOrKeysThere() ? TextScreenRoute::Terminal : TextScreenRoute::Backend;
 }
 
 void EndTextPath() {

@@ -9,9 +9,10 @@
 #pragma once
 
 #include "platform/core/idle_rule.h"
-#include "platform/settings.h"
 
-void BeginTextPath(const Settings& settings);
+// `terminal_may_show`: the backend leaves text screens to the terminal the
+// run was started from, when it has one.
+void BeginTextPath(bool terminal_may_show);
 // Gives the terminal back if the run took it; a run that ends on a text
 // screen leaves its lines printed plainly there. Between runs text screens go
 // to the backend.

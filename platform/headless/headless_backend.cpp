@@ -43,6 +43,6 @@ class HeadlessBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend(const Settings&) {
+std::unique_ptr<Backend> MakeHeadlessBackend() {
   return std::make_unique<HeadlessBackend>();
 }

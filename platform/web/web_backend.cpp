@@ -36,7 +36,7 @@ constexpr std::array<std::uint32_t, 16> kRgbaPalette = RgbaPalette();
 
 class WebBackend final : public Backend {
  public:
-  explicit WebBackend(const Settings& settings) {
+  explicit WebBackend(const BackendSettings& settings) {
     PageBegin(settings.scale, settings.sound);
     // The run's setting up and its first screen in tasks of their own: on a
     // slow phone neither keeps the page from answering for long. The run's
@@ -152,6 +152,6 @@ class WebBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWebBackend(const Settings& settings) {
+std::unique_ptr<Backend> MakeShowingBackend(const BackendSettings& settings) {
   return std::make_unique<WebBackend>(settings);
 }

@@ -29,7 +29,7 @@ namespace {
 
 class WindowBackend final : public Backend {
  public:
-  explicit WindowBackend(const Settings& settings) : settings_(settings) {
+  explicit WindowBackend(const BackendSettings& settings) : settings_(settings) {
     // No handlers of SDL's: Ctrl-C and the like end the run at once, the
     // terminal's own handlers giving it back first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -46,6 +46,7 @@ class WindowBackend final : public Backend {
   std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
   void PollInput() override { TakeInput(); }
+  bool TerminalShowsTextScreens() const override { return true; }
 
   // The window opens for the first picture, and closes when there is none
   // (the terminal shows the text screens); a window that could not be
@@ -136,7 +137,7 @@ class WindowBackend final : public Backend {
     input_.displayConnection = DisplayConnection(view_.window);
     DropPointerMotion();
     // Only a program that takes them says it would take a file dropped on it.
-    SDL_EventState(SDL_DROPFILE, ProgramTakesDroppedFiles() ? SDL_ENABLE : SDL_DISABLE);
+    SDL_EventState(SDL_DROPFILE, settings_.takesDroppedFiles ? SDL_ENABLE : SDL_DISABLE);
     ShowAfresh(presenter_);
   }
 
@@ -175,7 +176,7 @@ class WindowBackend final : public Backend {
     CloseWindowView(view_);
   }
 
-  Settings settings_;
+  BackendSettings settings_;
   RunClock clock_;
   WindowView view_;
   WindowInput input_;
@@ -188,6 +189,6 @@ class WindowBackend final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings) {
+std::unique_ptr<Backend> MakeShowingBackend(const BackendSettings& settings) {
   return std::make_unique<WindowBackend>(settings);
 }

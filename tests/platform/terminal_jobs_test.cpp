@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/backends.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/program.h"
@@ -51,7 +52,7 @@ int RunAsWindowProgram(void (*body)(), bool failing_snapshot) {
   setenv("KWADRYNA_SOUND", "0", 1);
   setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
   const char* argv[] = {"job", nullptr};
-  return RunProgram("job", 1, argv, body);
+  return RunProgram("job", 1, argv, body, MakeShowingBackend);
 }
 
 // The shell's side: the terminal's both ends, the job, what the job drew.

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/program.h"
+
 // Returns the run's exit code.
 int RunInWindow(const char* title, const std::function<void()>& body);
 
@@ -11,5 +13,5 @@ int RunInWindow(const char* title, const std::function<void()>& body);
 // this process, with `disk` as the current folder, while `user` acts on its
 // window (titled `title` at the end) from a thread of its own; once `user`
 // returns, the window is closed as a user closes it. Returns the exit code.
-int RunWhileUserActs(int (*program)(int, const char* const*), int argc, const char* const* argv,
+int RunWhileUserActs(int (*program)(int, const char* const*, BackendMaker), int argc, const char* const* argv,
                      const std::string& disk, const char* title, const std::function<void()>& user);

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "pager/run_kartolist.h"
+#include "platform/backends.h"
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
@@ -102,7 +103,7 @@ TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
     fs::current_path(empty_disk);
     setenv("KWADRYNA_VIDEO", "window", 1);
     const char* argv[] = {"Kartolist"};
-    RunKartolist(1, argv);
+    RunKartolist(1, argv, MakeShowingBackend);
     ended = true;
     fs::current_path(before);
   }
