@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/core/output_file.h"
-#include "platform/core/run_end.h"
 #include "platform/keyboard.h"
+#include "platform/machine/output_file.h"
+#include "platform/outputs/run_end.h"
 #include "platform/pointer_areas.h"
 #include "platform/program.h"
 #include "platform/snapshot.h"

@@ -1,11 +1,11 @@
 #include "platform/core/program_run.h"
 
 #include "platform/backend/input_events.h"
+#include "platform/console/text_path.h"
 #include "platform/core/handed_frame.h"
 #include "platform/core/idle_input.h"
 #include "platform/core/program_time.h"
-#include "platform/core/refresh_clock.h"
-#include "platform/core/text_path.h"
+#include "platform/refresh_clock.h"
 
 ProgramRun::ProgramRun(Backend& backend) : backend_(backend), delay_end_us_(kNoDelayEnd) {
   ForgetHandedFrames();

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/input_file.h"
-#include "platform/core/quoted_text.h"
-#include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
+#include "platform/machine/input_file.h"
+#include "platform/machine/quoted_text.h"
+#include "platform/terminal/user_lines.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The program's end: Halt, and the run-time I/O error.
 #include <string>
 
-#include "platform/core/quoted_text.h"
-#include "platform/core/run_end.h"
 #include "platform/dos.h"
 #include "platform/dos/command_line.h"
+#include "platform/machine/quoted_text.h"
+#include "platform/outputs/run_end.h"
 #include "platform/program.h"
 #include "platform/trace.h"
 

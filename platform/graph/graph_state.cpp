@@ -1,10 +1,10 @@
 #include "platform/graph/graph_state.h"
 
-#include "platform/core/drawing_time.h"
-#include "platform/core/run_end.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/graph/stroked_font_cache.h"
+#include "platform/machine/drawing_time.h"
+#include "platform/outputs/run_end.h"
 
 GraphState& Graph() {
   static GraphState state;

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/screen_text.h"
+#include "platform/machine/screen_text.h"
 #include "platform/terminal.h"
 #include "platform/terminal/terminal_input.h"
 

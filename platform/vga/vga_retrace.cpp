@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/core/activity.h"
-#include "platform/core/refresh_clock.h"
+#include "platform/machine/activity.h"
 #include "platform/machine/current_run.h"
+#include "platform/refresh_clock.h"
 #include "platform/vga.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/backends.h"
-#include "platform/core/refresh_clock.h"
+#include "platform/refresh_clock.h"
 #include "platform/web/page_bridge.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "platform/backend.h"
-#include "platform/window/picture_scale.h"
+#include "platform/backend/picture_fit.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "platform/backends.h"
-#include "platform/core/idle_rule.h"
-#include "platform/core/run_end.h"
-#include "platform/core/user_lines.h"
+#include "platform/console/idle_rule.h"
 #include "platform/dos/command_line.h"
+#include "platform/outputs/run_end.h"
 #include "platform/program.h"
+#include "platform/terminal/user_lines.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/pointer_events.h"

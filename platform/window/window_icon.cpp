@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/bios_font.h"
-#include "platform/core/input_file.h"
-#include "platform/core/quoted_text.h"
 #include "platform/dos/command_line.h"
 #include "platform/framebuffer.h"
+#include "platform/machine/input_file.h"
+#include "platform/machine/quoted_text.h"
 #include "platform/settings.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <SDL2/SDL.h>
 
 #include "platform/backend.h"
-#include "platform/core/user_lines.h"
+#include "platform/backend/screenshot_file.h"
 #include "platform/dos/command_line.h"
+#include "platform/terminal/user_lines.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
 #include "platform/window/pointer_events.h"
-#include "platform/window/screenshot_file.h"
 #include "platform/window/x_faults.h"
 
 namespace {

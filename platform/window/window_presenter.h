@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/backend.h"
-#include "platform/core/frame_pacing.h"
+#include "platform/window/frame_pacing.h"
 #include "platform/window/window_view.h"
 
 struct WindowPresenter {

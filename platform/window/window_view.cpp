@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/window/picture_scale.h"
+#include "platform/backend/picture_fit.h"
+#include "platform/backend/scale_picture.h"
+#include "platform/backend/smooth_picture.h"
 #include "platform/window/quiet_stderr.h"
-#include "platform/window/scale_picture.h"
-#include "platform/window/smooth_picture.h"
 #include "platform/window/window_icon.h"
 #include "platform/window/x_faults.h"
 

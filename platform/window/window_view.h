@@ -12,8 +12,8 @@
 
 #include <string>
 
+#include "platform/backend/scale_picture.h"
 #include "platform/framebuffer.h"
-#include "platform/window/scale_picture.h"
 #include "platform/window/shared_image.h"
 
 struct WindowView {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/run_end.h"
 #include "platform/dos/command_line.h"
+#include "platform/outputs/run_end.h"
 #include "platform/program.h"
 
 namespace {

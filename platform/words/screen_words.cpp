@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/code_page.h"
-#include "platform/core/screen_text.h"
 #include "platform/framebuffer.h"
+#include "platform/machine/screen_text.h"
 #include "platform/pointer_areas.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"

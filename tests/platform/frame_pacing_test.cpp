@@ -1,8 +1,8 @@
-#include "platform/core/frame_pacing.h"
+#include "platform/window/frame_pacing.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/core/refresh_clock.h"
+#include "platform/refresh_clock.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/core/idle_rule.h"
+#include "platform/console/idle_rule.h"
 
 #include <gtest/gtest.h>
 

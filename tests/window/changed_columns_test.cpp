@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window/smooth_picture.h"
+#include "platform/backend/smooth_picture.h"
 #include "platform/window/window_presenter.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/window/picture_scale.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/backend/picture_fit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/window/scale_picture.h"
+#include "platform/backend/scale_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/window/smooth_picture.h"
+#include "platform/backend/smooth_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/core/quoted_text.h"
+#include "platform/machine/quoted_text.h"
 #include "tools/export/disk_folder.h"
 #include "tools/export/disk_text.h"
 #include "tools/export/html_edition.h"

@@ -1,4 +1,4 @@
-#include "platform/core/activity.h"
+#include "platform/machine/activity.h"
 
 namespace {
 std::uint64_t g_count = 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/text_path.h"
+#include "platform/console/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/machine/current_run.h"
 #include "platform/pointer_areas.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/core/activity.h"
-#include "platform/core/drawing_time.h"
-#include "platform/core/end_signals.h"
-#include "platform/core/idle_rule.h"
-#include "platform/core/text_path.h"
+#include "platform/console/end_signals.h"
+#include "platform/console/idle_rule.h"
+#include "platform/console/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
+#include "platform/machine/activity.h"
 #include "platform/machine/current_run.h"
+#include "platform/machine/drawing_time.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/screen_text.h"
+#include "platform/machine/screen_text.h"
 
 #include "platform/code_page.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/output_file.h"
+#include "platform/machine/output_file.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "platform/window/picture_scale.h"
+#include "platform/backend/picture_fit.h"
 
 #include <algorithm>
 

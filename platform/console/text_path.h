@@ -8,7 +8,7 @@
 // mode begins. In graphics mode keys and waits are always the backend's.
 #pragma once
 
-#include "platform/core/idle_rule.h"
+#include "platform/console/idle_rule.h"
 
 // `terminal_may_show`: the backend leaves text screens to the terminal the
 // run was started from, when it has one.

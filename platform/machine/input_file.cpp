@@ -1,4 +1,4 @@
-#include "platform/core/input_file.h"
+#include "platform/machine/input_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

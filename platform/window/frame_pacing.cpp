@@ -1,8 +1,8 @@
-#include "platform/core/frame_pacing.h"
+#include "platform/window/frame_pacing.h"
 
 #include <algorithm>
 
-#include "platform/core/refresh_clock.h"
+#include "platform/refresh_clock.h"
 
 PacingAnswer PaceFrame(const PacingInput& input) {
   if (!input.canShow) return {PacingAction::Wait, input.returnByUs, RefreshIndex(input.nowUs)};

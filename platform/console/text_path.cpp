@@ -1,11 +1,11 @@
-#include "platform/core/text_path.h"
+#include "platform/console/text_path.h"
 
-#include "platform/core/activity.h"
-#include "platform/core/end_signals.h"
-#include "platform/core/user_lines.h"
+#include "platform/console/end_signals.h"
+#include "platform/machine/activity.h"
 #include "platform/machine/current_run.h"
 #include "platform/program.h"
 #include "platform/terminal.h"
+#include "platform/terminal/user_lines.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
 

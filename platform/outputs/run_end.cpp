@@ -1,12 +1,12 @@
-#include "platform/core/run_end.h"
+#include "platform/outputs/run_end.h"
 
 #include <utility>
 
-#include "platform/core/quoted_text.h"
-#include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
+#include "platform/machine/quoted_text.h"
 #include "platform/program.h"
 #include "platform/snapshot.h"
+#include "platform/terminal/user_lines.h"
 
 namespace {
 std::string g_final_snapshot;

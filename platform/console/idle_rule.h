@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/core/frame_pacing.h"
+#include "platform/window/frame_pacing.h"
 
 struct KeyTestHistory {
   bool lastTestFoundKey = true;  // a run starts as if it had found one

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/backend/picture_fit.h"
+#include "platform/backend/scale_picture.h"
 #include "platform/framebuffer.h"
-#include "platform/window/picture_scale.h"
-#include "platform/window/scale_picture.h"
 
 // Like ScalePicture: fills `target` with the picture in `fit` and `black`
 // around it; with only some rows, only the output rows that show them (and

@@ -2,7 +2,7 @@
 // in a web build, and the page's screenshot button saves its canvas instead.
 #include <cerrno>
 
-#include "platform/core/output_file.h"
+#include "platform/machine/output_file.h"
 #include "platform/snapshot.h"
 
 bool WritePngInto(OutputFile& file, const Framebuffer&) {

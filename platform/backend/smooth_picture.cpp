@@ -1,10 +1,10 @@
-#include "platform/window/smooth_picture.h"
+#include "platform/backend/smooth_picture.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/window/output_rows.h"
+#include "platform/backend/output_rows.h"
 
 namespace {
 

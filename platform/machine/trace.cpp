@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/output_file.h"
-#include "platform/core/run_end.h"
 #include "platform/machine/current_run.h"
+#include "platform/machine/output_file.h"
+#include "platform/outputs/run_end.h"
 
 namespace {
 OutputFile g_trace;

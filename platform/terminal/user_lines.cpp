@@ -1,4 +1,4 @@
-#include "platform/core/user_lines.h"
+#include "platform/terminal/user_lines.h"
 
 #include <cstdio>
 #include <vector>

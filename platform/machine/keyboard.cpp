@@ -1,6 +1,6 @@
 #include "platform/keyboard.h"
 
-#include "platform/core/activity.h"
+#include "platform/machine/activity.h"
 #include "platform/run_keys.h"
 
 namespace {

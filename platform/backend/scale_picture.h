@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/backend/picture_fit.h"
 #include "platform/core/shown_picture.h"
 #include "platform/framebuffer.h"
-#include "platform/window/picture_scale.h"
 
 struct PixelTarget {
   std::uint32_t* pixels = nullptr;

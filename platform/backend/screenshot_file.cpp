@@ -1,4 +1,4 @@
-#include "platform/window/screenshot_file.h"
+#include "platform/backend/screenshot_file.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/core/output_file.h"
+#include "platform/machine/output_file.h"
 #include "platform/snapshot.h"
 
 namespace {

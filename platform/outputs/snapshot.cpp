@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "platform/core/output_file.h"
-#include "platform/core/screen_text.h"
+#include "platform/machine/output_file.h"
+#include "platform/machine/screen_text.h"
 #include "platform/screen_words.h"
 #include "platform/video_mode.h"
 

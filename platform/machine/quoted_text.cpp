@@ -1,4 +1,4 @@
-#include "platform/core/quoted_text.h"
+#include "platform/machine/quoted_text.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/code_page.h"
-#include "platform/core/output_file.h"
+#include "platform/machine/output_file.h"
 #include "platform/snapshot.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/window/scale_picture.h"
+#include "platform/backend/scale_picture.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/window/output_rows.h"
+#include "platform/backend/output_rows.h"
 
 namespace {
 

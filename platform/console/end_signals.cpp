@@ -1,4 +1,4 @@
-#include "platform/core/end_signals.h"
+#include "platform/console/end_signals.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/core/drawing_time.h"
+#include "platform/machine/drawing_time.h"
 
 #include "platform/drawing_time.h"
 #include "platform/machine/current_run.h"
