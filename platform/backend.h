@@ -1,15 +1,21 @@
 // The door between the machine and a way of running it (a backend: the SDL
-// window, the web page, headless runs). A backend talks to the machine in
-// two values only: it posts what its user did as input events through one
-// call (PostEvent), and it is handed one frame to show (Backend::Show)
-// whenever the picture may be shown; besides, the machine asks it for its
-// clock and its waits and tells it the speaker's tones. What an event means
-// is decided by the machine, the same for every backend.
+// window, the web page, headless runs), and the whole of the platform a
+// backend sees. A backend talks to the machine in two values only: it posts
+// what its user did as input events through one call (PostEvent), and it is
+// handed one frame to show (Backend::Show) whenever the picture may be
+// shown; besides, the machine asks it for its clock and its waits and tells
+// it the speaker's tones. What an event means is decided by the machine, the
+// same for every backend. Below the interface: the rules every backend shows
+// the picture by (where it goes, scaled or smoothed), and the few things a
+// backend may ask the run for (a line for the user, a screenshot, the end).
+// The machine's side of all of it is in platform/backend/.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos_keys.h"
 #include "platform/picture.h"
@@ -51,8 +57,8 @@ struct BackendSettings {
   bool fullscreen = false;         // KWADRYNA_FULLSCREEN=1
   bool sound = true;               // KWADRYNA_SOUND
   int volume = 100;                // KWADRYNA_VOLUME: 0 (silent) to 100
-  std::string screenshotDir;       // KWADRYNA_SCREENSHOTS; empty: the default folder
   bool takesDroppedFiles = false;  // a file dropped on the program starts it again on that file
+  std::string iconPath;            // KWADRYNA_ICON: the window's icon, a PNG file; empty: the drawn one
 };
 
 // What a backend shows, handed over whenever it may show it. Its pointers
@@ -133,3 +139,106 @@ class Backend {
   // before the terminal is given back and the exit code returned.
   virtual void Shutdown() = 0;
 };
+
+// Thrown by a backend that cannot show the run (no display for its window,
+// an X error): the run ends with exit code 1, and `message` is said after
+// the program's name once the terminal is the user's again.
+struct BackendFailure {
+  std::string message;
+};
+
+// --- The picture at a size -------------------------------------------------
+
+// Where the picture goes in an output, in output pixels.
+struct PictureRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PictureRect&) const = default;
+};
+
+struct PicturePoint {
+  int x = 0, y = 0;
+  bool operator==(const PicturePoint&) const = default;
+};
+
+// The largest 4:3 size within width × height whose width is a multiple of
+// `step` (at the top left).
+PictureRect LargestPicture(int width, int height, int step);
+
+// The picture's place in an output of the given size: the largest 4:3 area,
+// its width a multiple of 4, centred; with whole scales only, the largest
+// whole multiple that fits (the 4:3 area when not even 1 does).
+PictureRect FitPicture(int output_width, int output_height, bool whole_scales_only);
+
+// The picture pixel shown at output point (x, y) with the picture at `fit`;
+// in the bars around it, beyond 0..639 and 0..479.
+PicturePoint PicturePixelAt(const PictureRect& fit, int x, int y);
+
+// The whole scale the picture is first enlarged to before it is smoothed
+// down to `fit`: the smallest one at least as large.
+int EnlargingScale(const PictureRect& fit);
+
+// 32-bit output pixels to draw the picture into.
+struct PixelTarget {
+  std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitchPixels = 0;  // pixels from one row to the next
+};
+
+// The picture's rows first to last, the ones to draw anew.
+struct SourceRows {
+  int first = 0;
+  int last = kScreenHeight - 1;
+};
+
+// Every column of every row asked for: the whole picture.
+inline bool WholePicture(SourceRows rows, const RowColumns* columns) {
+  return rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
+}
+
+// The picture scaled by nearest pixel, so a whole scale gives sharp squares:
+// fills `target` with the picture in `fit` (colours: the 16 palette colours
+// as the target holds them) and `black` around it. With only some rows, only
+// the output rows that show them are drawn, and the output rows they span are
+// returned. With `columns` too, only the output pixels that show those
+// columns of each row are drawn, and the bars are left as they are.
+SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
+                        std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
+                        SourceRows rows = {}, const RowColumns* columns = nullptr);
+
+// The picture at any size between whole scales, sharp: as if enlarged by the
+// smallest whole scale at least as large and then smoothed down (bilinear) to
+// the exact size, so an output pixel blends at most the two picture pixels on
+// either side of an edge, each way. Drawn as ScalePicture draws; with
+// `columns`, only the output pixels that blend those columns of each row.
+SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
+                         std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
+                         SourceRows rows = {}, const RowColumns* columns = nullptr);
+
+// --- What a backend may ask of the run ---------------------------------------
+
+// A line for the user on standard error, after the program's name; held
+// while a text screen has the terminal.
+void TellUser(const std::string& line);
+
+// The picture saved as the run's next screenshot (KWADRYNA_SCREENSHOTS, else
+// the default folder; numbered, never over another file). Returns what the
+// user is told, which is said on standard error too.
+std::string TakeScreenshot(const Framebuffer& picture);
+
+// The window's icon as RGBA rows: the PNG file `path` names (the launchers
+// name the installed icon), else, and when that is no PNG picture of at most
+// 1024×1024 pixels (which the user is told), a "K" of the PC font in yellow
+// on blue, framed in light grey. Native builds only.
+struct IconPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+IconPicture WindowIcon(const std::string& path);
+
+// Ends the process at once, for a backend whose connection is lost (the X
+// server gone): the final snapshot and the trace finished, the terminal given
+// back, `message` said after the program's name, exit with `code`. Never
+// touches the backend again.
+[[noreturn]] void EndRunAtOnce(int code, const std::string& message);

@@ -1,5 +1,6 @@
 // The picture as values: the 640×480 screen of palette indices, the 16
-// colours of the VGA palette, and which rows and columns of it changed.
+// colours of the VGA palette, boxes on it, and which rows and columns of it
+// changed.
 // Both the machine (framebuffer.h) and the backends' door (backend.h) are
 // made of these.
 #pragma once
@@ -16,6 +17,14 @@ using Framebuffer = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 struct ScreenRows {
   int first = kScreenHeight;
   int last = -1;
+};
+
+// A box of picture pixels, both ends included.
+struct TextBox {
+  int left = 0;
+  int top = 0;
+  int right = -1;
+  int bottom = -1;
 };
 
 // The columns first to last of one picture row; none when last < first.

@@ -9,13 +9,7 @@
 #include <string>
 #include <string_view>
 
-// Picture pixels, both ends included.
-struct TextBox {
-  int left = 0;
-  int top = 0;
-  int right = -1;
-  int bottom = -1;
-};
+#include "platform/picture.h"  // TextBox
 
 // Enough for the busiest screen (a page of twenty lines and its frame, the
 // menu's two dozen labels) with room to spare; past it the oldest goes.

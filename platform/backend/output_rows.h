@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/backend/picture_fit.h"
-#include "platform/backend/scale_picture.h"
+#include "platform/backend.h"
 
 // `draw_row(y, out)` draws output row y inside `fit` (out: its first pixel in
 // `fit`) and says whether it drew anything. Rows outside `fit` are blackened

@@ -1,18 +1,8 @@
-#include "platform/backend/picture_fit.h"
-
 #include <algorithm>
 
-#include "platform/framebuffer.h"
+#include "platform/backend.h"
 
 namespace {
-
-// The largest 4:3 size within width × height, its width a multiple of 4.
-PictureRect Largest4To3(int width, int height) {
-  PictureRect rect;
-  rect.width = std::min(width, height * kScreenWidth / kScreenHeight) / 4 * 4;
-  rect.height = rect.width * kScreenHeight / kScreenWidth;
-  return rect;
-}
 
 // Rounded down, below zero too.
 int FloorDivide(int a, int b) {
@@ -21,24 +11,15 @@ int FloorDivide(int a, int b) {
 
 }  // namespace
 
-int LargestFittingScale(int desktop_width, int desktop_height) {
-  const int scale =
-      std::min(desktop_width / kScreenWidth, (desktop_height - kTitleBarAllowance) / kScreenHeight);
-  return std::max(scale, 1);
-}
-
-WindowSize OpeningWindowSize(int desktop_width, int desktop_height, int asked_scale, bool whole_scales_only) {
-  const int fitting = LargestFittingScale(desktop_width, desktop_height);
-  const int scale = asked_scale > 0 ? std::min(asked_scale, fitting) : std::min(fitting, kMaxDefaultScale);
-  if (asked_scale > 0 || whole_scales_only || scale >= 2)
-    return {kScreenWidth * scale, kScreenHeight * scale};
-  const PictureRect largest = Largest4To3(desktop_width, desktop_height - kTitleBarAllowance);
-  if (largest.width <= kScreenWidth) return {kScreenWidth, kScreenHeight};
-  return {largest.width, largest.height};
+PictureRect LargestPicture(int width, int height, int step) {
+  PictureRect rect;
+  rect.width = std::min(width, height * kScreenWidth / kScreenHeight) / step * step;
+  rect.height = rect.width * kScreenHeight / kScreenWidth;
+  return rect;
 }
 
 PictureRect FitPicture(int output_width, int output_height, bool whole_scales_only) {
-  PictureRect rect = Largest4To3(output_width, output_height);
+  PictureRect rect = LargestPicture(output_width, output_height, 4);
   const int whole = std::min(output_width / kScreenWidth, output_height / kScreenHeight);
   if (whole_scales_only && whole >= 1) {
     rect.width = kScreenWidth * whole;

@@ -1,8 +1,7 @@
-#include "platform/backend/scale_picture.h"
-
 #include <algorithm>
 #include <cstring>
 
+#include "platform/backend.h"
 #include "platform/backend/output_rows.h"
 
 namespace {

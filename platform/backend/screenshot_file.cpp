@@ -7,12 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/backend.h"
+#include "platform/dos/command_line.h"
 #include "platform/machine/output_file.h"
-#include "platform/snapshot.h"
+#include "platform/outputs/png_file.h"
 
 namespace {
 
 constexpr int kMaxNumber = 9999;
+
+std::string g_dir;      // where the run's screenshots go; empty: the default folder
+int g_next_number = 1;  // the first number to try for the next one
 
 // Only the name's letters, digits, "-" and "_", so the file stays in `dir`.
 std::string FileStem(const char* name) {
@@ -99,4 +104,20 @@ std::string SaveScreenshot(const std::string& dir, const char* name, int& next_n
   AbandonOutputFile(file);
   error = dir + ": every screenshot number is taken";
   return {};
+}
+
+void BeginScreenshots(const std::string& dir) {
+  g_dir = dir;
+  g_next_number = 1;
+}
+
+// Said on standard error too, as the backend shows it.
+std::string TakeScreenshot(const Framebuffer& picture) {
+  std::string error;
+  const std::string folder = g_dir.empty() ? DefaultScreenshotFolder(error) : g_dir;
+  const std::string path =
+      folder.empty() ? std::string() : SaveScreenshot(folder, ProgramName(), g_next_number, picture, error);
+  const std::string said = path.empty() ? "screenshot not saved: " + error : "screenshot saved as " + path;
+  TellUser(said);
+  return said;
 }

@@ -1,9 +1,14 @@
-// Screenshots: the 8-bit framebuffer as a numbered PNG that never overwrites.
+// Screenshots: the 8-bit picture as a numbered PNG that never overwrites,
+// and where it goes (TakeScreenshot, backend.h, takes them for a backend).
 #pragma once
 
 #include <string>
 
-#include "platform/framebuffer.h"
+#include "platform/picture.h"
+
+// A run begins: its screenshots go to `dir` (KWADRYNA_SCREENSHOTS; empty:
+// the default folder), numbered from 1.
+void BeginScreenshots(const std::string& dir);
 
 // Writes `picture` as <dir>/<name>-NNNN.png with the first number not yet
 // taken, counting from `next_number` (advanced past the one used). Returns the

@@ -1,9 +1,8 @@
-#include "platform/backend/smooth_picture.h"
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/backend/output_rows.h"
 
 namespace {

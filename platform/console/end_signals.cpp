@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "platform/program.h"
+#include "platform/program_exit.h"
 #include "platform/terminal.h"
 #include "platform/trace.h"
 

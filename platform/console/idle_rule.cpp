@@ -1,7 +1,5 @@
 #include "platform/console/idle_rule.h"
 
-#include <algorithm>
-
 EmptyKeyTest NoteEmptyKeyTest(KeyTestHistory& history, std::uint64_t activity_count) {
   EmptyKeyTest test;
   test.idle = !history.lastTestFoundKey;
@@ -9,9 +7,4 @@ EmptyKeyTest NoteEmptyKeyTest(KeyTestHistory& history, std::uint64_t activity_co
   history.lastTestFoundKey = false;
   history.countAtLastEmptyTest = activity_count;
   return test;
-}
-
-std::uint64_t WakeUpUs(const PendingWork& pending) {
-  const std::uint64_t picture_us = pending.pictureToShow ? pending.showAtUs : kNoDeadline;
-  return std::min({picture_us, pending.speakerDueUs, pending.titleDueUs});
 }

@@ -1,10 +1,8 @@
-// When a program is only waiting, and when it must be woken again short of
-// input. Pure rules over plain values; console and backends keep the state.
+// When a program is only waiting: a pure rule over plain values; the console
+// keeps the state.
 #pragma once
 
 #include <cstdint>
-
-#include "platform/window/frame_pacing.h"
 
 struct KeyTestHistory {
   bool lastTestFoundKey = true;  // a run starts as if it had found one
@@ -18,15 +16,3 @@ struct EmptyKeyTest {
 
 // Notes a key test that found no key, with the activity count it saw.
 EmptyKeyTest NoteEmptyKeyTest(KeyTestHistory& history, std::uint64_t activity_count);
-
-// What a waiting program is still owed, on the run's clock.
-struct PendingWork {
-  bool pictureToShow = false;                // drawn, or asked for by the window, and not shown yet
-  std::uint64_t showAtUs = kNoDeadline;      // the earliest it may be shown
-  std::uint64_t speakerDueUs = kNoDeadline;  // when the speaker next needs the backend
-  std::uint64_t titleDueUs = kNoDeadline;    // when a notice in the window's title ends
-};
-
-// When to wake a waiting program with no input come: kNoDeadline when
-// nothing is owed, so it blocks until input or a window event.
-std::uint64_t WakeUpUs(const PendingWork& pending);

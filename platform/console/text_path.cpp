@@ -3,11 +3,11 @@
 #include "platform/console/end_signals.h"
 #include "platform/machine/activity.h"
 #include "platform/machine/current_run.h"
-#include "platform/program.h"
+#include "platform/machine/screen_mode.h"
+#include "platform/program_exit.h"
 #include "platform/terminal.h"
 #include "platform/terminal/user_lines.h"
 #include "platform/text_screen.h"
-#include "platform/video_mode.h"
 
 namespace {
 
@@ -59,8 +59,9 @@ void ShowTextScreen() {
 
 void PollKeys() {
   EndRunIfSignalled();
-  if (!CurrentRun().PollInput()) EndRunByUser();
-  if (TerminalHasTheKeys() && !TerminalPollKeys()) EndRunByUser();
+  // Either ends the run as a closed window does.
+  if (!CurrentRun().PollInput()) throw ProgramEnd{0};
+  if (TerminalHasTheKeys() && !TerminalPollKeys()) throw ProgramEnd{0};
 }
 
 bool TerminalKeyWaiting() {

@@ -5,13 +5,13 @@
 #include "platform/console/text_path.h"
 #include "platform/framebuffer.h"
 #include "platform/machine/current_run.h"
+#include "platform/machine/screen_mode.h"
 #include "platform/pointer_areas.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
 namespace {
-bool g_graphics = false;
 const char* g_title = "";
 std::string g_title_with_file;  // empty: no file named
 }  // namespace
@@ -28,7 +28,7 @@ void NameShownFile(std::string_view path) {
 }
 
 void ResetVideoMode() {
-  g_graphics = false;
+  NoteGraphicsMode(false);
 }
 
 void EnterGraphicsMode() {
@@ -38,23 +38,19 @@ void EnterGraphicsMode() {
   ForgetScreenWords();
   MarkScreenRowsChanged(0, kScreenHeight - 1);
   CurrentRun().GraphicsMode(true);
-  g_graphics = true;
+  NoteGraphicsMode(true);
   TraceEvent("graphics", "on");
 }
 
 void LeaveGraphicsMode() {
-  if (!g_graphics) return;
+  if (!InGraphicsMode()) return;
   CurrentRun().GraphicsMode(false);
-  g_graphics = false;
+  NoteGraphicsMode(false);
   ForgetPointerAreas();
   ForgetScreenWords();
   ClearTextScreen();
   TraceEvent("graphics", "off");
   ShowTextScreen();
-}
-
-bool InGraphicsMode() {
-  return g_graphics;
 }
 
 const char* ProgramTitle() {

@@ -7,7 +7,7 @@
 #include "platform/machine/output_file.h"
 #include "platform/outputs/run_end.h"
 #include "platform/pointer_areas.h"
-#include "platform/program.h"
+#include "platform/program_exit.h"
 #include "platform/snapshot.h"
 #include "platform/trace.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend/input_events.h"
+#include "platform/backend/screenshot_file.h"
 #include "platform/backends.h"
 #include "platform/console.h"
 #include "platform/console/end_signals.h"
@@ -25,6 +26,7 @@
 #include "platform/program_help.h"
 #include "platform/screen_words.h"
 #include "platform/settings.h"
+#include "platform/terminal/user_lines.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 #include "platform/vga.h"
@@ -42,7 +44,8 @@ BackendSettings ShowingSettings(const Settings& settings) {
   shown.fullscreen = settings.fullscreen;
   shown.sound = settings.sound;
   shown.volume = settings.volume;
-  shown.screenshotDir = settings.screenshotDir;
+  const char* icon = ProgramSetting("KWADRYNA_ICON");
+  shown.iconPath = icon != nullptr ? icon : "";
   shown.takesDroppedFiles = g_takes_dropped_files;
   return shown;
 }
@@ -71,7 +74,7 @@ int EndRun(ProgramRun& run, std::int16_t program_code) {
   run.Shutdown();
   EndTextPath();
   SetCurrentRun(nullptr);
-  CloseTrace();
+  FinishTrace();
   const std::string message = TakeEndMessage();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   ReleaseEndSignals();
@@ -114,10 +117,12 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
   FailWritesPastTheSizeLimit();
   CatchEndSignals();
   ForgetOutputFailures();
-  OpenTrace(settings.tracePath.c_str());
+  if (std::string reason; !OpenTrace(settings.tracePath, reason))
+    ReportOutputFailure("the trace", settings.tracePath, reason);
   ResetMachine();
   TakeEndMessage();
   SetFinalSnapshotPath(settings.finalSnapshot);
+  BeginScreenshots(settings.screenshotDir);
   std::unique_ptr<Backend> backend = headless ? MakeHeadlessBackend() : showing(ShowingSettings(settings));
   BeginPostedInput(g_takes_dropped_files);
   BeginIdleInput(headless ? std::vector<ScriptStep>() : settings.startKeys, headless, std::move(script),
@@ -129,6 +134,10 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
     body();
   } catch (const ProgramEnd& end) {
     return EndRun(run, end.code);
+  } catch (const BackendFailure& failure) {
+    // Said once the terminal is given back, where the user will see it.
+    SetEndMessage(std::string(ProgramName()) + ": " + failure.message);
+    return EndRun(run, 1);
   } catch (...) {
     EndRun(run, 1);
     throw;
@@ -154,17 +163,4 @@ void TakeDroppedFiles() {
 
 bool ProgramTakesDroppedFiles() {
   return g_takes_dropped_files;
-}
-
-[[noreturn]] void EndRunAtOnce(int code, const std::string& message) {
-  WriteFinalSnapshotOnce();
-  TraceEvent("exit", std::to_string(ExitCodeAfterOutputs(code)));
-  CloseTrace();
-  EndTextPath();
-  std::fprintf(stderr, "%s\n", message.c_str());
-  std::_Exit(ExitCodeAfterOutputs(code));
-}
-
-void EndRunByUser() {
-  throw ProgramEnd{0};
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/dos/command_line.h"
-#include "platform/program.h"
+#include "platform/program_exit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/dos.h"
 #include "platform/dos/command_line.h"
 #include "platform/machine/quoted_text.h"
-#include "platform/outputs/run_end.h"
-#include "platform/program.h"
+#include "platform/program_exit.h"
+#include "platform/terminal/user_lines.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "platform/key_script.h"
 
-#include "platform/framebuffer.h"
 #include "platform/machine/quoted_text.h"
+#include "platform/picture.h"
 
 namespace {
 

@@ -8,17 +8,16 @@
 
 #include "platform/machine/current_run.h"
 #include "platform/machine/output_file.h"
-#include "platform/outputs/run_end.h"
 
 namespace {
 OutputFile g_trace;
 }
 
-void OpenTrace(const char* path) {
-  CloseTrace();
-  if (path == nullptr || *path == '\0') return;
-  std::string reason;
-  if (!BeginOutputFile(path, g_trace, reason)) ReportOutputFailure("the trace", path, reason);
+bool OpenTrace(const std::string& path, std::string& reason) {
+  std::string earlier_path;
+  std::string earlier_reason;
+  CloseTrace(earlier_path, earlier_reason);
+  return path.empty() || BeginOutputFile(path, g_trace, reason);
 }
 
 void TraceEvent(std::string_view event, std::string_view args) {
@@ -32,11 +31,12 @@ void TraceEvent(std::string_view event, std::string_view args) {
   if (std::fflush(g_trace.stream) != 0) NoteWriteFailure(g_trace);
 }
 
-void CloseTrace() {
-  if (g_trace.stream == nullptr) return;
-  std::string reason;
-  if (!FinishOutputFile(g_trace, true, reason)) ReportOutputFailure("the trace", g_trace.path, reason);
+bool CloseTrace(std::string& path, std::string& reason) {
+  if (g_trace.stream == nullptr) return true;
+  const bool written = FinishOutputFile(g_trace, true, reason);
+  path = g_trace.path;
   g_trace = OutputFile{};
+  return written;
 }
 
 void RemoveTraceTemporary() {

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "platform/machine/output_file.h"
-#include "platform/snapshot.h"
+#include "platform/outputs/png_file.h"
 
 bool WritePngInto(OutputFile& file, const Framebuffer&) {
   errno = ENOTSUP;

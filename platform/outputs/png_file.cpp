@@ -1,12 +1,11 @@
-// Graphics snapshots and screenshots as PNG files in the VGA palette, through
-// libpng.
+#include "platform/outputs/png_file.h"
+
 #include <png.h>
 
 #include <cstdio>
 
 #include "platform/code_page.h"
 #include "platform/machine/output_file.h"
-#include "platform/snapshot.h"
 
 namespace {
 

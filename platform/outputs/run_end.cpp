@@ -1,18 +1,16 @@
 #include "platform/outputs/run_end.h"
 
-#include <utility>
-
 #include "platform/dos/command_line.h"
 #include "platform/machine/quoted_text.h"
-#include "platform/program.h"
+#include "platform/program_exit.h"
 #include "platform/snapshot.h"
 #include "platform/terminal/user_lines.h"
+#include "platform/trace.h"
 
 namespace {
 std::string g_final_snapshot;
 bool g_final_written = false;
 bool g_output_failed = false;
-std::string g_end_message;
 }  // namespace
 
 void SetFinalSnapshotPath(const std::string& path) {
@@ -41,10 +39,8 @@ int ExitCodeAfterOutputs(int code) {
   return code == 0 && g_output_failed ? kOutputNotWrittenExitCode : code;
 }
 
-void SetEndMessage(const std::string& message) {
-  g_end_message = message;
-}
-
-std::string TakeEndMessage() {
-  return std::exchange(g_end_message, std::string());
+void FinishTrace() {
+  std::string path;
+  std::string reason;
+  if (!CloseTrace(path, reason)) ReportOutputFailure("the trace", path, reason);
 }

@@ -1,6 +1,6 @@
-// What a run leaves when it ends: the last screen as a snapshot, exit code
-// 101 when a file the run writes could not be written, and a line for the
-// user once the terminal is given back.
+// What a run leaves when it ends: the last screen as a snapshot, the trace
+// finished, and exit code 101 when a file the run writes could not be
+// written.
 #pragma once
 
 #include <string>
@@ -16,6 +16,5 @@ void ReportOutputFailure(const std::string& what, const std::string& path, const
 void ForgetOutputFailures();
 int ExitCodeAfterOutputs(int code);
 
-// A line for standard error, printed once the terminal is given back.
-void SetEndMessage(const std::string& message);
-std::string TakeEndMessage();
+// The trace written whole, or the failure to write it reported.
+void FinishTrace();

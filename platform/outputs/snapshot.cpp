@@ -3,9 +3,10 @@
 #include <cstdio>
 
 #include "platform/machine/output_file.h"
+#include "platform/machine/screen_mode.h"
 #include "platform/machine/screen_text.h"
+#include "platform/outputs/png_file.h"
 #include "platform/screen_words.h"
-#include "platform/video_mode.h"
 
 namespace {
 

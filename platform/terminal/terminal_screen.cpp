@@ -223,12 +223,27 @@ void PrintPlainScreen() {
   if (text != "\n") WriteAll(STDOUT_FILENO, text.data(), text.size());
 }
 
-}  // namespace
-
+// Redraws the screen if a signal asked for it (resize, resume).
 void RedrawIfAsked() {
   if (!g_redraw) return;
   g_redraw = 0;
   if (g_screen_entered) Draw(true);
+}
+
+}  // namespace
+
+bool TerminalKeyPending() {
+  return TerminalTaken() && TerminalInputPending();
+}
+
+void TerminalWaitInput(int timeout_ms) {
+  RedrawIfAsked();
+  WaitForTerminalInput(timeout_ms);
+}
+
+bool TerminalPollKeys() {
+  RedrawIfAsked();
+  return PollTerminalKeys();
 }
 
 bool TerminalTaken() {

@@ -1,6 +1,7 @@
 #include "platform/terminal/user_lines.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/terminal.h"
@@ -12,6 +13,7 @@ constexpr std::size_t kMaxHeldLines = 20;
 
 std::vector<std::string> g_held;
 std::size_t g_dropped = 0;
+std::string g_end_message;
 
 }  // namespace
 
@@ -32,4 +34,12 @@ void SayHeldLines() {
   if (g_dropped > 0) std::fprintf(stderr, "(and %zu more lines like these)\n", g_dropped);
   g_held.clear();
   g_dropped = 0;
+}
+
+void SetEndMessage(const std::string& message) {
+  g_end_message = message;
+}
+
+std::string TakeEndMessage() {
+  return std::exchange(g_end_message, std::string());
 }

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "platform/backend.h"
-#include "platform/backend/picture_fit.h"
 
 namespace {
 

@@ -10,17 +10,14 @@
 #include <string>
 
 #include "platform/backends.h"
-#include "platform/console/idle_rule.h"
-#include "platform/dos/command_line.h"
-#include "platform/outputs/run_end.h"
-#include "platform/program.h"
-#include "platform/terminal/user_lines.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/pointer_events.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/speaker_device.h"
 #include "platform/window/title_notice.h"
+#include "platform/window/wake_up.h"
+#include "platform/window/window_icon.h"
 #include "platform/window/window_input.h"
 #include "platform/window/window_presenter.h"
 #include "platform/window/window_view.h"
@@ -35,7 +32,6 @@ class WindowBackend final : public Backend {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool debug_timing = DebugTimingWanted();
     input_.debugTiming = debug_timing;
-    input_.screenshotDir = settings_.screenshotDir;
     presenter_.debugTiming = debug_timing;
     if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }
@@ -124,16 +120,11 @@ class WindowBackend final : public Backend {
     const WindowSizing sizing{settings_.scale, settings_.wholeScalesOnly, settings_.fullscreen};
     const WindowOpen opened = OpenWindowView(view_, title.c_str(), sizing, error, notice);
     open_failed_ = opened != WindowOpen::Opened;
-    // Said once the terminal is given back, where the user will see it.
-    if (opened == WindowOpen::NoDisplay) {
-      SetEndMessage(std::string(ProgramName()) + ": no display; KWADRYNA_VIDEO=headless runs without one");
-      throw ProgramEnd{1};
-    }
-    if (opened == WindowOpen::Failed) {
-      SetEndMessage(std::string(ProgramName()) + ": cannot open a window: " + error);
-      throw ProgramEnd{1};
-    }
-    if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
+    if (opened == WindowOpen::NoDisplay)
+      throw BackendFailure{"no display; KWADRYNA_VIDEO=headless runs without one"};
+    if (opened == WindowOpen::Failed) throw BackendFailure{"cannot open a window: " + error};
+    if (!notice.empty()) TellUser(notice);
+    SetWindowIcon(view_.window, WindowIcon(settings_.iconPath));
     input_.displayConnection = DisplayConnection(view_.window);
     DropPointerMotion();
     // Only a program that takes them says it would take a file dropped on it.

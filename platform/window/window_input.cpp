@@ -3,9 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include "platform/backend.h"
-#include "platform/backend/screenshot_file.h"
-#include "platform/dos/command_line.h"
-#include "platform/terminal/user_lines.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
@@ -30,15 +27,7 @@ void PostKey(WindowInput& input, const InputEvent& event) {
 
 // Said in the window's title for a few seconds and on standard error.
 void Screenshot(WindowInput& input, const WindowView& view, std::uint64_t now_us) {
-  std::string error;
-  const std::string folder =
-      input.screenshotDir.empty() ? DefaultScreenshotFolder(error) : input.screenshotDir;
-  const std::string path =
-      folder.empty() ? std::string()
-                     : SaveScreenshot(folder, ProgramName(), input.screenshotNumber, *input.shown, error);
-  const std::string said = path.empty() ? "screenshot not saved: " + error : "screenshot saved as " + path;
-  SayToUser(std::string(ProgramName()) + ": " + said);
-  ShowTitleNotice(input.notice, view.window, said, now_us);
+  ShowTitleNotice(input.notice, view.window, TakeScreenshot(*input.shown), now_us);
 }
 
 // True when the key asks for the picture again.

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framebuffer.h"
+#include "platform/backend.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/title_notice.h"
 #include "platform/window/window_view.h"
@@ -17,11 +17,9 @@ struct WindowInput {
   bool pumpDue = true;         // input may have come: SDL should pump its events
   std::uint64_t lastPumpUs = 0;
   std::uint64_t lastLookUs = 0;        // when the last wait for input ended
-  std::string screenshotDir;           // where F12 saves the screen; empty: the default folder
   const Framebuffer* shown = nullptr;  // what F12 saves: the last frame's picture, while the window is open
   std::string_view words;              // what Ctrl+C copies: the last frame's words
-  int screenshotNumber = 1;            // the first number to try for the next one
-  TitleNotice notice;                  // where the last one went, for a few seconds
+  TitleNotice notice;                  // where the last screenshot went, for a few seconds
   bool debugTiming = false;            // stamp every key
   bool closed = false;  // the user closed the window, or dropped a file on it that restarts the run
 };

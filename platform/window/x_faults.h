@@ -9,5 +9,5 @@
 void WatchXFaults();
 
 // Whether an X error since says the window was destroyed, which closes it;
-// any other X error ends the run (ProgramEnd) with its message.
+// any other X error ends the run (BackendFailure) with its message.
 bool WindowDestroyedByXFault();

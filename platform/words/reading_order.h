@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/screen_words.h"
+#include "platform/picture.h"
 
 struct PlacedWords {
   TextBox box;

@@ -6,10 +6,10 @@
 
 #include "platform/code_page.h"
 #include "platform/framebuffer.h"
+#include "platform/machine/screen_mode.h"
 #include "platform/machine/screen_text.h"
 #include "platform/pointer_areas.h"
 #include "platform/text_screen.h"
-#include "platform/video_mode.h"
 #include "platform/words/reading_order.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/dos.h"
 #include "platform/framebuffer.h"
 #include "platform/machine/current_run.h"
+#include "platform/machine/screen_mode.h"
 #include "platform/program.h"
 #include "platform/video_mode.h"
 #include "tests/support/snapshot_files.h"

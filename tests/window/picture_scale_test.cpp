@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/backend/picture_fit.h"
+#include "platform/backend.h"
+#include "platform/window/window_size.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/backend/picture_fit.h"
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/drawing_time.h"
 #include "platform/framebuffer.h"

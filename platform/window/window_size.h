@@ -1,17 +1,6 @@
-// Where the 640×480 picture goes in a window, and how large a window opens.
-// The picture fills the largest 4:3 area of the output, centred, the rest
-// black; with whole scales only, the largest whole multiple that fits.
+// How large a window opens: a whole scale of the picture that fits the
+// desktop with its title bar, or on a small desktop the largest 4:3 size.
 #pragma once
-
-struct PictureRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const PictureRect&) const = default;
-};
-
-struct PicturePoint {
-  int x = 0, y = 0;
-  bool operator==(const PicturePoint&) const = default;
-};
 
 struct WindowSize {
   int width = 0, height = 0;
@@ -34,14 +23,3 @@ int LargestFittingScale(int desktop_width, int desktop_height);
 // most kMaxDefaultScale; where not even 2 fits and any 4:3 size may be shown,
 // the largest 4:3 size that fits.
 WindowSize OpeningWindowSize(int desktop_width, int desktop_height, int asked_scale, bool whole_scales_only);
-
-// The picture's place in an output of the given size.
-PictureRect FitPicture(int output_width, int output_height, bool whole_scales_only);
-
-// The picture pixel shown at output point (x, y) with the picture at `fit`;
-// in the bars around it, beyond 0..639 and 0..479.
-PicturePoint PicturePixelAt(const PictureRect& fit, int x, int y);
-
-// The whole scale the picture is first enlarged to before it is smoothed
-// down to `fit`: the smallest one at least as large.
-int EnlargingScale(const PictureRect& fit);
