@@ -18,7 +18,7 @@ for option in "$@"; do
   case $option in
     --tests)
       packages+=(
-        git clang-format clang-tidy universal-ctags
+        git clang-format clang-tidy universal-ctags cscope
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev libfuzzer-14-dev
         xvfb xauth xdotool xclip tidy
