@@ -149,6 +149,21 @@ struct BackendFailure {
 
 // --- The picture at a size -------------------------------------------------
 
+// The picture's changes a backend has been handed and not shown yet,
+// gathered from frame to frame until it shows the picture.
+struct PictureChanges {
+  bool whole = true;     // all of it, changed or not: another picture, or a new place for it
+  ScreenRows rows;       // else these rows, and of each of them
+  RowColumns columns{};  // the columns that changed
+};
+
+// Adds a frame's changes to those not shown yet.
+void AddChanges(PictureChanges& changes, const Frame& frame);
+// Whether anything is to be shown.
+bool AnyChanges(const PictureChanges& changes);
+// The picture was shown: nothing is owed.
+void ForgetChanges(PictureChanges& changes);
+
 // Where the picture goes in an output, in output pixels.
 struct PictureRect {
   int x = 0, y = 0, width = 0, height = 0;

@@ -110,7 +110,7 @@ class WindowBackend final : public Backend {
 
  private:
   void TakeInput() {
-    if (TakeWindowInput(input_, view_, clock_)) presenter_.stale = true;
+    if (TakeWindowInput(input_, view_, clock_)) presenter_.changes.whole = true;
   }
 
   void Open(const std::string& title) {

@@ -12,9 +12,7 @@
 
 struct WindowPresenter {
   const Framebuffer* picture = nullptr;  // the last frame's
-  bool stale = true;                     // the window needs the picture again, all of it, changed or not
-  ScreenRows changed;                    // rows changed since the picture was last shown
-  RowColumns columns{};                  // of each of them, the columns that changed
+  PictureChanges changes;                // since the picture was last shown
   std::uint64_t lastShownRefresh = kNoRefresh;
   bool debugTiming = false;  // stamp every frame shown
   bool firstFrameShown = false;
