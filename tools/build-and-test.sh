@@ -13,6 +13,9 @@ jobs=$(nproc)
 echo "== format"
 tools/check-format.sh
 
+echo "== the pages' scripts linted"
+tools/check-scripts.sh
+
 echo "== every function where its header's name says"
 tools/check-headers.sh
 

@@ -18,7 +18,7 @@ for option in "$@"; do
   case $option in
     --tests)
       packages+=(
-        git clang-format clang-tidy universal-ctags cscope
+        git clang-format clang-tidy universal-ctags cscope eslint
         googletest libgtest-dev libgmock-dev libbenchmark-dev
         clang-14 libclang-rt-14-dev libfuzzer-14-dev
         xvfb xauth xdotool xclip tidy
@@ -27,7 +27,7 @@ for option in "$@"; do
         dpkg-dev file lintian desktop-file-utils appstream man-db
       )
       ;;
-    --web) packages+=(emscripten brotli chromium chromium-driver python3-selenium) ;;
+    --web) packages+=(emscripten esbuild brotli chromium chromium-driver python3-selenium) ;;
     *)
       echo "usage: tools/setup.sh [--tests] [--web]" >&2
       exit 2

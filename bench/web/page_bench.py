@@ -52,7 +52,7 @@ def first_frame_ms(driver, url, page):
     for _ in range(LOADS):
         forget_site(driver, url)
         browser.open_page(driver, f'{url}/{page}')
-        times.append(driver.execute_script('return kwadryna.firstFrameMs'))
+        times.append(driver.execute_script('return Module.page.firstFrameMs'))
     return statistics.median(times)
 
 
@@ -65,10 +65,10 @@ def key_to_frame_ms(driver, url):
     driver.execute_script('window.addEventListener("keydown", (e) => { window.kwKeyAt = e.timeStamp; }, true)')
     times = []
     for n in range(KEYS):
-        frames = driver.execute_script('return kwadryna.frames')
+        frames = driver.execute_script('return Module.page.frames')
         browser.type_keys(driver, 'Left' if n % 2 == 0 else 'Right')
-        browser.wait_for(driver, f'return kwadryna.frames > {frames}', what='the answer to a key')
-        times.append(driver.execute_script('return kwadryna.lastFrameMs - window.kwKeyAt'))
+        browser.wait_for(driver, f'return Module.page.frames > {frames}', what='the answer to a key')
+        times.append(driver.execute_script('return Module.page.lastFrameMs - window.kwKeyAt'))
     return statistics.median(times), max(times)
 
 

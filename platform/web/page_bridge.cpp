@@ -12,40 +12,40 @@ namespace {
 // A DOS key's code (page_key_code.h), or 0 with a character as UTF-8 in
 // `text` (room for one and its end), or -1 when none waits.
 EM_JS(int, kw_page_take_key, (char* text, int dos_key), {
-  const code = kwadryna.takeKey();
+  const code = Module.page.takeKey();
   if (code < 0 || code >= dos_key) return code;
   stringToUTF8(String.fromCodePoint(code), text, 5);
   return 0;
 });
 EM_JS(int, kw_page_take_pointer, (int* out), {
-  const event = kwadryna.takePointer();
+  const event = Module.page.takePointer();
   if (event === null) return 0;
   HEAP32.set(event, out >> 2);
   return 1;
 });
-EM_JS(void, kw_page_begin, (int scale, int sound), { kwadryna.begin(scale, sound !== 0); });
+EM_JS(void, kw_page_begin, (int scale, int sound), { Module.page.begin(scale, sound !== 0); });
 // A wait for a time or a key, or until the page is seen. An error thrown in
 // it cannot travel through the suspended program: it is kept and thrown
 // again once the program runs, which stops it.
 EM_ASYNC_JS(int, kw_page_suspend, (int until_shown, double until_ms, int wake_on_key), {
   try {
-    await (until_shown !== 0 ? kwadryna.untilShown() : kwadryna.wait(until_ms, wake_on_key !== 0));
+    await (until_shown !== 0 ? Module.page.untilShown() : Module.page.wait(until_ms, wake_on_key !== 0));
     return 0;
   } catch (error) {
-    kwadryna.caught = error;
+    Module.page.caught = error;
     return 1;
   }
 });
-EM_JS(int, kw_page_must_wait_until_shown, (), { return kwadryna.mustWaitUntilShown() ? 1 : 0; });
-EM_JS(void, kw_page_throw_caught, (), { throw kwadryna.caught; });
+EM_JS(int, kw_page_must_wait_until_shown, (), { return Module.page.mustWaitUntilShown() ? 1 : 0; });
+EM_JS(void, kw_page_throw_caught, (), { throw Module.page.caught; });
 EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
-  kwadryna.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+  Module.page.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
 });
-EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { kwadryna.speaker(freq_hz, at_ms); });
-EM_JS(void, kw_page_idle_point, (), { kwadryna.idlePoint(); });
-EM_JS(int, kw_page_end_asked, (), { return kwadryna.endAsked() ? 1 : 0; });
+EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { Module.page.tone(freq_hz, at_ms); });
+EM_JS(void, kw_page_idle_point, (), { Module.page.idlePoint(); });
+EM_JS(int, kw_page_end_asked, (), { return Module.page.endAsked() ? 1 : 0; });
 EM_JS(void, kw_page_words, (const char* utf8, const char* link_keys), {
-  kwadrynaWords.show(UTF8ToString(utf8), link_keys ? UTF8ToString(link_keys) : null);
+  Module.page.words.show(UTF8ToString(utf8), link_keys ? UTF8ToString(link_keys) : null);
 });
 // clang-format on
 

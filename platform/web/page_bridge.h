@@ -1,6 +1,6 @@
-// What the web backend asks of the page around the program (page.js): its
-// clock, its keys, its canvas and its speaker, and the waits that give the
-// browser back its thread.
+// What the web backend asks of the page around the program (Module.page,
+// site/page_program.js): its clock, its keys, its canvas and its speaker, and
+// the waits that give the browser back its thread.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // The web backend: the program in a web page. Time is the page's clock, and
 // every wait suspends the program and gives the browser its thread back
 // until a key is typed or the time is due, so a waiting page costs nothing.
-// The frames' pictures are handed to the page, which shows them at its next
-// animation frame; the speaker is the page's Web Audio square wave.
-#include <array>
+// The frames' pictures are handed to the page (page_picture.h), which shows
+// them at its next animation frame; the speaker is the page's Web Audio
+// square wave.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "platform/backends.h"
 #include "platform/refresh_clock.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/page_picture.h"
 
 namespace {
 
@@ -21,18 +22,6 @@ constexpr double kNever = -1;
 constexpr double kBusyIdleMs = 1;
 // A program that neither waits nor tests keys still lets the page run now and then.
 constexpr double kLongestRunMs = 100;
-
-using RgbaPicture = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
-
-constexpr std::array<std::uint32_t, 16> RgbaPalette() {
-  std::array<std::uint32_t, 16> rgba{};
-  for (std::size_t i = 0; i < rgba.size(); ++i) {
-    const Rgb c = kVgaPalette[i];
-    rgba[i] = 0xFF000000u | std::uint32_t{c.b} << 16 | std::uint32_t{c.g} << 8 | c.r;
-  }
-  return rgba;
-}
-constexpr std::array<std::uint32_t, 16> kRgbaPalette = RgbaPalette();
 
 class WebBackend final : public Backend {
  public:
@@ -65,8 +54,7 @@ class WebBackend final : public Backend {
     const bool entering = frame.graphics && !graphics_;
     graphics_ = frame.graphics;
     picture_ = frame.picture;
-    changed_ = changed_ || frame.whole || frame.changed.first <= frame.changed.last;
-    whole_ = whole_ || frame.whole;
+    AddChanges(changes_, frame);
     words_ = frame.words;
     link_keys_ = frame.linkKeys;
     linkable_ = frame.linkable;
@@ -121,18 +109,16 @@ class WebBackend final : public Backend {
   // Hands the picture to the page, with its words, when it changed.
   void HandOver() {
     last_hand_over_refresh_ = RefreshIndex(NowUs());
-    if (!changed_ || picture_ == nullptr) return;
-    for (std::size_t i = 0; i < picture_->size(); ++i) (*rgba_)[i] = kRgbaPalette[(*picture_)[i] & 0x0F];
-    PageShowPicture(rgba_->data());
+    if (!AnyChanges(changes_) || picture_ == nullptr) return;
+    PageShowPicture(KeepPagePicture(*picture_, changes_));
     PageWords(std::string(words_).c_str(), linkable_ ? std::string(link_keys_).c_str() : nullptr);
-    changed_ = false;
-    whole_ = false;
+    ForgetChanges(changes_);
   }
 
   // While the program draws between its waits, its picture is handed over
   // once per refresh at most, and a new one at once.
   void HandOverIfDue() {
-    if (whole_ || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
+    if (changes_.whole || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
   }
 
   double start_ms_ = 0;
@@ -143,9 +129,7 @@ class WebBackend final : public Backend {
   std::string_view words_;
   std::string_view link_keys_;
   bool linkable_ = false;
-  bool changed_ = false;  // since the picture was last handed over
-  bool whole_ = false;    // ... another picture, or a new one
-  std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
+  PictureChanges changes_;  // since the picture was last handed over
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
   bool end_asked_ = false;  // the page asked the program to end, as if closed
 };
