@@ -14,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/pointer_areas.h"
 #include "platform/program.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -80,12 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         IdleCase{
             "a script", nullptr, "A wait:2 tap:10,10 tap:600,5 B", {"A", "", "", "L", "R", "R", "B", "end"}},
         IdleCase{"a script spent", nullptr, "", {"end"}}),
-    [](const ::testing::TestParamInfo<IdleCase>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    CaseName<IdleCase>);
 
 TEST(IdleInput, StartKeysAreReplayedUntilTheIdlePointAfterTheLast) {
   ClearKeyboard();

@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -82,11 +83,6 @@ INSTANTIATE_TEST_SUITE_P(
                 nullptr},
         EndCase{"drop of no name", true, {.kind = InputEvent::Kind::DroppedFile}, false, nullptr},
         EndCase{"a key", true, {.kind = InputEvent::Kind::Key, .key = {'k', 0}}, false, nullptr}),
-    [](const ::testing::TestParamInfo<EndCase>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    CaseName<EndCase>);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/backend/input_events.h"
 #include "platform/keyboard.h"
 #include "platform/pointer_areas.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -108,11 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"wheel towards", {{'W', -1}}, kDown},
                       KeysCase{"wheel after tap", {{'D', 10, 10, 0}, {'U', 10, 10, 1}, {'W', 1}}, "T" + kUp},
                       KeysCase{"huge wheel", {{'W', 1 << 30}}, Times(kUp, kMaxAreaKeys)}),
-    [](const ::testing::TestParamInfo<KeysCase>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    CaseName<KeysCase>);
 
 }  // namespace
