@@ -157,8 +157,10 @@ struct PictureChanges {
   RowColumns columns{};  // the columns that changed
 };
 
-// Adds a frame's changes to those not shown yet.
+// Adds a frame's changes to those not shown yet; or changes gathered
+// elsewhere.
 void AddChanges(PictureChanges& changes, const Frame& frame);
+void AddChanges(PictureChanges& changes, const PictureChanges& more);
 // Whether anything is to be shown.
 bool AnyChanges(const PictureChanges& changes);
 // The picture was shown: nothing is owed.

@@ -12,11 +12,9 @@ SourceColumns Union(SourceColumns a, SourceColumns b) {
   return {std::min(a.first, b.first), std::max(a.last, b.last)};
 }
 
-}  // namespace
-
-void AddChanges(PictureChanges& changes, const Frame& frame) {
-  if (frame.whole) changes.whole = true;
-  const ScreenRows added = frame.changed;
+// Rows `added` changed, in `columns`, or every row when `whole`.
+void Add(PictureChanges& changes, bool whole, ScreenRows added, const RowColumns* columns_added) {
+  if (whole) changes.whole = true;
   if (changes.whole || added.last < added.first) return;
   ScreenRows& rows = changes.rows;
   const bool none_yet = rows.last < rows.first;
@@ -28,9 +26,19 @@ void AddChanges(PictureChanges& changes, const Frame& frame) {
       changes.columns[static_cast<std::size_t>(y)] = kNoColumns;
   for (int y = added.first; y <= added.last; ++y) {
     SourceColumns& columns = changes.columns[static_cast<std::size_t>(y)];
-    columns = Union(columns, (*frame.columns)[static_cast<std::size_t>(y)]);
+    columns = Union(columns, (*columns_added)[static_cast<std::size_t>(y)]);
   }
   rows = widened;
+}
+
+}  // namespace
+
+void AddChanges(PictureChanges& changes, const Frame& frame) {
+  Add(changes, frame.whole, frame.changed, frame.columns);
+}
+
+void AddChanges(PictureChanges& changes, const PictureChanges& more) {
+  Add(changes, more.whole, more.rows, &more.columns);
 }
 
 bool AnyChanges(const PictureChanges& changes) {

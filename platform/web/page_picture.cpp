@@ -30,7 +30,7 @@ struct PagePicture {
   int width = 0;  // the canvas's, in device pixels
   int height = 0;
   std::vector<std::uint32_t> smoothed;  // at the canvas's size, when between whole scales
-  SourceRows drawn{0, -1};              // of it, the rows drawn since the page took them
+  PictureChanges unsmoothed;            // of the picture, the changes not smoothed yet
 };
 
 PagePicture g_page;
@@ -39,20 +39,18 @@ bool Smoothing() {
   return g_page.width % kScreenWidth != 0 && g_page.width > 0 && g_page.height > 0;
 }
 
-// The rows `changes` names smoothed anew, added to those the page is to take.
-void Smooth(const PictureChanges& changes) {
-  if (!Smoothing() || !AnyChanges(changes)) return;
+// The changes not smoothed yet smoothed: the output rows drawn.
+SourceRows Smooth() {
+  const PictureChanges& changes = g_page.unsmoothed;
+  if (!Smoothing() || !AnyChanges(changes)) return {0, -1};
   const PixelTarget target{g_page.smoothed.data(), g_page.width, g_page.height, g_page.width};
   const PictureRect fit{0, 0, g_page.width, g_page.height};
   const SourceRows drawn =
       changes.whole ? SmoothPicture(*g_page.picture, kRgbaPalette, kOpaqueBlack, fit, target)
                     : SmoothPicture(*g_page.picture, kRgbaPalette, kOpaqueBlack, fit, target,
                                     SourceRows{changes.rows.first, changes.rows.last}, &changes.columns);
-  if (drawn.first > drawn.last) return;
-  const bool none = g_page.drawn.first > g_page.drawn.last;
-  g_page.drawn =
-      none ? drawn
-           : SourceRows{std::min(g_page.drawn.first, drawn.first), std::max(g_page.drawn.last, drawn.last)};
+  ForgetChanges(g_page.unsmoothed);
+  return drawn;
 }
 
 // The smallest length whole both in CSS and in device pixels (1 and 3 at a
@@ -77,14 +75,14 @@ GridUnit GridUnitAt(double ratio) {
 const std::uint32_t* KeepPagePicture(const Framebuffer& picture, const PictureChanges& changes) {
   *g_page.picture = picture;
   for (std::size_t i = 0; i < picture.size(); ++i) (*g_page.rgba)[i] = kRgbaPalette[picture[i] & 0x0F];
-  Smooth(changes);
+  AddChanges(g_page.unsmoothed, changes);
   return g_page.rgba->data();
 }
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const double* kw_page_fit(int room_width, int room_height, double ratio,
-                                               int fixed_scale) {
+EMSCRIPTEN_KEEPALIVE const double* FitPageCanvas(int room_width, int room_height, double ratio,
+                                                 int fixed_scale) {
   static std::array<double, 3> fitted{};
   const GridUnit unit = GridUnitAt(ratio);
   const int fitting = static_cast<int>(
@@ -106,19 +104,18 @@ EMSCRIPTEN_KEEPALIVE const double* kw_page_fit(int room_width, int room_height, 
     g_page.height = size.height;
     g_page.smoothed.assign(Smoothing() ? static_cast<std::size_t>(size.width * size.height) : 0,
                            kOpaqueBlack);
-    g_page.drawn = {0, -1};
-    Smooth(PictureChanges{});
+    g_page.unsmoothed.whole = true;
   }
   fitted = {static_cast<double>(size.width), static_cast<double>(size.height), unit.css};
   return fitted.data();
 }
 
-EMSCRIPTEN_KEEPALIVE const std::int32_t* kw_page_smoothed() {
-  static std::array<std::int32_t, 3> taken{};
-  taken = {g_page.drawn.first, g_page.drawn.last,
-           static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(g_page.smoothed.data()))};
-  g_page.drawn = {0, -1};
-  return taken.data();
+EMSCRIPTEN_KEEPALIVE const std::int32_t* SmoothPagePicture() {
+  static std::array<std::int32_t, 3> smoothed{};
+  const SourceRows drawn = Smooth();
+  smoothed = {drawn.first, drawn.last,
+              static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(g_page.smoothed.data()))};
+  return smoothed.data();
 }
 
 }  // extern "C"

@@ -146,12 +146,12 @@ function endAsked() { return nextArgs !== null; }
 
 function argv(module, args) {
   const strings = ['./' + state.program, ...args].map((s) => module.allocateUTF8(s));
-  const pointer = module._malloc(4 * (strings.length + 1));
+  const array = module._malloc(4 * (strings.length + 1));
   strings.forEach((s, i) => {
-    module.HEAP32[pointer / 4 + i] = s;
+    module.HEAP32[array / 4 + i] = s;
   });
-  module.HEAP32[pointer / 4 + strings.length] = 0;
-  return {count: strings.length, pointer};
+  module.HEAP32[array / 4 + strings.length] = 0;
+  return {count: strings.length, array};
 }
 
 // Runs the program of `module` with `args`, and again after each end.
@@ -169,8 +169,8 @@ async function run(module, args) {
     state.runs++;
     let message;
     try {
-      state.exitCode = await module.ccall(
-          'main', 'number', ['number', 'number'], [line.count, line.pointer], {async: true});
+      state.exitCode =
+          await module.ccall('main', 'number', ['number', 'number'], [line.count, line.array], {async: true});
       message = 'program ended — press a key to start it again';
     } catch (error) {
       state.exitCode = null;

@@ -1,7 +1,8 @@
 // The page's picture: the program's 640×480 picture shown in the canvas at
 // the largest 4:3 size the stage holds, sharp the window's way (whole scales
-// as squares, any other size smoothed), shown at the next animation frame
-// after the program hands it over; full screen and screenshots. The canvas's
+// as squares, any other size smoothed, at first enlarged plainly and
+// smoothed at the next frame), shown at the next animation frame after the
+// program hands it over; full screen and screenshots. The canvas's
 // size and the smoothed picture are the program's own rules, asked of its
 // memory (platform/web/page_picture.h): the canvas stays unseen until it has
 // loaded.
@@ -23,6 +24,8 @@ let program = null;  // the runtime's module, once the program has loaded
 let fixedScale = null;
 let room = {width: WIDTH, height: HEIGHT};  // the stage in device pixels
 let pending = false;                        // a picture was handed over and not shown yet
+let wiped = true;                           // the canvas holds nothing of the picture
+let smoothingFrame = 0;                     // the animation frame that smooths it
 let frame = 0;
 let screenshots = 0;
 const shown = {
@@ -31,27 +34,35 @@ const shown = {
   lastFrameMs: null
 };
 
-// The smoothed picture's rows drawn anew since the page last took them, into
-// the canvas; all of them when `whole`.
-function putSmoothed(whole) {
-  const taken = program._kw_page_smoothed() / 4;
-  const [drawnFirst, drawnLast, pixels] = program.HEAP32.subarray(taken, taken + 3);
-  const first = whole ? 0 : drawnFirst;
-  const last = whole ? canvas.height - 1 : drawnLast;
+// The picture smoothed where it changed, into the canvas.
+function putSmoothed() {
+  const smoothed = program._SmoothPagePicture() / 4;
+  const [first, last, pixels] = program.HEAP32.subarray(smoothed, smoothed + 3);
   if (first > last) return;
   const {width, height} = canvas;
   const bytes = new Uint8ClampedArray(program.HEAPU8.buffer, pixels, width * height * 4);
   context.putImageData(new ImageData(bytes, width, height), 0, 0, 0, first, width, last - first + 1);
 }
 
-function present(whole) {
+function smoothNow() {
+  smoothingFrame = 0;
+  putSmoothed();
+}
+
+// Whole scales as squares; any other size smoothed where the picture
+// changed, or, on a canvas that holds nothing of the picture yet, enlarged
+// plainly at once and smoothed at the next frame, so that no frame waits
+// for a whole picture's smoothing.
+function present() {
   const {width, height} = canvas;
-  if (width % WIDTH === 0) {
+  if (width % WIDTH === 0 || wiped) {
     context.imageSmoothingEnabled = false;
     context.drawImage(picture, 0, 0, width, height);
-    return;
   }
-  putSmoothed(whole);
+  if (width % WIDTH === 0) return;
+  if (!wiped) return putSmoothed();
+  wiped = false;
+  if (smoothingFrame === 0) smoothingFrame = requestAnimationFrame(smoothNow);
 }
 
 // The canvas holds the picture's device pixels, placed on whole device
@@ -60,12 +71,13 @@ function fit() {
   if (fixedScale === null || program === null) return;
   const ratio = window.devicePixelRatio || 1;
   const ring = Math.ceil(RING_CSS_PX * ratio);
-  const fitted = program._kw_page_fit(room.width - 2 * ring, room.height - 2 * ring, ratio, fixedScale) / 8;
+  const fitted = program._FitPageCanvas(room.width - 2 * ring, room.height - 2 * ring, ratio, fixedScale) / 8;
   const [width, height, unit] = program.HEAPF64.subarray(fitted, fitted + 3);
   const changed = canvas.width !== width || canvas.height !== height;
   if (changed) {
     canvas.width = width;  // which clears it
     canvas.height = height;
+    wiped = true;
   }
   // Seen from now on, it takes the focus the page gave it when it loaded.
   const first = !canvas.hasAttribute('style');
@@ -77,14 +89,14 @@ function fit() {
   const top = offset((room.height - height) / ratio);
   canvas.style.inset = `${top}px auto auto ${left}px`;
   if (first && document.activeElement === document.body) canvas.focus();
-  if (changed && shown.frames > 0) present(true);
+  if (changed && shown.frames > 0) present();
 }
 
 function draw() {
   frame = 0;
   pending = false;
   pictureContext.putImageData(image, 0, 0);
-  present(false);
+  present();
   shown.frames++;
   shown.lastFrameMs = performance.now();
   if (shown.firstFrameMs === null) shown.firstFrameMs = shown.lastFrameMs;
