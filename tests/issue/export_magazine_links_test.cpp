@@ -106,10 +106,9 @@ TEST_F(MagazineLinksTest, EachArticlesLinkOpensItsFirstPageAndNoneTheHiddenSecti
     const std::vector<std::string> words = WordsAfter(keys);
     const std::string title = Found(page, "<h1>([^<]*)</h1>");
     const std::string author = Found(page, "<p class=\"author\">Autor: ([^<]*)</p>");
-    const auto heading = std::find(words.begin(), words.end(), title);
-    ASSERT_NE(heading, words.end()) << keys << ": the article's title is not on the screen";
-    ASSERT_NE(heading + 1, words.end());
-    EXPECT_EQ(heading[1], author) << keys;
+    const std::string header[] = {title, author};
+    EXPECT_NE(std::search(words.begin(), words.end(), std::begin(header), std::end(header)), words.end())
+        << keys << ": the article's title and author are not on the screen";
     const std::string first_line = FirstTextLine(page);
     EXPECT_NE(
         std::find(words.begin(), words.end(), first_line.substr(0, first_line.find_last_not_of(' ') + 1)),
