@@ -20,6 +20,7 @@
 #include "platform/keyboard.h"
 #include "platform/pointer_areas.h"
 #include "platform/program_help.h"
+#include "platform/screen_announcement.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
@@ -50,6 +51,7 @@ void ResetMachine() {
   ResetGraphicsLibrary();
   ResetVga();
   ForgetScreenWords();
+  ForgetScreenAnnouncements();
 }
 
 // Whatever way the program ended: the speaker silent, text mode back, the

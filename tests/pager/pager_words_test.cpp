@@ -1,5 +1,5 @@
 // Kartolist's page as words: its lines in Polish letters, then the frame
-// with the page number.
+// with the page number; and what it says as its pages turn.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -27,6 +27,17 @@ TEST_F(KartolistRun, PageWordsAreItsLinesThenTheFrameWithThePageNumber) {
   EXPECT_EQ(second[0], "line 17");
   EXPECT_EQ(std::find(second.begin(), second.end(), "line 16"), second.end());
   EXPECT_NE(std::find(second.begin(), second.end(), "strona 2 z 2"), second.end());
+}
+
+TEST_F(KartolistRun, SaysItsTitleAndPageThenEachPageTurnedTo) {
+  WriteFile("notes.txt", NumberedLines(1, 40));
+  const HeadlessRun run = Run("Right Right End Home Esc Space", {"notes.txt"});
+  std::vector<std::string> said;
+  for (const std::string& event : TraceEvents(run))
+    if (event.starts_with("said ")) said.push_back(event.substr(5));
+  EXPECT_THAT(said,
+              ElementsAre(testing::MatchesRegex("Kartolister v 1.1 [^ ].*\\. strona 1 z 3"), "strona 2 z 3",
+                          "strona 3 z 3", "strona 1 z 3", StartsWith("Kartolister KWADRYNA ")));
 }
 
 }  // namespace
