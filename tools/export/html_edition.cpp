@@ -4,7 +4,7 @@
 
 #include "issue/issue_settings.h"
 #include "tools/export/html_page.h"
-#include "tools/export/magazine_keys.h"
+#include "search/magazine_keys.h"
 
 namespace exporter {
 

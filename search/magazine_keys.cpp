@@ -1,4 +1,4 @@
-#include "tools/export/magazine_keys.h"
+#include "search/magazine_keys.h"
 
 namespace exporter {
 
