@@ -96,7 +96,7 @@ std::string MagazineAddress(std::string_view reader_page, const ExportedSection&
   if (reader_page.empty() || section.hidden) return {};
   const auto slot = static_cast<std::size_t>(&article - section.articles.data());
   return std::string(reader_page) + "#" +
-         KeysFragment(MagazineKeys(section.number, slot, section.articles.size()));
+         search::KeysFragment(search::MagazineKeys(section.number, slot, section.articles.size()));
 }
 
 void EndTextPage(std::FILE* page, const TextPageLinks& links) {
