@@ -83,7 +83,7 @@ void WriteSearchField(std::FILE* page, const SiteLinks& site) {
                "<input id=\"search-words\" name=\"q\" type=\"search\" autocomplete=\"off\" "
                "spellcheck=\"false\" aria-describedby=\"search-count\">\n"
                "<p id=\"search-count\" class=\"search-count\" role=\"status\"></p>\n"
-               "<ol id=\"search-results\" class=\"search-results\" aria-label=\"Znalezione wiersze\"></ol>\n"
+               "<ol id=\"search-results\" class=\"search-results\" aria-label=\"Znalezione wiersze\" hidden></ol>\n"
                "</form>\n<script type=\"module\" src=\"",
                site.searchScript, "\"></script>\n"});
 }

@@ -38,7 +38,7 @@ a:focus-visible, input:focus-visible {
   outline: 3px solid #ffffff;
   outline-offset: 2px;
 }
-header, footer, nav, section, .text, .article-head {
+header, footer, nav, section, .text, .article-head, form.search {
   background: #000000;
   border: 2px solid #5555ff;
   padding: 0.75rem 1rem;
@@ -71,9 +71,30 @@ nav ul {
   flex-wrap: wrap;
   gap: 0.5rem 2rem;
 }
+form.search label { display: block; color: #ffffff; margin-bottom: 0.25rem; }
+form.search input {
+  box-sizing: border-box;
+  width: 100%;
+  min-height: 44px;
+  padding: 0.4rem 0.6rem;
+  font: inherit;
+  color: #ffffff;
+  background: #000000;
+  border: 2px solid #5555ff;
+}
+.search-count { margin: 0.5rem 0 0; }
+.search-results { list-style: none; padding: 0; }
+.search-results li { display: flex; gap: 0.5rem; margin: 0.25rem 0; }
+.search-results a { display: block; min-height: 44px; padding: 0.25rem 0.5rem; box-sizing: border-box; }
+.search-open { flex: 1; text-decoration: none; border-left: 3px solid #5555ff; }
+.search-title { color: #ffffff; text-decoration: underline; }
+.search-where { color: #aaaaaa; }
+.search-line { display: block; color: #55ff55; }
+.search-results mark { background: #ffff55; color: #000000; }
+.search-text { flex: none; align-self: center; }
 @media (max-width: 30rem) {
   body { padding: 0.5rem; }
-  header, footer, nav, section, .text, .article-head { padding: 0.5rem; }
+  header, footer, nav, section, .text, .article-head, form.search { padding: 0.5rem; }
 }
 )";
 
