@@ -65,19 +65,42 @@ std::vector<MarkedSpan> InOrder(std::vector<MarkedSpan> spans) {
   return merged;
 }
 
+// Marks every place of a one-word term; true when there is one.
+bool MarkWord(const SearchIndex& index, const IndexedArticle& article, const std::u32string& typed,
+              std::vector<std::vector<MarkedSpan>>& marks) {
+  bool found = false;
+  for (std::size_t line = 0; line < article.lineCount; ++line) {
+    for (const TextWord& word : index.lines[article.firstLine + line].words) {
+      if (!BeginsWord(typed, word.letters)) continue;
+      found = true;
+      marks[line].push_back({word.byteBegin, word.byteEnd, word.unitBegin, word.unitEnd});
+    }
+  }
+  return found;
+}
+
+// Marks every place of a phrase, whose words may run on across a line end.
+bool MarkPhrase(const SearchIndex& index, const IndexedArticle& article, const std::vector<WordPlace>& places,
+                const QueryTerm& term, std::vector<std::vector<MarkedSpan>>& marks) {
+  bool found = false;
+  for (std::size_t at = 0; at < places.size(); ++at) {
+    if (!TermAt(index, places, at, term)) continue;
+    found = true;
+    MarkOccurrence(index, places, at, term.words.size(), marks, article.firstLine);
+  }
+  return found;
+}
+
 // The article's lines that the query finds, when every term is in it.
 void FindInArticle(const SearchIndex& index, std::size_t article_number, const SearchQuery& query,
                    SearchResults& results) {
   const IndexedArticle& article = index.articles[article_number];
-  const std::vector<WordPlace> places = WordsOfArticle(index, article);
+  std::vector<WordPlace> places;  // made for the first phrase
   std::vector<std::vector<MarkedSpan>> marks(article.lineCount);
   for (const QueryTerm& term : query.terms) {
-    bool found = false;
-    for (std::size_t at = 0; at < places.size(); ++at) {
-      if (!TermAt(index, places, at, term)) continue;
-      found = true;
-      MarkOccurrence(index, places, at, term.words.size(), marks, article.firstLine);
-    }
+    if (term.words.size() > 1 && places.empty()) places = WordsOfArticle(index, article);
+    const bool found = term.words.size() == 1 ? MarkWord(index, article, term.words[0], marks)
+                                              : MarkPhrase(index, article, places, term, marks);
     if (!found) return;
   }
   ++results.articles;

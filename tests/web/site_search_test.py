@@ -27,6 +27,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'node_modules', 'axe-core', 'axe.min.js')
 PHONE = (390, 844)
 DESKTOP = (1366, 768)
+SHOWN = 30  # lines the field shows in full (search_field.js)
 
 # What the page's list shows: each result's two links, title, place and line with its marks.
 RESULTS = '''
@@ -66,6 +67,10 @@ class SiteSearchTest(site_test.SiteTest):
         browser.wait_for(self.driver, f'return document.querySelector("form.search input").value === '
                          f'{words!r} && document.querySelector(".search-count").textContent !== ""',
                          what=f'the answer to {words}')
+        # The first results come with the answer, the others (up to SHOWN) in the frames after it.
+        browser.wait_for(self.driver, 'const n = parseInt(document.querySelector(".search-count").textContent) || 0;'
+                         f'return document.querySelectorAll(".search-results li").length === Math.min(n, {SHOWN})',
+                         what=f'every result shown for {words}')
         return field
 
     def test_typing_lists_the_lines_that_mention_the_word_with_it_marked(self):

@@ -76,16 +76,17 @@ void WriteHeading(std::FILE* page, std::string_view heading, std::string_view by
 // (beside this one) and to the reader's.
 void WriteSearchField(std::FILE* page, const SiteLinks& site) {
   if (site.searchScript.empty()) return;
-  WritePieces(page,
-              {"<form class=\"search\" role=\"search\" data-reader=\"", site.readerPage,
-               "\" data-edition=\"\">\n"
-               "<label for=\"search-words\">Szukaj w numerze</label>\n"
-               "<input id=\"search-words\" name=\"q\" type=\"search\" autocomplete=\"off\" "
-               "spellcheck=\"false\" aria-describedby=\"search-count\">\n"
-               "<p id=\"search-count\" class=\"search-count\" role=\"status\"></p>\n"
-               "<ol id=\"search-results\" class=\"search-results\" aria-label=\"Znalezione wiersze\" hidden></ol>\n"
-               "</form>\n<script type=\"module\" src=\"",
-               site.searchScript, "\"></script>\n"});
+  WritePieces(
+      page,
+      {"<form class=\"search\" role=\"search\" data-reader=\"", site.readerPage,
+       "\" data-edition=\"\">\n"
+       "<label for=\"search-words\">Szukaj w numerze</label>\n"
+       "<input id=\"search-words\" name=\"q\" type=\"search\" autocomplete=\"off\" "
+       "spellcheck=\"false\" aria-describedby=\"search-count\">\n"
+       "<p id=\"search-count\" class=\"search-count\" role=\"status\"></p>\n"
+       "<ol id=\"search-results\" class=\"search-results\" aria-label=\"Znalezione wiersze\" hidden></ol>\n"
+       "</form>\n<script type=\"module\" src=\"",
+       site.searchScript, "\"></script>\n"});
 }
 
 }  // namespace

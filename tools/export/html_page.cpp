@@ -84,7 +84,13 @@ form.search input {
 }
 .search-count { margin: 0.5rem 0 0; }
 .search-results { list-style: none; padding: 0; }
-.search-results li { display: flex; gap: 0.5rem; margin: 0.25rem 0; }
+.search-results li {
+  display: flex;
+  gap: 0.5rem;
+  margin: 0.25rem 0;
+  content-visibility: auto;
+  contain-intrinsic-size: auto 3.5rem;
+}
 .search-results a { display: block; min-height: 44px; padding: 0.25rem 0.5rem; box-sizing: border-box; }
 .search-open { flex: 1; text-decoration: none; border-left: 3px solid #5555ff; }
 .search-title { color: #ffffff; text-decoration: underline; }

@@ -7,7 +7,7 @@ import {clearAnswer, showAnswer} from './search_list.js';
 import {searchWords} from './search_words.js';
 
 // Lines shown in full; the count says how many more there are.
-const SHOWN = 50;
+const SHOWN = 30;
 
 function keepInAddress(typed) {
   const address = new URL(location.href);

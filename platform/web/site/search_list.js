@@ -45,13 +45,25 @@ function resultItem(result, places, words) {
   return item;
 }
 
+// Results laid out in the frame that answers a key; the rest follow once it
+// is shown, so that typing stays quick on a slow phone.
+const AT_ONCE = 8;
+let shownAnswer = 0;
+
 // Shows `found` (an answer of the engine) for `typed`; `suggest` is called
 // with the shorter query a reader may pick when nothing is found.
 export function showAnswer(form, found, typed, words, suggest) {
   const places = {reader: form.dataset.reader, edition: form.dataset.edition};
   const count = form.querySelector('.search-count');
   const list = form.querySelector('.search-results');
-  list.replaceChildren(...found.results.map((result) => resultItem(result, places, words)));
+  const answer = ++shownAnswer;
+  const items = (results) => results.map((result) => resultItem(result, places, words));
+  list.replaceChildren(...items(found.results.slice(0, AT_ONCE)));
+  if (found.results.length > AT_ONCE) {
+    requestAnimationFrame(() => setTimeout(() => {
+      if (answer === shownAnswer) list.append(...items(found.results.slice(AT_ONCE)));
+    }, 0));
+  }
   list.hidden = found.results.length === 0;
   if (found.lines > 0) {
     count.textContent = words.found(found.lines, found.articles, found.results.length);
@@ -71,6 +83,7 @@ export function showAnswer(form, found, typed, words, suggest) {
 }
 
 export function clearAnswer(form) {
+  ++shownAnswer;
   form.querySelector('.search-count').textContent = '';
   const list = form.querySelector('.search-results');
   list.replaceChildren();
