@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 import browser  # noqa: E402
+from page_bench import write_report  # noqa: E402
 
 SITE = os.environ.get('KWADRYNA_WEB_SITE', '')
 SLOWDOWN = 4
@@ -79,12 +80,7 @@ def main():
         for query, times in keystroke_ms(driver, url).items():
             lines.append(f'{"index.html":15} key to answer {query!r:14} median {statistics.median(times):6.1f} ms, '
                          f'worst {max(times):6.1f} ms, CPU slowed {SLOWDOWN}x (goal: under 50 ms)')
-    report = '\n'.join(lines) + '\n'
-    print(report, end='')
-    path = os.environ.get('KWADRYNA_BENCH_REPORT')
-    if path:
-        with open(path, 'w', encoding='utf-8') as f:
-            f.write(report)
+    write_report(lines)
 
 
 if __name__ == '__main__':
