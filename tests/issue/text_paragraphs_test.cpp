@@ -15,10 +15,13 @@ std::vector<std::string> Pieces(const std::vector<std::string>& block) {
   std::vector<std::string> pieces;
   for (const exporter::TextPiece& piece : exporter::PiecesOfBlock(block)) {
     const char* names[] = {"flow", "kept", "centred", "right"};
-    std::string text =
-        std::string(names[static_cast<int>(piece.shape)]) + " " + std::to_string(piece.lineCount);
+    std::string text = names[static_cast<int>(piece.shape)];
+    text.append(" ").append(std::to_string(piece.lineCount));
     if (piece.shape == exporter::PieceShape::Flowing)
-      text += " " + std::to_string(piece.firstIndent) + "/" + std::to_string(piece.indent);
+      text.append(" ")
+          .append(std::to_string(piece.firstIndent))
+          .append("/")
+          .append(std::to_string(piece.indent));
     pieces.push_back(text);
   }
   return pieces;

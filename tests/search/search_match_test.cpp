@@ -32,8 +32,10 @@ std::vector<std::string> Found(const search::SearchIndex& index, const std::stri
     const search::IndexedArticle& article = index.articles[match.article];
     const std::string& text = index.lines[match.line].text;
     std::string entry = article.title + " " + std::to_string(match.line - article.firstLine) + ":";
-    for (const search::MarkedSpan& mark : match.marks)
-      entry += (entry.back() == ':' ? " " : "|") + text.substr(mark.byteBegin, mark.byteEnd - mark.byteBegin);
+    for (const search::MarkedSpan& mark : match.marks) {
+      entry += entry.back() == ':' ? ' ' : '|';
+      entry.append(text, mark.byteBegin, mark.byteEnd - mark.byteBegin);
+    }
     found.push_back(entry);
   }
   return found;

@@ -86,7 +86,8 @@ void EndEditionText(EditionText& text) {
 }
 
 std::string ParagraphAnchor(int paragraph) {
-  return "p" + std::to_string(paragraph);
+  std::string anchor = "p";
+  return anchor.append(std::to_string(paragraph));
 }
 
 }  // namespace exporter
