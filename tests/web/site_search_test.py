@@ -86,7 +86,8 @@ class SiteSearchTest(site_test.SiteTest):
             self.assertTrue(result['open'].startswith('reader.html#keys='), result)
             self.assertRegex(result['text'], r'^text/[0-9]+\.html#p[0-9]+$')
         self.assertTrue(self.driver.execute_script(COUNT).startswith(f'{len(results)} lines in '))
-        self.assertEqual(urllib.parse.parse_qs(urllib.parse.urlsplit(self.driver.current_url).query), {'q': ['amig']})
+        browser.wait_for(self.driver, 'return new URLSearchParams(location.search).get("q") === "amig"',
+                         what='the query in the address')
         self.assertEqual(browser.errors_logged(self.driver), [])
 
     def test_enter_opens_the_reader_at_the_first_results_page(self):

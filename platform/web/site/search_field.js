@@ -9,11 +9,18 @@ import {searchWords} from './search_words.js';
 // Lines shown in full; the count says how many more there are.
 const SHOWN = 30;
 
-function keepInAddress(typed) {
-  const address = new URL(location.href);
-  if (typed) address.searchParams.set('q', typed);
-  else address.searchParams.delete('q');
-  history.replaceState(history.state, '', address);
+// After the frame that answers the key: what was typed last.
+let addressDue = false;
+function keepInAddress(field) {
+  if (addressDue) return;
+  addressDue = true;
+  requestAnimationFrame(() => setTimeout(() => {
+    addressDue = false;
+    const address = new URL(location.href);
+    if (field.value) address.searchParams.set('q', field.value);
+    else address.searchParams.delete('q');
+    history.replaceState(history.state, '', address);
+  }, 0));
 }
 
 function resultLinks(form) {
@@ -38,7 +45,7 @@ function setUp(form) {
   const words = searchWords(document.documentElement.lang);
   const search = () => {
     const typed = field.value;
-    keepInAddress(typed);
+    keepInAddress(field);
     if (!typed.trim()) {
       clearAnswer(form);
       return;

@@ -47,7 +47,7 @@ function resultItem(result, places, words) {
 
 // Results laid out in the frame that answers a key; the rest follow once it
 // is shown, so that typing stays quick on a slow phone.
-const AT_ONCE = 8;
+const AT_ONCE = 5;
 let shownAnswer = 0;
 
 // Shows `found` (an answer of the engine) for `typed`; `suggest` is called
