@@ -43,10 +43,11 @@ std::string Found(const std::string& page, const std::string& pattern) {
   return std::regex_search(page, match, std::regex(pattern)) ? Unescaped(match[1].str()) : std::string();
 }
 
-// The first line of the page's text that holds anything but blanks, without
-// the blanks around it, as the screen's words hold a line.
+// The first line of the page's first paragraph (a title, which stands
+// alone) that holds anything but blanks, without the blanks around it, as
+// the screen's words hold a line.
 std::string FirstTextLine(const std::string& page) {
-  for (const std::string& line : Lines(Found(page, "<pre>\n([\\s\\S]*)</pre>"))) {
+  for (const std::string& line : Lines(Found(page, "<p id=\"p1\" class=\"[^\"]*\">([^<]*)</p>"))) {
     const std::size_t start = line.find_first_not_of(' ');
     if (start != std::string::npos) return line.substr(start, line.find_last_not_of(' ') + 1 - start);
   }
@@ -59,7 +60,7 @@ class MagazineLinksTest : public testing::Test {
     disk_ = CopyOfBuiltDisk("kw-links-disk");
     out_ = MakeTempFolder("kw-links-export");
     exporter::ExportReport report;
-    ASSERT_TRUE(exporter::ExportIssue({disk_, out_, true, kReaderPage}, report));
+    ASSERT_TRUE(exporter::ExportIssue({disk_, out_, true, kReaderPage, {}}, report));
   }
   void TearDown() override {
     if (!HasFailure()) {
