@@ -35,28 +35,11 @@ for option in "$@"; do
   esac
 done
 
-# The browser tests' accessibility checker, from npm, exactly as the lock
-# file pins it, with the machine's Node.js and npm.
-web_tests_npm() {
-  case " $* " in *" --web "*) ;; *) return 0 ;; esac
-  local folder
-  folder="$(cd "$(dirname "$0")/.." && pwd)/tests/web"
-  [ -f "$folder/node_modules/axe-core/axe.min.js" ] && return 0
-  if ! command -v npm >/dev/null; then
-    echo "setup.sh: the browser tests need npm (with Node.js) for their accessibility checker" >&2
-    exit 1
-  fi
-  npm ci --prefix "$folder" --no-audit --no-fund --loglevel=error
-}
-
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  web_tests_npm "$@"
-  exit 0
-fi
+[ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing from Debian: ${missing[*]}"
 as_root=()
@@ -64,4 +47,3 @@ as_root=()
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-web_tests_npm "$@"

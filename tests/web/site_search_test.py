@@ -144,6 +144,9 @@ class SiteSearchTest(site_test.SiteTest):
         finally:
             network(self.driver)
 
+    # axe-core is not in Debian's archive, so the set-up commands never fetch
+    # it: a developer adds it with `npm ci --prefix tests/web` (HACKING.md).
+    @unittest.skipUnless(os.path.exists(AXE), 'axe-core is not in tests/web/node_modules')
     def test_axe_finds_no_violation_with_results_shown(self):
         with open(AXE, encoding='utf-8') as f:
             axe = f.read()
