@@ -1,7 +1,9 @@
 #include "platform/settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -44,6 +46,19 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// Every name a program of the disk or the export tool reads; the settings
+// file may hold only these.
+constexpr std::string_view kKnownNames[] = {
+    "KWADRYNA_ACCESS_CODE", "KWADRYNA_CODEPAGE", "KWADRYNA_DEBUG_TIMING", "KWADRYNA_FULLSCREEN",
+    "KWADRYNA_ICON",        "KWADRYNA_KEYS",     "KWADRYNA_SCALE",        "KWADRYNA_SCREENSHOTS",
+    "KWADRYNA_SNAPDIR",     "KWADRYNA_SNAPSHOT", "KWADRYNA_SOUND",        "KWADRYNA_START",
+    "KWADRYNA_TRACE",       "KWADRYNA_VIDEO",    "KWADRYNA_VOLUME",
+};
+
+bool IsKnownName(std::string_view name) {
+  return std::find(std::begin(kKnownNames), std::end(kKnownNames), name) != std::end(kKnownNames);
+}
+
 bool IsSettingName(std::string_view name) {
   if (!name.starts_with("KWADRYNA_")) return false;
   for (char c : name)
@@ -58,6 +73,7 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
   if (path.empty() || !ReadSettingsFile(path, text, warnings)) return;
   std::size_t line_number = 0;
   int bad_lines = 0;
+  std::vector<std::string_view> unknown_names;  // each said once
   const auto bad_line = [&](std::string_view line, const char* what) {
     if (++bad_lines <= kBadLinesSaid)
       warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
@@ -79,6 +95,15 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
     // A value is a C string to the programs: a NUL would cut it short unseen.
     if (line.find('\0') != std::string_view::npos) {
       bad_line(line, " holds a NUL byte; ignored");
+      continue;
+    }
+    // A name no program reads is most likely a typing error: said, once.
+    if (!IsKnownName(name)) {
+      if (std::find(unknown_names.begin(), unknown_names.end(), name) == unknown_names.end()) {
+        unknown_names.push_back(name);
+        warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
+                           std::string(name) + " is no setting of these programs; ignored");
+      }
       continue;
     }
     g_file_settings.emplace_back(std::string(name), std::string(Trimmed(line.substr(equals + 1))));
