@@ -11,6 +11,7 @@
 #include "platform/core/quoted_text.h"
 #include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ std::string SettingsFilePath() {
 bool ReadSettingsFile(const std::string& path, std::string& text, std::vector<std::string>& warnings) {
   std::string reason;
   if (ReadInputFile(path, kMaxFileBytes, text, reason)) return true;
-  if (errno != ENOENT) warnings.push_back("settings file " + Quoted(path) + " skipped: " + reason);
+  if (errno != ENOENT)
+    warnings.push_back(Translated("settings file ") + Quoted(path) + Translated(" skipped: ") + reason);
   return false;
 }
 
@@ -76,8 +78,8 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
   std::vector<std::string_view> unknown_names;  // each said once
   const auto bad_line = [&](std::string_view line, const char* what) {
     if (++bad_lines <= kBadLinesSaid)
-      warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
-                         Quoted(line) + what);
+      warnings.push_back(Translated("settings file ") + Quoted(path) + Translated(" line ") +
+                         std::to_string(line_number) + ": " + Quoted(line) + what);
   };
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
@@ -89,28 +91,30 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
     const std::size_t equals = line.find('=');
     const std::string_view name = Trimmed(line.substr(0, equals));
     if (equals == std::string_view::npos || !IsSettingName(name)) {
-      bad_line(line, " is not KWADRYNA_NAME=value");
+      bad_line(line, Translated(" is not KWADRYNA_NAME=value"));
       continue;
     }
     // A value is a C string to the programs: a NUL would cut it short unseen.
     if (line.find('\0') != std::string_view::npos) {
-      bad_line(line, " holds a NUL byte; ignored");
+      bad_line(line, Translated(" holds a NUL byte; ignored"));
       continue;
     }
     // A name no program reads is most likely a typing error: said, once.
     if (!IsKnownName(name)) {
       if (std::find(unknown_names.begin(), unknown_names.end(), name) == unknown_names.end()) {
         unknown_names.push_back(name);
-        warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
-                           std::string(name) + " is no setting of these programs; ignored");
+        warnings.push_back(Translated("settings file ") + Quoted(path) + Translated(" line ") +
+                           std::to_string(line_number) + ": " + std::string(name) +
+                           Translated(" is no setting of these programs; ignored"));
       }
       continue;
     }
     g_file_settings.emplace_back(std::string(name), std::string(Trimmed(line.substr(equals + 1))));
   }
   if (bad_lines > kBadLinesSaid)
-    warnings.push_back("settings file " + Quoted(path) + ": " + std::to_string(bad_lines - kBadLinesSaid) +
-                       " more lines like these, ignored");
+    warnings.push_back(Translated("settings file ") + Quoted(path) + ": " +
+                       std::to_string(bad_lines - kBadLinesSaid) +
+                       Translated(" more lines like these, ignored"));
 }
 
 const char* FileSetting(std::string_view name) {
@@ -131,7 +135,8 @@ std::string_view Value(const char* name) {
 }
 
 std::string WrongSettingLine(const char* name, std::string_view value, const char* expected) {
-  return std::string(name) + "=" + Quoted(value) + " is not " + expected + "; the default is used";
+  return std::string(name) + "=" + Quoted(value) + Translated(" is not ") + expected +
+         Translated("; the default is used");
 }
 
 void SayWrong(std::vector<std::string>& warnings, const char* name, std::string_view value,
@@ -154,7 +159,8 @@ int WholeNumberSetting(const char* name, int least, int most, int fallback,
     value = value * 10 + (c - '0');
   }
   if (value >= least && value <= most) return value;
-  const std::string expected = "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+  const std::string expected =
+      Translated("a whole number from ") + std::to_string(least) + Translated(" to ") + std::to_string(most);
   SayWrong(warnings, name, text, expected.c_str());
   return fallback;
 }
@@ -164,7 +170,7 @@ bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& wa
   const std::string_view text = Value(name);
   if (text == "0") return false;
   if (text == "1") return true;
-  if (!text.empty()) SayWrong(warnings, name, text, "0 or 1");
+  if (!text.empty()) SayWrong(warnings, name, text, Translated("0 or 1"));
   return fallback;
 }
 
@@ -195,7 +201,7 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   if (video == "headless") {
     settings.video = VideoKind::Headless;
   } else if (!video.empty() && video != "window") {
-    error = "KWADRYNA_VIDEO must be \"window\" or \"headless\", not " + Quoted(video);
+    error = Translated("KWADRYNA_VIDEO must be \"window\" or \"headless\", not ") + Quoted(video);
   }
   settings.keys = Value("KWADRYNA_KEYS");
   settings.snapDir = FolderSetting("KWADRYNA_SNAPDIR", settings.snapDir);

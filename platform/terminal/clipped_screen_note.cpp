@@ -2,13 +2,15 @@
 
 #include <cstdio>
 
+#include "platform/translation.h"
+
 namespace {
 
 // Each with the terminal's columns and rows, longest first.
 constexpr const char* kWordings[] = {
-    "[the terminal must be 80x25 to show the whole screen; it is %dx%d]",
-    "[the whole screen needs 80x25; this is %dx%d]",
-    "[needs 80x25; is %dx%d]",
+    TRANSLATABLE("[the terminal must be 80x25 to show the whole screen; it is %dx%d]"),
+    TRANSLATABLE("[the whole screen needs 80x25; this is %dx%d]"),
+    TRANSLATABLE("[needs 80x25; is %dx%d]"),
 };
 constexpr const char* kShortest = "[80x25]";
 
@@ -17,7 +19,7 @@ constexpr const char* kShortest = "[80x25]";
 std::string ClippedScreenNote(int columns, int rows) {
   for (const char* wording : kWordings) {
     char note[128];
-    const int length = std::snprintf(note, sizeof note, wording, columns, rows);
+    const int length = std::snprintf(note, sizeof note, Translated(wording), columns, rows);
     if (length > 0 && length <= columns) return note;
   }
   const std::string shortest = kShortest;

@@ -12,6 +12,7 @@
 #include "issue/access_code.h"
 #include "issue/issue_settings.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 #include "tools/export/access_code_input.h"
 #include "tools/export/issue_export.h"
 
@@ -23,11 +24,11 @@ constexpr int kExitWrongCode = 3;
 
 constexpr std::string_view kProgram = "kwadryna-export";
 
-constexpr std::string_view kUsage =
+constexpr const char* kUsage = TRANSLATABLE(
     "usage: kwadryna-export [--hidden | --access-code CODE|-] [--reader-page ADDRESS]\n"
-    "                       DISK_FOLDER OUT_FOLDER\n";
+    "                       DISK_FOLDER OUT_FOLDER\n");
 
-constexpr std::string_view kHelp =
+constexpr const char* kHelp = TRANSLATABLE(
     "Writes the issue on a KWADRYNA disk folder as UTF-8 text and as a static\n"
     "HTML edition:\n"
     "  OUT_FOLDER/text/index.txt         the sections, and each article's file,\n"
@@ -54,7 +55,7 @@ constexpr std::string_view kHelp =
     "  --version           the tool's name and version\n"
     "\n"
     "Exit status: 0 done (warnings say what will not convert back byte for byte),\n"
-    "1 something could not be exported, 2 wrong usage, 3 wrong access code.\n";
+    "1 something could not be exported, 2 wrong usage, 3 wrong access code.\n");
 
 struct CommandLine {
   std::optional<std::string> accessCode;
@@ -101,17 +102,18 @@ void Say(std::string_view message) {
 // The one line a finished export says: where its two editions begin.
 void SayWhereTheEditionIs(const std::string& out_folder) {
   const std::filesystem::path out = std::filesystem::absolute(out_folder).lexically_normal();
-  std::cout << "The issue is in " << (out / "html" / "index.html").string() << " and, as text, in "
-            << (out / "text").string() << "/\n";
+  std::cout << Translated("The issue is in ") << (out / "html" / "index.html").string()
+            << Translated(" and, as text, in ") << (out / "text").string() << "/\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartTranslations(KW_LOCALE_INSTALLED, KW_LOCALE_BUILT);
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::cout << kUsage << kHelp << std::flush;
+    std::cout << Translated(kUsage) << Translated(kHelp) << std::flush;
     if (std::cout) return 0;
-    Say(std::string("cannot write the help: ") + std::strerror(errno));
+    Say(Translated("cannot write the help: ") + std::string(std::strerror(errno)));
     return kExitFailed;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
   }
   CommandLine line;
   if (!ParseCommandLine(argc, argv, line)) {
-    std::cerr << kUsage << "Try 'kwadryna-export --help'.\n";
+    std::cerr << Translated(kUsage) << Translated("Try 'kwadryna-export --help'.\n");
     return kExitUsage;
   }
   // The setting only changes what the code is; it never stands for typing it.
@@ -134,14 +136,14 @@ int main(int argc, char** argv) {
     line.accessCode = code;
   }
   if (line.accessCode && !issue::AccessCodeMatches(*line.accessCode)) {
-    Say("wrong access code; nothing exported");
+    Say(Translated("wrong access code; nothing exported"));
     return kExitWrongCode;
   }
 
   exporter::ExportReport report;
   const bool done = exporter::ExportIssue(
       {line.diskFolder, line.outFolder, line.accessCode.has_value(), line.readerPage}, report);
-  for (const std::string& warning : report.warnings) Say("warning: " + warning);
+  for (const std::string& warning : report.warnings) Say(Translated("warning: ") + warning);
   for (const std::string& error : report.errors) Say(error);
   if (!done) return kExitFailed;
   SayWhereTheEditionIs(line.outFolder);
