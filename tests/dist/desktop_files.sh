@@ -29,9 +29,9 @@ for entry in "$share"/applications/*.desktop; do
     [ "$(png_size "$png")" = "${size}x$size" ] || fail "$png is $(png_size "$png"), not ${size}x$size"
   done
 done
-# File managers offer Kartolist for text files.
-grep -qx 'MimeType=text/plain;' "$share"/applications/org.example.kwadryna.kartolist.desktop ||
-  fail "Kartolist's entry does not open text/plain"
+# No entry claims a type: a program that does may become its default
+# (dist/desktop_database.sh says how Kartolist is offered for text files).
+! grep -l '^MimeType=' "$share"/applications/*.desktop || fail "an entry names MIME types"
 set -- "$share"/applications/*.desktop
 [ $# = 3 ] || fail "$# desktop entries, not 3"
 for metainfo in "$share"/metainfo/*.xml; do
