@@ -23,9 +23,11 @@ for option in "$@"; do
         clang-14 libclang-rt-14-dev libfuzzer-14-dev
         xvfb xauth xdotool xclip tidy
         # The Debian package (cpack's dependency list), and the checks of the
-        # package, the desktop entries, the metainfo, the manual pages and
-        # the Polish words (a Polish locale made from the locales' sources).
+        # package, the desktop entries, the metainfo, the manual pages, the
+        # Polish words (a Polish locale made from the locales' sources) and
+        # what the desktop makes of an install (xdg-mime, gio, the icon cache).
         dpkg-dev file lintian desktop-file-utils appstream man-db locales
+        xdg-utils libglib2.0-bin gtk-update-icon-cache
       )
       ;;
     --web) packages+=(emscripten brotli chromium chromium-driver python3-selenium) ;;
