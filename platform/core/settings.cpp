@@ -99,13 +99,15 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
       bad_line(line, Translated(" holds a NUL byte; ignored"));
       continue;
     }
-    // A name no program reads is most likely a typing error: said, once.
+    // A name no program reads is most likely a typing error: said once, as
+    // a bad line is.
     if (!IsKnownName(name)) {
       if (std::find(unknown_names.begin(), unknown_names.end(), name) == unknown_names.end()) {
         unknown_names.push_back(name);
-        warnings.push_back(Translated("settings file ") + Quoted(path) + Translated(" line ") +
-                           std::to_string(line_number) + ": " + std::string(name) +
-                           Translated(" is no setting of these programs; ignored"));
+        if (++bad_lines <= kBadLinesSaid)
+          warnings.push_back(Translated("settings file ") + Quoted(path) + Translated(" line ") +
+                             std::to_string(line_number) + ": " + std::string(name) +
+                             Translated(" is no setting of these programs; ignored"));
       }
       continue;
     }

@@ -156,6 +156,13 @@ TEST_F(SettingsTest, AnUnknownNameInTheFileIsSaidOnce) {
   ASSERT_EQ(warnings_.size(), 2u);
   EXPECT_THAT(warnings_[0], HasSubstr("line 1: KWADRYNA_NOPE is no setting of these programs; ignored"));
   EXPECT_THAT(warnings_[1], HasSubstr("line 4: KWADRYNA_SCALLE is no setting"));
+
+  std::string many;
+  for (int i = 0; i < 10; ++i) many += "KWADRYNA_NOPE_" + std::to_string(i) + "=1\n";
+  WriteSettingsFile(many);
+  Read();
+  ASSERT_EQ(warnings_.size(), 4u) << "the first few said, the rest counted";
+  EXPECT_THAT(warnings_[3], HasSubstr(": 7 more lines like these, ignored"));
 }
 
 TEST_F(SettingsTest, ASettingsFileThatIsNoFileIsSkippedWithoutWaiting) {
