@@ -22,6 +22,7 @@
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
 #include "platform/program.h"
+#include "platform/translation.h"
 #include "platform/video_mode.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
@@ -154,11 +155,12 @@ class WindowBackend final : public Backend {
     open_failed_ = opened != WindowOpen::Opened;
     // Said once the terminal is given back, where the user will see it.
     if (opened == WindowOpen::NoDisplay) {
-      SetEndMessage(std::string(ProgramName()) + ": no display; KWADRYNA_VIDEO=headless runs without one");
+      SetEndMessage(std::string(ProgramName()) +
+                    Translated(": no display; KWADRYNA_VIDEO=headless runs without one"));
       throw ProgramEnd{1};
     }
     if (opened == WindowOpen::Failed) {
-      SetEndMessage(std::string(ProgramName()) + ": cannot open a window: " + error);
+      SetEndMessage(std::string(ProgramName()) + Translated(": cannot open a window: ") + error);
       throw ProgramEnd{1};
     }
     if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);

@@ -8,6 +8,7 @@
 #include "platform/framebuffer.h"
 #include "platform/program.h"
 #include "platform/screen_words.h"
+#include "platform/translation.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
@@ -38,7 +39,8 @@ void Screenshot(WindowInput& input, const WindowView& view, std::uint64_t now_us
                                ? std::string()
                                : SaveScreenshot(folder, ProgramName(), input.screenshotNumber,
                                                 input.shown != nullptr ? *input.shown : Screen(), error);
-  const std::string said = path.empty() ? "screenshot not saved: " + error : "screenshot saved as " + path;
+  const std::string said =
+      path.empty() ? Translated("screenshot not saved: ") + error : Translated("screenshot saved as ") + path;
   SayToUser(std::string(ProgramName()) + ": " + said);
   ShowTitleNotice(input.notice, view.window, said, now_us);
 }

@@ -148,6 +148,23 @@ TEST_F(SettingsTest, WrongLinesOfTheFileAreSaidWithTheirLine) {
   EXPECT_THAT(warnings_[1], HasSubstr("KWADRYNA_SCALE=\"big\""));
 }
 
+TEST_F(SettingsTest, AnUnknownNameInTheFileIsSaidOnce) {
+  WriteSettingsFile("KWADRYNA_NOPE=1\nKWADRYNA_SOUND=0\nKWADRYNA_NOPE=2\nKWADRYNA_SCALLE=2\n");
+  const Settings settings = Read();
+  EXPECT_FALSE(settings.sound);
+  EXPECT_EQ(ProgramSetting("KWADRYNA_NOPE"), nullptr);
+  ASSERT_EQ(warnings_.size(), 2u);
+  EXPECT_THAT(warnings_[0], HasSubstr("line 1: KWADRYNA_NOPE is no setting of these programs; ignored"));
+  EXPECT_THAT(warnings_[1], HasSubstr("line 4: KWADRYNA_SCALLE is no setting"));
+
+  std::string many;
+  for (int i = 0; i < 10; ++i) many += "KWADRYNA_NOPE_" + std::to_string(i) + "=1\n";
+  WriteSettingsFile(many);
+  Read();
+  ASSERT_EQ(warnings_.size(), 4u) << "the first few said, the rest counted";
+  EXPECT_THAT(warnings_[3], HasSubstr(": 7 more lines like these, ignored"));
+}
+
 TEST_F(SettingsTest, ASettingsFileThatIsNoFileIsSkippedWithoutWaiting) {
   mkfifo(SettingsFile().c_str(), 0666);
   const Settings settings = Read();

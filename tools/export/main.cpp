@@ -14,6 +14,7 @@
 #include "issue/access_code.h"
 #include "issue/issue_settings.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
 #include "search/search_match.h"
 #include "tools/export/access_code_input.h"
 #include "tools/export/issue_export.h"
@@ -28,12 +29,12 @@ constexpr int kExitNothingFound = 1;
 
 constexpr std::string_view kProgram = "kwadryna-export";
 
-constexpr std::string_view kUsage =
+constexpr const char* kUsage = TRANSLATABLE(
     "usage: kwadryna-export [--hidden | --access-code CODE|-] [--reader-page ADDRESS]\n"
     "                       [--search-script ADDRESS] DISK_FOLDER OUT_FOLDER\n"
-    "       kwadryna-export --find WORDS [--hidden | --access-code CODE|-] DISK_FOLDER\n";
+    "       kwadryna-export --find WORDS [--hidden | --access-code CODE|-] DISK_FOLDER\n");
 
-constexpr std::string_view kHelp =
+constexpr const char* kHelp = TRANSLATABLE(
     "Writes the issue on a KWADRYNA disk folder as UTF-8 text and as a static\n"
     "HTML edition:\n"
     "  OUT_FOLDER/text/index.txt         the sections, and each article's file,\n"
@@ -76,7 +77,7 @@ constexpr std::string_view kHelp =
     "\n"
     "Exit status: 0 done (warnings say what will not convert back byte for byte),\n"
     "1 something could not be exported (with --find: nothing found), 2 wrong\n"
-    "usage, 3 wrong access code.\n";
+    "usage, 3 wrong access code.\n");
 
 struct CommandLine {
   std::optional<std::string> accessCode;
@@ -131,8 +132,8 @@ void Say(std::string_view message) {
 // The one line a finished export says: where its two editions begin.
 void SayWhereTheEditionIs(const std::string& out_folder) {
   const std::filesystem::path out = std::filesystem::absolute(out_folder).lexically_normal();
-  std::cout << "The issue is in " << (out / "html" / "index.html").string() << " and, as text, in "
-            << (out / "text").string() << "/\n";
+  std::cout << Translated("The issue is in ") << (out / "html" / "index.html").string()
+            << Translated(" and, as text, in ") << (out / "text").string() << "/\n";
 }
 
 // --find: the lines the words find, on standard output.
@@ -140,28 +141,30 @@ int Find(const CommandLine& line) {
   exporter::ExportReport report;
   search::SearchIndex index;
   const bool read = exporter::IndexOfDisk(line.diskFolder, line.accessCode.has_value(), index, report);
-  for (const std::string& warning : report.warnings) Say("warning: " + warning);
+  for (const std::string& warning : report.warnings) Say(Translated("warning: ") + warning);
   for (const std::string& error : report.errors) Say(error);
   if (!read) return kExitFailed;
   const search::SearchResults results = search::FindInIndex(index, search::ParseQuery(*line.find));
   exporter::WriteMatches(stdout, index, results);
   if (std::fflush(stdout) != 0) {
-    Say(std::string("cannot write the lines found: ") + std::strerror(errno));
+    Say(Translated("cannot write the lines found: ") + std::string(std::strerror(errno)));
     return kExitFailed;
   }
   if (!results.lines.empty()) return 0;
   const std::string shorter = search::ShorterQueryThatFinds(index, *line.find);
-  Say("nothing found" + (shorter.empty() ? std::string() : "; \"" + shorter + "\" finds something"));
+  Say(shorter.empty() ? std::string(Translated("nothing found"))
+                      : Translated("nothing found; \"") + shorter + Translated("\" finds something"));
   return kExitNothingFound;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartTranslations(KW_LOCALE_INSTALLED, KW_LOCALE_BUILT);
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::cout << kUsage << kHelp << std::flush;
+    std::cout << Translated(kUsage) << Translated(kHelp) << std::flush;
     if (std::cout) return 0;
-    Say(std::string("cannot write the help: ") + std::strerror(errno));
+    Say(Translated("cannot write the help: ") + std::string(std::strerror(errno)));
     return kExitFailed;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
@@ -170,7 +173,7 @@ int main(int argc, char** argv) {
   }
   CommandLine line;
   if (!ParseCommandLine(argc, argv, line)) {
-    std::cerr << kUsage << "Try 'kwadryna-export --help'.\n";
+    std::cerr << Translated(kUsage) << Translated("Try 'kwadryna-export --help'.\n");
     return kExitUsage;
   }
   // The setting only changes what the code is; it never stands for typing it.
@@ -184,7 +187,7 @@ int main(int argc, char** argv) {
     line.accessCode = code;
   }
   if (line.accessCode && !issue::AccessCodeMatches(*line.accessCode)) {
-    Say("wrong access code; nothing exported");
+    Say(Translated("wrong access code; nothing exported"));
     return kExitWrongCode;
   }
 
@@ -193,7 +196,7 @@ int main(int argc, char** argv) {
   const bool done = exporter::ExportIssue(
       {line.diskFolder, line.outFolder, line.accessCode.has_value(), line.readerPage, line.searchScript},
       report);
-  for (const std::string& warning : report.warnings) Say("warning: " + warning);
+  for (const std::string& warning : report.warnings) Say(Translated("warning: ") + warning);
   for (const std::string& error : report.errors) Say(error);
   if (!done) return kExitFailed;
   SayWhereTheEditionIs(line.outFolder);
