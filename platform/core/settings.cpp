@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -134,13 +135,24 @@ int WholeNumberSetting(const char* name, int least, int most, int fallback,
   return fallback;
 }
 
-// "0" or "1"; unset keeps `fallback`.
-bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& warnings) {
+// "0" or "1"; unset, and anything else with a warning, is neither.
+std::optional<bool> Switch(const char* name, std::vector<std::string>& warnings) {
   const std::string_view text = Value(name);
   if (text == "0") return false;
   if (text == "1") return true;
   if (!text.empty()) SayWrong(warnings, name, text, "0 or 1");
-  return fallback;
+  return std::nullopt;
+}
+
+bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& warnings) {
+  return Switch(name, warnings).value_or(fallback);
+}
+
+// Neither: as the desktop says.
+SpeechSetting SpeechChoice(std::vector<std::string>& warnings) {
+  const std::optional<bool> on = Switch("KWADRYNA_SPEECH", warnings);
+  if (!on.has_value()) return SpeechSetting::Desktop;
+  return *on ? SpeechSetting::On : SpeechSetting::Off;
 }
 
 // Key tokens; anything else is said and none are replayed.
@@ -184,6 +196,7 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   settings.screenshotDir = FolderSetting("KWADRYNA_SCREENSHOTS", settings.screenshotDir);
   settings.sound = SwitchSetting("KWADRYNA_SOUND", settings.sound, warnings);
   settings.volume = WholeNumberSetting("KWADRYNA_VOLUME", 0, 100, settings.volume, warnings);
+  settings.speech = SpeechChoice(warnings);
   settings.startKeys = StartKeysSetting(warnings);
   return settings;
 }
