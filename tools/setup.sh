@@ -8,10 +8,12 @@
 set -euo pipefail
 
 # The disk: a compiler, CMake, SDL2 with X11's shared-memory images, FreeType,
-# libpng and the two fonts.
+# libpng, the two fonts, and for the window's speech libspeechd's header (the
+# library is loaded when a run speaks) and the session bus's library.
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libx11-dev libxext-dev libfreetype-dev libpng-dev
+  libspeechd-dev libdbus-1-dev
   fonts-pc hershey-fonts-data
 )
 for option in "$@"; do
@@ -25,6 +27,10 @@ for option in "$@"; do
         # The Debian package (cpack's dependency list), and the checks of the
         # package, the desktop entries, the metainfo and the manual pages.
         dpkg-dev file lintian desktop-file-utils appstream man-db
+        # The speech tests' desktop: a session bus of their own, with its
+        # accessibility bus and GNOME's settings on it.
+        dbus-daemon dbus-bin at-spi2-core libglib2.0-bin gsettings-desktop-schemas
+        dconf-gsettings-backend dconf-service
       )
       ;;
     --web) packages+=(emscripten brotli chromium chromium-driver python3-selenium) ;;
