@@ -132,9 +132,10 @@ class WindowBackend final : public Backend {
   void Shutdown() override {
     if (shut_down_) return;
     shut_down_ = true;
-    EndSpeech();
     CloseSpeaker(speaker_, NowUs());
     CloseWindow();
+    // After the window: a hung speech server may hold this for a moment.
+    EndSpeech();
     SDL_Quit();
   }
 
