@@ -90,6 +90,25 @@ TEST_F(SpeechTest, SaysInPolishAndEachTextOrStopInterruptsTheOneBefore) {
   EXPECT_GT(CommandStarting(heard, "CANCEL", second), second) << "the stop";
 }
 
+// A server restarted meanwhile (by its user, or ended with nothing to say)
+// is started again for the next text, without a word on standard error.
+TEST_F(SpeechTest, AConnectionClosedByTheServerIsOpenedAgainForTheNextText) {
+  testing::internal::CaptureStderr();
+  BeginSpeech(SpeechSetting::On, "tested", clock_);
+  Say("przed");
+  WaitUntilHeard(server_, [](const auto& heard) { return SpeakSaying(heard, "przed") >= 0; });
+  DropSsipClients(server_);
+  std::this_thread::sleep_for(100ms);
+  Say("po");
+  const auto heard = WaitUntilHeard(server_, [](const auto& heard) { return SpeakSaying(heard, "po") >= 0; });
+  ServeUntilAnswered();
+  EndSpeech();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  const int after = SpeakSaying(heard, "po");
+  ASSERT_GT(after, 0);
+  EXPECT_GT(CommandStarting(heard, "SET self LANGUAGE pl", SpeakSaying(heard, "przed")), 0) << "set again";
+}
+
 TEST_F(SpeechTest, OffSaysNothingEvenWhenAsked) {
   BeginSpeech(SpeechSetting::Off, "tested", clock_);
   Say("nic");

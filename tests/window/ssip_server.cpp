@@ -104,7 +104,13 @@ void Serve(SsipServerState& state) {
     std::vector<pollfd> watched = {{state.stopPipe[0], POLLIN, 0}, {state.listening, POLLIN, 0}};
     for (const Client& client : clients) watched.push_back({client.socket, POLLIN, 0});
     if (poll(watched.data(), watched.size(), -1) < 0) continue;
-    if (watched[0].revents != 0) break;
+    if (watched[0].revents != 0) {
+      char order = 0;
+      if (read(state.stopPipe[0], &order, 1) != 1 || order != 'd') break;
+      for (const Client& client : clients) close(client.socket);
+      clients.clear();
+      continue;
+    }
     for (std::size_t i = 2; i < watched.size(); ++i) {
       Client& client = clients[i - 2];
       if (watched[i].revents == 0 || ReadFrom(state, client, message_id)) continue;
@@ -152,6 +158,10 @@ void StopSsipServer(SsipServer& server) {
     if (fd >= 0) close(fd);
   std::filesystem::remove_all(state.folder);
   server.state.reset();
+}
+
+void DropSsipClients(const SsipServer& server) {
+  (void)!write(server.state->stopPipe[1], "d", 1);
 }
 
 std::vector<SsipHeard> Heard(const SsipServer& server) {

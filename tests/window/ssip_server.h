@@ -25,6 +25,8 @@ struct SsipServer {
 // server that hangs.
 SsipServer StartSsipServer(bool answering = true);
 void StopSsipServer(SsipServer& server);
+// Closes every client's connection, as a server does that is restarted.
+void DropSsipClients(const SsipServer& server);
 
 // What every client asked so far, in order.
 std::vector<SsipHeard> Heard(const SsipServer& server);

@@ -31,10 +31,11 @@ bool SayOrStop(SpeechConnection& connection, const std::string& program, const A
   if (connection.server == nullptr && !OpenSpeechConnection(connection, program.c_str(), failure))
     return false;
   if (SayInterrupting(connection, asked.speak ? asked.text : "")) return true;
-  // A server that went away (restarted, or ended) is started and asked once more.
+  // A server that went away (restarted, or ended) has stopped saying
+  // anything; it is started again for a text, once.
   CloseSpeechConnection(connection);
-  if (OpenSpeechConnection(connection, program.c_str(), failure) &&
-      SayInterrupting(connection, asked.speak ? asked.text : ""))
+  if (!asked.speak) return true;
+  if (OpenSpeechConnection(connection, program.c_str(), failure) && SayInterrupting(connection, asked.text))
     return true;
   if (failure.empty()) failure = "speech-dispatcher closed the connection";
   return false;
