@@ -168,7 +168,7 @@ class HungServerTest : public WindowSpeechTest {
 TEST_F(HungServerTest, AServerThatNeverAnswersCostsTheWindowNothing) {
   HeadlessOptions options;
   options.workDir = disk_;
-  options.keys = "1";
+  options.keys = std::string(1, '1');  // a section's index
   const std::unique_ptr<Framebuffer> index = HeadlessScreen(RunReader, "reader", options);
   long wrong = -1;
   testing::internal::CaptureStderr();
