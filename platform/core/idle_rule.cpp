@@ -13,5 +13,5 @@ EmptyKeyTest NoteEmptyKeyTest(KeyTestHistory& history, std::uint64_t activity_co
 
 std::uint64_t WakeUpUs(const PendingWork& pending) {
   const std::uint64_t picture_us = pending.pictureToShow ? pending.showAtUs : kNoDeadline;
-  return std::min({picture_us, pending.speakerDueUs, pending.titleDueUs});
+  return std::min({picture_us, pending.speakerDueUs, pending.titleDueUs, pending.speechDueUs});
 }

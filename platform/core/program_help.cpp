@@ -22,6 +22,9 @@ constexpr const char* kCommonSettings = TRANSLATABLE(
     "  KWADRYNA_FULLSCREEN=1     start in full screen\n"
     "  KWADRYNA_SCREENSHOTS=DIR  where F12 saves screenshots\n"
     "  KWADRYNA_SOUND=0          no PC speaker\n"
+    "  KWADRYNA_SPEECH=1|0       the window speaks the screen in Polish through\n"
+    "                            speech-dispatcher, or never; by default while\n"
+    "                            the desktop's screen reader runs\n"
     "  KWADRYNA_START=KEYS       keys typed first, at once, e.g. \"Right*2\"\n"
     "  KWADRYNA_VIDEO=headless   no window, no sound, a virtual clock; then\n"
     "  KWADRYNA_KEYS=SCRIPT      the keys, e.g. \"Right*2 Enter snap:page Esc\"\n"
@@ -35,7 +38,9 @@ void PrintHelp(const char* name, const ProgramHelp& help) {
               Translated(help.parameters), name, Translated(help.summary), Translated(help.keys));
   std::printf(Translated("  Alt+Enter                 full screen and back\n"
                          "  F12                       a screenshot\n"
-                         "  Ctrl+C                    copies the screen's words\n\n"
+                         "  Ctrl+C                    copies the screen's words\n"
+                         "  F11                       reads the screen aloud (speech)\n"
+                         "  Ctrl                      stops speech\n\n"
                          "Settings, from the environment (all optional):\n%s%s"),
               Translated(help.settings), Translated(kCommonSettings));
   if (*help.manual != '\0') std::printf(Translated("\nMore in the manual page %s.\n"), help.manual);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -53,8 +54,8 @@ std::string_view Trimmed(std::string_view text) {
 constexpr std::string_view kKnownNames[] = {
     "KWADRYNA_ACCESS_CODE", "KWADRYNA_CODEPAGE", "KWADRYNA_DEBUG_TIMING", "KWADRYNA_FULLSCREEN",
     "KWADRYNA_ICON",        "KWADRYNA_KEYS",     "KWADRYNA_SCALE",        "KWADRYNA_SCREENSHOTS",
-    "KWADRYNA_SNAPDIR",     "KWADRYNA_SNAPSHOT", "KWADRYNA_SOUND",        "KWADRYNA_START",
-    "KWADRYNA_TRACE",       "KWADRYNA_VIDEO",    "KWADRYNA_VOLUME",
+    "KWADRYNA_SNAPDIR",     "KWADRYNA_SNAPSHOT", "KWADRYNA_SOUND",        "KWADRYNA_SPEECH",
+    "KWADRYNA_START",       "KWADRYNA_TRACE",    "KWADRYNA_VIDEO",        "KWADRYNA_VOLUME",
 };
 
 bool IsKnownName(std::string_view name) {
@@ -167,13 +168,24 @@ int WholeNumberSetting(const char* name, int least, int most, int fallback,
   return fallback;
 }
 
-// "0" or "1"; unset keeps `fallback`.
-bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& warnings) {
+// "0" or "1"; unset, and anything else with a warning, is neither.
+std::optional<bool> Switch(const char* name, std::vector<std::string>& warnings) {
   const std::string_view text = Value(name);
   if (text == "0") return false;
   if (text == "1") return true;
   if (!text.empty()) SayWrong(warnings, name, text, Translated("0 or 1"));
-  return fallback;
+  return std::nullopt;
+}
+
+bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& warnings) {
+  return Switch(name, warnings).value_or(fallback);
+}
+
+// Neither: as the desktop says.
+SpeechSetting SpeechChoice(std::vector<std::string>& warnings) {
+  const std::optional<bool> on = Switch("KWADRYNA_SPEECH", warnings);
+  if (!on.has_value()) return SpeechSetting::Desktop;
+  return *on ? SpeechSetting::On : SpeechSetting::Off;
 }
 
 // Key tokens; anything else is said and none are replayed.
@@ -217,6 +229,7 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   settings.screenshotDir = FolderSetting("KWADRYNA_SCREENSHOTS", settings.screenshotDir);
   settings.sound = SwitchSetting("KWADRYNA_SOUND", settings.sound, warnings);
   settings.volume = WholeNumberSetting("KWADRYNA_VOLUME", 0, 100, settings.volume, warnings);
+  settings.speech = SpeechChoice(warnings);
   settings.startKeys = StartKeysSetting(warnings);
   return settings;
 }

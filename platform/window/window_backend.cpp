@@ -22,6 +22,7 @@
 #include "platform/framebuffer.h"
 #include "platform/pointer_areas.h"
 #include "platform/program.h"
+#include "platform/screen_words.h"
 #include "platform/translation.h"
 #include "platform/video_mode.h"
 #include "platform/window/debug_timing.h"
@@ -29,6 +30,8 @@
 #include "platform/window/pointer_events.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/speaker_device.h"
+#include "platform/window/speech/speech.h"
+#include "platform/window/speech/spoken_words.h"
 #include "platform/window/title_notice.h"
 #include "platform/window/window_input.h"
 #include "platform/window/window_presenter.h"
@@ -67,12 +70,14 @@ class WindowBackend final : public Backend {
   void AfterEmptyKeyTest(bool idle, bool waiting) override {
     delay_end_us_ = kNoDelayEnd;
     const PacingAnswer answer = Present(kNoDeadline);
+    if (waiting) SaySettledScreen();
     if (idle && TypeTapKey()) return;
     if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
 
   void WaitForKey() override {
     const PacingAnswer answer = Present(kNoDeadline);
+    SaySettledScreen();
     if (TypeTapKey()) return;
     WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
@@ -106,6 +111,7 @@ class WindowBackend final : public Backend {
 
   void GraphicsMode(bool on, const char* title) override {
     if (on) {
+      text_unsaid_ = false;
       Open(title != nullptr ? title : "");
       ShowInWindow(false);
     } else if (!TextScreensGoToBackend()) {
@@ -121,6 +127,7 @@ class WindowBackend final : public Backend {
     DrawTextPicture(screen, *text_picture_);
     ShowInWindow(true);
     presenter_.stale = true;  // drawing the text marks no rows of the framebuffer
+    text_unsaid_ = true;
   }
 
   void Shutdown() override {
@@ -128,12 +135,22 @@ class WindowBackend final : public Backend {
     shut_down_ = true;
     CloseSpeaker(speaker_, NowUs());
     CloseWindow();
+    // After the window: a hung speech server may hold this for a moment.
+    EndSpeech();
     SDL_Quit();
   }
 
  private:
   void TakeInput() {
     if (TakeWindowInput(input_, view_, clock_)) presenter_.stale = true;
+  }
+
+  // The program waits for its user on the screen it drew: a text screen is
+  // said whole.
+  void SaySettledScreen() {
+    if (!text_unsaid_) return;
+    text_unsaid_ = false;
+    Say(SpokenWords(ScreenWordsText()));
   }
 
   // The framebuffer or the text picture, shown whole at the next chance.
@@ -165,6 +182,7 @@ class WindowBackend final : public Backend {
     }
     if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
     input_.displayConnection = DisplayConnection(view_.window);
+    BeginSpeech(settings_.speech, ProgramName(), clock_);
     DropPointerMotion();
     // Only a program that takes them says it would take a file dropped on it.
     SDL_EventState(SDL_DROPFILE, ProgramTakesDroppedFiles() ? SDL_ENABLE : SDL_DISABLE);
@@ -191,6 +209,7 @@ class WindowBackend final : public Backend {
     pending.showAtUs = answer.untilUs;
     pending.speakerDueUs = SpeakerDueUs(speaker_);
     pending.titleDueUs = input_.notice.endUs;
+    pending.speechDueUs = SpeechDueUs();
     return pending;
   }
 
@@ -218,6 +237,7 @@ class WindowBackend final : public Backend {
   SpeakerDevice speaker_;
   std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
   bool showing_text_ = false;  // the window shows text_picture_, not the framebuffer
+  bool text_unsaid_ = false;   // a text screen changed and has not been said
   bool open_failed_ = false;
   bool shut_down_ = false;
   std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since

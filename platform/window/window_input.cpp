@@ -14,6 +14,8 @@
 #include "platform/window/key_events.h"
 #include "platform/window/pointer_events.h"
 #include "platform/window/screenshot_file.h"
+#include "platform/window/speech/speech.h"
+#include "platform/window/speech/spoken_words.h"
 #include "platform/window/x_faults.h"
 
 namespace {
@@ -25,8 +27,10 @@ constexpr std::uint64_t kPumpIntervalUs = 16'000;
 // Right after a wait for input there is no need to look again.
 constexpr std::uint64_t kLookIntervalUs = 500;
 
+// A key for the program interrupts speech: the user has moved on.
 void Queue(WindowInput& input, KeyStroke stroke) {
   if (input.debugTiming) StampTiming("key");
+  StopSpeech();
   if (input.pending.size() < kMaxPendingKeys) input.pending.push_back(stroke);
 }
 
@@ -58,6 +62,14 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
   }
   if (window_key == WindowKey::Copy) {
     if (key.repeat == 0) SDL_SetClipboardText(ScreenWordsText().c_str());
+    return false;
+  }
+  if (window_key == WindowKey::ReadScreen) {
+    if (key.repeat == 0) SayOnRequest(SpokenWords(ScreenWordsText()));
+    return false;
+  }
+  if (window_key == WindowKey::StopSpeech) {
+    StopSpeech();
     return false;
   }
   KeyStroke stroke;
@@ -140,6 +152,7 @@ void MovePendingKeys(WindowInput& input, const RunClock& clock) {
 
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock) {
   EndTitleNoticeWhenDue(input.notice, view.window, NowUs(clock));
+  if (ServeSpeech()) ShowTitleNotice(input.notice, view.window, kSpeechNotice, NowUs(clock));
   const bool stale = TakeEvents(input, view, NowUs(clock));
   MovePendingKeys(input, clock);
   return stale;

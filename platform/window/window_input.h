@@ -1,6 +1,6 @@
 // The window's input: SDL's events taken without pumping them more often than
 // needed, keys queued while the keyboard buffer is full, the window's own
-// keys (fullscreen, screenshot) kept from the program.
+// keys (fullscreen, screenshot, copy, speech) kept from the program.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +30,9 @@ struct WindowInput {
 
 // Takes the events that came (none while no window is open): keys into the
 // queue, then as many as fit into the keyboard buffer. Closing the window sets
-// `closed`, after which none are taken; a notice in the title ends when due.
-// True when the window needs the picture again (exposed, resized, fullscreen
-// toggled).
+// `closed`, after which none are taken; a notice in the title ends when due,
+// and one begins when speech does. True when the window needs the picture
+// again (exposed, resized, fullscreen toggled).
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock);
 
 // Waits up to timeout_ms (0: just looks, -1: no limit) for input from the display.

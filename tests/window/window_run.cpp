@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/program.h"
+#include "tests/window/no_terminal.h"
 #include "tests/window/window_readback.h"
 #include "tests/window/x11_typist.h"
 
@@ -51,5 +52,16 @@ int RunWhileUserActs(int (*program)(int, const char* const*), int argc, const ch
   ended = true;
   std::filesystem::current_path(before);
   acting.join();
+  return code;
+}
+
+int RunWithNoTerminal(int (*program)(int, const char* const*), const char* name, const std::string& folder) {
+  const NoTerminal no_terminal;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  setenv("KWADRYNA_VIDEO", "window", 1);
+  const char* argv[] = {name};
+  const int code = program(1, argv);
+  std::filesystem::current_path(before);
   return code;
 }

@@ -13,3 +13,8 @@ int RunInWindow(const char* title, const std::function<void()>& body);
 // returns, the window is closed as a user closes it. Returns the exit code.
 int RunWhileUserActs(int (*program)(int, const char* const*), int argc, const char* const* argv,
                      const std::string& disk, const char* title, const std::function<void()>& user);
+
+// Runs a program of the disk (named `name`, with no parameters) in a window
+// run, in this process, in `folder`, started as from a desktop menu, with no
+// terminal. Returns the exit code.
+int RunWithNoTerminal(int (*program)(int, const char* const*), const char* name, const std::string& folder);
