@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 class WindowSpeechTest : public testing::Test {
  protected:
@@ -107,8 +108,9 @@ TEST_F(WindowSpeechTest, TheReadingKeySaysTheScreenAndKeysInterruptIt) {
   const auto heard = Heard(server_);
   ASSERT_GE(menu, 0);
   const std::string& said = heard[static_cast<std::size_t>(menu)].text;
-  EXPECT_THAT(said, HasSubstr("KWADRYNA\n"));
-  EXPECT_THAT(said, HasSubstr("\nSOFTWARE, T.Wrona\n"));
+  // The tiles first, then the masthead, as the screen is read.
+  EXPECT_THAT(said, StartsWith("SOFTWARE, T.Wrona\n"));
+  EXPECT_THAT(said, HasSubstr("\nKWADRYNA\n"));
   const int language = CommandStarting(heard, "SET self LANGUAGE pl");
   EXPECT_GE(language, 0);
   EXPECT_LT(language, menu);
