@@ -27,7 +27,7 @@ void IntroProgram() {
   BiosSetCursor(kCreditRow, kCreditColumn);
   DosPrintString(data.credit);
   // A tap anywhere is a key.
-  DeclareWholePictureArea(KeyStroke{' ', 0});
+  DeclareWholePictureArea(KeyStroke{' ', 0}, "dalej");
   ConvertStrokeTable();
   do {
     colour = kEraseColour;

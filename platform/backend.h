@@ -59,6 +59,11 @@ struct BackendSettings {
   int volume = 100;                // KWADRYNA_VOLUME: 0 (silent) to 100
   bool takesDroppedFiles = false;  // a file dropped on the program starts it again on that file
   std::string iconPath;            // KWADRYNA_ICON: the window's icon, a PNG file; empty: the drawn one
+  // KWADRYNA_SPEECH: the window speaks the screen while the desktop's screen
+  // reader runs (Desktop), always, or never.
+  enum class Speech { Desktop, On, Off };
+  Speech speech = Speech::Desktop;
+  std::string programName;  // as the program's messages name it
 };
 
 // What a backend shows, handed over whenever it may show it. Its pointers

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folders=("$@")
 if [ ${#folders[@]} -eq 0 ]; then
-  folders=(platform kit reader pager intro issue)
+  folders=(platform kit reader pager intro issue search)
 fi
 if ! ctags --version 2>/dev/null | grep -q 'Universal Ctags'; then
   echo "check-headers.sh: needs Universal Ctags (apt-get install universal-ctags)" >&2

@@ -186,6 +186,11 @@ def main():
         lines.append(f'{"about:blank":15} CPU, tab hidden   {spread(blank)} of a core, alternating with it')
         lines.append(f'{"intro.html":15} CPU, hidden, beyond the blank tab {spread(differences)} of a core '
                      '(median of the rounds\' differences; goal: within 0.5)')
+    write_report(lines)
+
+
+def write_report(lines):
+    """Prints the report's lines, and writes them to KWADRYNA_BENCH_REPORT's file too."""
     report = '\n'.join(lines) + '\n'
     print(report, end='')
     path = os.environ.get('KWADRYNA_BENCH_REPORT')

@@ -11,6 +11,7 @@
 #include "platform/dos/command_line.h"
 #include "platform/machine/output_file.h"
 #include "platform/outputs/png_file.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ std::string TakeScreenshot(const Framebuffer& picture) {
   const std::string folder = g_dir.empty() ? DefaultScreenshotFolder(error) : g_dir;
   const std::string path =
       folder.empty() ? std::string() : SaveScreenshot(folder, ProgramName(), g_next_number, picture, error);
-  const std::string said = path.empty() ? "screenshot not saved: " + error : "screenshot saved as " + path;
+  const std::string said =
+      path.empty() ? Translated("screenshot not saved: ") + error : Translated("screenshot saved as ") + path;
   TellUser(said);
   return said;
 }

@@ -10,6 +10,7 @@
 #include "platform/machine/activity.h"
 #include "platform/machine/current_run.h"
 #include "platform/machine/drawing_time.h"
+#include "platform/screen_announcement.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
@@ -66,7 +67,9 @@ bool KeyPressed() {
   // A picture changed since the last test counts as activity; one drawn over
   // and back does not.
   if (ScreenMovedOn()) CountActivity();
-  WaitAfterEmptyKeyTest(NoteEmptyKeyTest(g_key_tests, ActivityCount()));
+  const EmptyKeyTest test = NoteEmptyKeyTest(g_key_tests, ActivityCount());
+  if (test.idle) NoteSettledScreen(ActivityCount());
+  WaitAfterEmptyKeyTest(test);
   return false;
 }
 
@@ -75,6 +78,7 @@ char ReadKey() {
   PayDrawingTime();
   PollKeys();
   while (!KeyWaiting()) {
+    NoteSettledScreen(ActivityCount());
     WaitForKeys();
     PollKeys();
   }

@@ -24,6 +24,7 @@
 #include "platform/outputs/run_end.h"
 #include "platform/pointer_areas.h"
 #include "platform/program_help.h"
+#include "platform/screen_announcement.h"
 #include "platform/screen_words.h"
 #include "platform/settings.h"
 #include "platform/terminal/user_lines.h"
@@ -47,6 +48,10 @@ BackendSettings ShowingSettings(const Settings& settings) {
   const char* icon = ProgramSetting("KWADRYNA_ICON");
   shown.iconPath = icon != nullptr ? icon : "";
   shown.takesDroppedFiles = g_takes_dropped_files;
+  shown.speech = settings.speech == SpeechSetting::On    ? BackendSettings::Speech::On
+                 : settings.speech == SpeechSetting::Off ? BackendSettings::Speech::Off
+                                                         : BackendSettings::Speech::Desktop;
+  shown.programName = ProgramName();
   return shown;
 }
 
@@ -59,6 +64,7 @@ void ResetMachine() {
   ResetGraphicsLibrary();
   ResetVga();
   ForgetScreenWords();
+  ForgetScreenAnnouncements();
 }
 
 // Whatever way the program ended: the speaker silent, text mode back, the

@@ -39,8 +39,10 @@ void ForgetPointerAreas() {
   g_next_tap_key = 0;
 }
 
-void DeclareWholePictureArea(KeyStroke key) {
+void DeclareWholePictureArea(KeyStroke key, std::string_view utf8_name) {
   PointerArea area;
+  area.action = true;
+  utf8_name.copy(area.name, std::min(utf8_name.size(), sizeof area.name - 1));
   area.right = kScreenWidth - 1;
   area.bottom = kScreenHeight - 1;
   area.keys[0] = key;

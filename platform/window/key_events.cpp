@@ -39,6 +39,8 @@ WindowKey WindowKeyFor(SDL_Keycode key, std::uint16_t modifiers) {
   if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT))
     return WindowKey::ToggleFullscreen;
   if (key == SDLK_F12) return WindowKey::Screenshot;
+  if (key == SDLK_F11) return WindowKey::ReadScreen;
+  if (key == SDLK_LCTRL || key == SDLK_RCTRL) return WindowKey::StopSpeech;
   if (key == SDLK_c && (modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT)) return WindowKey::Copy;
   return WindowKey::None;
 }

@@ -10,8 +10,9 @@
 #include "platform/dos_keys.h"
 
 // What a key press asks of the window itself; such keys never reach the program.
-// Copy (Ctrl+C) puts the screen's words on the clipboard.
-enum class WindowKey { None, ToggleFullscreen, Screenshot, Copy };
+// Copy (Ctrl+C) puts the screen's words on the clipboard; ReadScreen (F11)
+// says them, StopSpeech (Ctrl) stops speech.
+enum class WindowKey { None, ToggleFullscreen, Screenshot, Copy, ReadScreen, StopSpeech };
 
 WindowKey WindowKeyFor(SDL_Keycode key, std::uint16_t modifiers);
 

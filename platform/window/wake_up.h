@@ -12,6 +12,7 @@ struct PendingWork {
   std::uint64_t showAtUs = kNoDeadline;      // the earliest it may be shown
   std::uint64_t speakerDueUs = kNoDeadline;  // when the speaker next needs the backend
   std::uint64_t titleDueUs = kNoDeadline;    // when a notice in the window's title ends
+  std::uint64_t speechDueUs = kNoDeadline;   // when the window's speech has answers to take
 };
 
 // When to wake a waiting program with no input come: kNoDeadline when

@@ -10,11 +10,14 @@
 #include <string>
 
 #include "platform/backends.h"
+#include "platform/translation.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/pointer_events.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/speaker_device.h"
+#include "platform/window/speech/speech.h"
+#include "platform/window/speech/spoken_words.h"
 #include "platform/window/title_notice.h"
 #include "platform/window/wake_up.h"
 #include "platform/window/window_icon.h"
@@ -63,17 +66,22 @@ class WindowBackend final : public Backend {
     TakeFrame(presenter_, frame);
     input_.shown = frame.picture;
     input_.words = frame.words;
+    // A text screen drawn anew is said once the program waits on it.
+    text_unsaid_ = !frame.graphics && (text_unsaid_ || frame.whole);
   }
 
   // A program that acts between its key tests is paced by its own waits
   // (the intro's retrace, the index's delay); one that only waits blocks.
   void AfterEmptyKeyTest(bool, bool waiting) override {
     const PacingAnswer answer = Present(kNoDeadline);
-    if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
+    if (!waiting) return;
+    SaySettledScreen();
+    WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
 
   void WaitForKey(std::uint64_t until_us) override {
     const PacingAnswer answer = Present(kNoDeadline);
+    SaySettledScreen();
     WaitForInputUntil(std::min(until_us, WakeUpUs(Pending(answer))));
   }
 
@@ -105,12 +113,22 @@ class WindowBackend final : public Backend {
     shut_down_ = true;
     CloseSpeaker(speaker_, NowUs());
     CloseWindow();
+    // After the window: a hung speech server may hold this for a moment.
+    EndSpeech();
     SDL_Quit();
   }
 
  private:
   void TakeInput() {
     if (TakeWindowInput(input_, view_, clock_)) presenter_.changes.whole = true;
+  }
+
+  // The program waits for its user on the screen it drew: a text screen is
+  // said whole.
+  void SaySettledScreen() {
+    if (!text_unsaid_) return;
+    text_unsaid_ = false;
+    Say(SpokenWords(input_.words));
   }
 
   void Open(const std::string& title) {
@@ -121,11 +139,12 @@ class WindowBackend final : public Backend {
     const WindowOpen opened = OpenWindowView(view_, title.c_str(), sizing, error, notice);
     open_failed_ = opened != WindowOpen::Opened;
     if (opened == WindowOpen::NoDisplay)
-      throw BackendFailure{"no display; KWADRYNA_VIDEO=headless runs without one"};
-    if (opened == WindowOpen::Failed) throw BackendFailure{"cannot open a window: " + error};
+      throw BackendFailure{Translated("no display; KWADRYNA_VIDEO=headless runs without one")};
+    if (opened == WindowOpen::Failed) throw BackendFailure{Translated("cannot open a window: ") + error};
     if (!notice.empty()) TellUser(notice);
     SetWindowIcon(view_.window, WindowIcon(settings_.iconPath));
     input_.displayConnection = DisplayConnection(view_.window);
+    BeginSpeech(settings_.speech, settings_.programName.c_str(), clock_);
     DropPointerMotion();
     // Only a program that takes them says it would take a file dropped on it.
     SDL_EventState(SDL_DROPFILE, settings_.takesDroppedFiles ? SDL_ENABLE : SDL_DISABLE);
@@ -148,6 +167,7 @@ class WindowBackend final : public Backend {
     pending.showAtUs = answer.untilUs;
     pending.speakerDueUs = SpeakerDueUs(speaker_);
     pending.titleDueUs = input_.notice.endUs;
+    pending.speechDueUs = SpeechDueUs();
     return pending;
   }
 
@@ -173,7 +193,8 @@ class WindowBackend final : public Backend {
   WindowInput input_;
   WindowPresenter presenter_;
   SpeakerDevice speaker_;
-  std::string title_;  // the window's own, the frames' title
+  std::string title_;         // the window's own, the frames' title
+  bool text_unsaid_ = false;  // a text screen was drawn anew and has not been said
   bool open_failed_ = false;
   bool shut_down_ = false;
 };

@@ -7,6 +7,8 @@
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
 #include "platform/window/pointer_events.h"
+#include "platform/window/speech/speech.h"
+#include "platform/window/speech/spoken_words.h"
 #include "platform/window/x_faults.h"
 
 namespace {
@@ -20,8 +22,10 @@ void Post(WindowInput& input, const InputEvent& event) {
   if (!PostEvent(event)) input.closed = true;
 }
 
+// A key for the program interrupts speech: the user has moved on.
 void PostKey(WindowInput& input, const InputEvent& event) {
   if (input.debugTiming) StampTiming("key");
+  StopSpeech();
   Post(input, event);
 }
 
@@ -43,6 +47,14 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
   }
   if (window_key == WindowKey::Copy) {
     if (key.repeat == 0) SDL_SetClipboardText(std::string(input.words).c_str());
+    return false;
+  }
+  if (window_key == WindowKey::ReadScreen) {
+    if (key.repeat == 0) SayOnRequest(SpokenWords(input.words));
+    return false;
+  }
+  if (window_key == WindowKey::StopSpeech) {
+    StopSpeech();
     return false;
   }
   KeyStroke stroke;
@@ -112,6 +124,7 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
 
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock) {
   EndTitleNoticeWhenDue(input.notice, view.window, NowUs(clock));
+  if (ServeSpeech()) ShowTitleNotice(input.notice, view.window, kSpeechNotice, NowUs(clock));
   return TakeEvents(input, view, NowUs(clock));
 }
 

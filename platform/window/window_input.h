@@ -1,6 +1,6 @@
 // The window's input: SDL's events taken without pumping them more often than
 // needed and posted to the machine, the window's own keys (fullscreen,
-// screenshot, copy) kept from the program.
+// screenshot, copy, speech) kept from the program.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +27,8 @@ struct WindowInput {
 // Takes the events that came (none while no window is open) and posts them.
 // Closing the window, or a file dropped on it that starts the program again,
 // sets `closed`, after which none are taken; a notice in the title ends when
-// due.
-// True when the window needs the picture again (exposed, resized, fullscreen
-// toggled).
+// due, and one begins when speech does. True when the window needs the
+// picture again (exposed, resized, fullscreen toggled).
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock);
 
 // Waits up to timeout_ms (0: just looks, -1: no limit) for input from the display.

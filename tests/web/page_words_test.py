@@ -35,11 +35,11 @@ class PageWordsTest(site_test.SiteTest):
     def test_hidden_region_holds_the_article_page(self):
         browser.open_page(self.driver, f'{self.url}/reader.html')
         browser.type_keys(self.driver, '1 Enter')
-        self.assertEqual(self.hidden_lines(), self.headless_words('1 Enter').splitlines())
+        self.assertEqual(self.hidden_lines(), [line for line in self.headless_words('1 Enter').splitlines() if line])
 
     def test_live_region_names_the_selected_tile_and_the_page(self):
         browser.open_page(self.driver, f'{self.url}/reader.html')
-        self.announced(self.headless_words('').splitlines()[0] + '. KWADRYNA. KURSORY : poruszanie się po magu')
+        self.announced('. '.join(self.headless_words('').splitlines()[:3]))
         browser.type_keys(self.driver, 'Left')
         selected = [line[2:] for line in self.headless_words('Left').splitlines() if line.startswith('> ')]
         self.assertEqual(len(selected), 1)

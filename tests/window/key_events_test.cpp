@@ -49,7 +49,7 @@ TEST(KeyEvents, KeysWithoutTextBecomeDosKeys) {
   }
 }
 
-TEST(KeyEvents, AltEnterF12AndCtrlCBelongToTheWindow) {
+TEST(KeyEvents, AltEnterF11F12CtrlAndCtrlCBelongToTheWindow) {
   EXPECT_EQ(WindowKeyFor(SDLK_RETURN, KMOD_LALT), WindowKey::ToggleFullscreen);
   EXPECT_EQ(WindowKeyFor(SDLK_KP_ENTER, KMOD_RALT), WindowKey::ToggleFullscreen);
   EXPECT_EQ(WindowKeyFor(SDLK_F12, 0), WindowKey::Screenshot);
@@ -59,6 +59,9 @@ TEST(KeyEvents, AltEnterF12AndCtrlCBelongToTheWindow) {
   EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_RCTRL | KMOD_SHIFT), WindowKey::Copy);
   EXPECT_EQ(WindowKeyFor(SDLK_c, 0), WindowKey::None);
   EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_LCTRL | KMOD_LALT), WindowKey::None);
+  EXPECT_EQ(WindowKeyFor(SDLK_F11, 0), WindowKey::ReadScreen);
+  EXPECT_EQ(WindowKeyFor(SDLK_LCTRL, KMOD_LCTRL), WindowKey::StopSpeech);
+  EXPECT_EQ(WindowKeyFor(SDLK_RCTRL, 0), WindowKey::StopSpeech);
 }
 
 }  // namespace

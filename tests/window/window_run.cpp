@@ -10,6 +10,7 @@
 
 #include "platform/backends.h"
 #include "platform/program.h"
+#include "tests/window/no_terminal.h"
 #include "tests/window/window_readback.h"
 #include "tests/window/x11_typist.h"
 
@@ -52,5 +53,17 @@ int RunWhileUserActs(int (*program)(int, const char* const*, BackendMaker), int 
   ended = true;
   std::filesystem::current_path(before);
   acting.join();
+  return code;
+}
+
+int RunWithNoTerminal(int (*program)(int, const char* const*, BackendMaker), const char* name,
+                      const std::string& folder) {
+  const NoTerminal no_terminal;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  setenv("KWADRYNA_VIDEO", "window", 1);
+  const char* argv[] = {name};
+  const int code = program(1, argv, MakeShowingBackend);
+  std::filesystem::current_path(before);
   return code;
 }

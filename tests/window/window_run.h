@@ -15,3 +15,9 @@ int RunInWindow(const char* title, const std::function<void()>& body);
 // returns, the window is closed as a user closes it. Returns the exit code.
 int RunWhileUserActs(int (*program)(int, const char* const*, BackendMaker), int argc, const char* const* argv,
                      const std::string& disk, const char* title, const std::function<void()>& user);
+
+// Runs a program of the disk (named `name`, with no parameters) in a window
+// run, in this process, in `folder`, started as from a desktop menu, with no
+// terminal. Returns the exit code.
+int RunWithNoTerminal(int (*program)(int, const char* const*, BackendMaker), const char* name,
+                      const std::string& folder);

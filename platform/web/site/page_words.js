@@ -24,10 +24,10 @@ const plain = (line) => (line.startsWith('> ') ? line.slice(2) : line);
 
 const isNumber = (line) => /^[0-9]+$/.test(line);
 
-// A page of an article or of Kartolist shows its number and its count as
-// the only two bare numbers.
+// A page of an article or of Kartolist says "strona X z Y" among its words.
 function pageOf(lines) {
-  const numbers = lines.filter(isNumber);
+  const numbers =
+      lines.map((l) => /^strona ([0-9]+) z ([0-9]+)$/.exec(l)).filter(Boolean).flatMap((m) => m.slice(1));
   return numbers.length === 2 ? {page: numbers[0], count: numbers[1]} : null;
 }
 
