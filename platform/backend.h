@@ -243,6 +243,11 @@ SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint3
 // while a text screen has the terminal.
 void TellUser(const std::string& line);
 
+// The user's language's text for `english`, one of the programs' own words
+// (platform/translation.h; tools/update-translations.sh gathers it): what a
+// backend tells its user, by TellUser, BackendFailure or in its window.
+[[gnu::format_arg(1)]] const char* TranslatedForUser(const char* english);
+
 // The picture saved as the run's next screenshot (KWADRYNA_SCREENSHOTS, else
 // the default folder; numbered, never over another file). Returns what the
 // user is told, which is said on standard error too.

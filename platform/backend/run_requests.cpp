@@ -1,5 +1,6 @@
 // What a backend may ask of the run besides posting its input: a line for
-// its user, and the end at once when it has lost its connection.
+// its user in the user's language, and the end at once when it has lost its
+// connection.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,9 +11,14 @@
 #include "platform/outputs/run_end.h"
 #include "platform/terminal/user_lines.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 
 void TellUser(const std::string& line) {
   SayToUser(std::string(ProgramName()) + ": " + line);
+}
+
+const char* TranslatedForUser(const char* english) {
+  return Translated(english);
 }
 
 void EndRunAtOnce(int code, const std::string& message) {

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/backends.h"
-#include "platform/translation.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/pointer_events.h"
@@ -139,8 +138,9 @@ class WindowBackend final : public Backend {
     const WindowOpen opened = OpenWindowView(view_, title.c_str(), sizing, error, notice);
     open_failed_ = opened != WindowOpen::Opened;
     if (opened == WindowOpen::NoDisplay)
-      throw BackendFailure{Translated("no display; KWADRYNA_VIDEO=headless runs without one")};
-    if (opened == WindowOpen::Failed) throw BackendFailure{Translated("cannot open a window: ") + error};
+      throw BackendFailure{TranslatedForUser("no display; KWADRYNA_VIDEO=headless runs without one")};
+    if (opened == WindowOpen::Failed)
+      throw BackendFailure{TranslatedForUser("cannot open a window: ") + error};
     if (!notice.empty()) TellUser(notice);
     SetWindowIcon(view_.window, WindowIcon(settings_.iconPath));
     input_.displayConnection = DisplayConnection(view_.window);

@@ -7,9 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/dos/command_line.h"
-#include "platform/terminal/user_lines.h"
-#include "platform/translation.h"
+#include "platform/backend.h"
 #include "platform/window/speech/speech_thread.h"
 
 namespace {
@@ -104,7 +102,7 @@ void EndThread(std::chrono::milliseconds wait) {
 
 // Said once; the run goes on silent.
 void Fail(const std::string& reason, std::chrono::milliseconds wait) {
-  SayToUser(std::string(ProgramName()) + Translated(": no speech: ") + reason);
+  TellUser(TranslatedForUser("no speech: ") + reason);
   g_speech.state = SpeechState::Failed;
   g_speech.holding = false;
   EndThread(wait);
@@ -129,7 +127,7 @@ void TakeAnswers() {
   const std::uint64_t answered = mailbox.answered.load();
   if (answered == g_speech.answered) {
     if (NowUs(g_speech.clock) >= g_speech.waitingSinceUs + kAnswerTimeUs)
-      Fail(Translated("speech-dispatcher does not answer"), std::chrono::milliseconds(0));
+      Fail(TranslatedForUser("speech-dispatcher does not answer"), std::chrono::milliseconds(0));
     return;
   }
   g_speech.answered = answered;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/translation.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ bool OpenSpeechConnection(SpeechConnection& connection, const char* program, std
   std::free(reason);
   if (connection.library->setLanguage(connection.server, kLanguage) != 0) {
     CloseSpeechConnection(connection);
-    error = Translated("speech-dispatcher did not take the connection");
+    error = TranslatedForUser("speech-dispatcher did not take the connection");
     return false;
   }
   return true;

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/translation.h"
+#include "platform/backend.h"
 #include "platform/window/speech/screen_reader.h"
 #include "platform/window/speech/speech_connection.h"
 
@@ -38,7 +38,7 @@ bool SayOrStop(SpeechConnection& connection, const std::string& program, const A
   if (!asked.speak) return true;
   if (OpenSpeechConnection(connection, program.c_str(), failure) && SayInterrupting(connection, asked.text))
     return true;
-  if (failure.empty()) failure = Translated("speech-dispatcher closed the connection");
+  if (failure.empty()) failure = TranslatedForUser("speech-dispatcher closed the connection");
   return false;
 }
 
