@@ -23,7 +23,9 @@ export function searchEngine() {
       if (!read) throw new Error('the search index cannot be read');
       return module;
     });
-    loading.catch(() => { loading = null; });
+    loading.catch(() => {
+      loading = null;
+    });
   }
   return loading;
 }

@@ -14,27 +14,32 @@ let addressDue = false;
 function keepInAddress(field) {
   if (addressDue) return;
   addressDue = true;
-  requestAnimationFrame(() => setTimeout(() => {
+  const keep = () => {
     addressDue = false;
     const address = new URL(location.href);
-    if (field.value) address.searchParams.set('q', field.value);
-    else address.searchParams.delete('q');
+    if (field.value) {
+      address.searchParams.set('q', field.value);
+    } else {
+      address.searchParams.delete('q');
+    }
     history.replaceState(history.state, '', address);
-  }, 0));
+  };
+  requestAnimationFrame(() => setTimeout(keep, 0));
 }
 
-function resultLinks(form) {
-  return [...form.querySelectorAll('.search-open')];
-}
+function resultLinks(form) { return [...form.querySelectorAll('.search-open')]; }
 
 // Down and Up from the field and between the results; Esc back to the field.
 function moveThroughResults(event, form, field) {
   const links = resultLinks(form);
   const at = links.indexOf(document.activeElement);
   let to = null;
-  if (event.key === 'ArrowDown') to = event.target === field ? links[0] : links[at + 1];
-  else if (event.key === 'ArrowUp' && at >= 0) to = at === 0 ? field : links[at - 1];
-  else if (event.key === 'Escape' && event.target !== field) to = field;
+  if (event.key === 'ArrowDown')
+    to = event.target === field ? links[0] : links[at + 1];
+  else if (event.key === 'ArrowUp' && at >= 0)
+    to = at === 0 ? field : links[at - 1];
+  else if (event.key === 'Escape' && event.target !== field)
+    to = field;
   if (to === null || to === undefined) return;
   event.preventDefault();
   to.focus();
@@ -50,17 +55,19 @@ function setUp(form) {
       clearAnswer(form);
       return;
     }
-    searchEngine().then((engine) => {
-      if (field.value !== typed) return;  // a later key searches for itself
-      showAnswer(form, answer(engine, typed, SHOWN), typed, words, (shorter) => {
-        field.value = shorter;
-        field.focus();
-        search();
-      });
-    }).catch((error) => {
-      form.querySelector('.search-count').textContent = words.failed;
-      console.warn(`kwadryna: ${error.message}`);
-    });
+    searchEngine()
+        .then((engine) => {
+          if (field.value !== typed) return;  // a later key searches for itself
+          showAnswer(form, answer(engine, typed, SHOWN), typed, words, (shorter) => {
+            field.value = shorter;
+            field.focus();
+            search();
+          });
+        })
+        .catch((error) => {
+          form.querySelector('.search-count').textContent = words.failed;
+          console.warn(`kwadryna: ${error.message}`);
+        });
   };
   field.addEventListener('input', search);
   field.addEventListener('focus', () => searchEngine().catch(() => {}), {once: true});

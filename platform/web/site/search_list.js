@@ -32,9 +32,10 @@ function resultItem(result, places, words) {
   const open = document.createElement('a');
   open.className = 'search-open';
   open.href = result.keys && places.reader ? `${places.reader}#${result.keys}` : paragraph;
-  open.append(textOf('search-title', result.title, 'pl'), ' ',
-              textOf('search-where', `${result.section} · ${result.author} · ${words.page(result.page)}`),
-              markedLine(result.text, result.marks));
+  open.append(
+      textOf('search-title', result.title, 'pl'), ' ',
+      textOf('search-where', `${result.section} · ${result.author} · ${words.page(result.page)}`),
+      markedLine(result.text, result.marks));
   const text = document.createElement('a');
   text.className = 'search-text';
   text.href = paragraph;
@@ -61,8 +62,8 @@ export function showAnswer(form, found, typed, words, suggest) {
   list.replaceChildren(...items(found.results.slice(0, AT_ONCE)));
   if (found.results.length > AT_ONCE) {
     requestAnimationFrame(() => setTimeout(() => {
-      if (answer === shownAnswer) list.append(...items(found.results.slice(AT_ONCE)));
-    }, 0));
+                            if (answer === shownAnswer) list.append(...items(found.results.slice(AT_ONCE)));
+                          }, 0));
   }
   list.hidden = found.results.length === 0;
   if (found.lines > 0) {

@@ -9,9 +9,9 @@ function polishForm(n, one, few, many) {
 const WORDS = {
   pl: {
     found: (lines, articles, shown) =>
-      `${lines} ${polishForm(lines, 'wiersz', 'wiersze', 'wierszy')} w ${articles} ` +
-      `${polishForm(articles, 'artykule', 'artykułach', 'artykułach')}` +
-      (shown < lines ? `; pierwsze ${shown} poniżej, dopisz słowo, by zawęzić` : ''),
+        `${lines} ${polishForm(lines, 'wiersz', 'wiersze', 'wierszy')} w ${articles} ` +
+        `${polishForm(articles, 'artykule', 'artykułach', 'artykułach')}` +
+        (shown < lines ? `; pierwsze ${shown} poniżej, dopisz słowo, by zawęzić` : ''),
     none: (typed) => `Nic nie znaleziono dla „${typed}”.`,
     suggest: 'Spróbuj: ',
     page: (n) => `strona ${n}`,
@@ -20,9 +20,9 @@ const WORDS = {
     failed: 'Szukanie nie działa na tej stronie: nie wczytało się.',
   },
   en: {
-    found: (lines, articles, shown) =>
-      `${lines} ${lines === 1 ? 'line' : 'lines'} in ${articles} ${articles === 1 ? 'article' : 'articles'}` +
-      (shown < lines ? `; the first ${shown} below, add a word to narrow them` : ''),
+    found: (lines, articles, shown) => `${lines} ${lines === 1 ? 'line' : 'lines'} in ${articles} ${
+                                           articles === 1 ? 'article' : 'articles'}` +
+        (shown < lines ? `; the first ${shown} below, add a word to narrow them` : ''),
     none: (typed) => `Nothing found for “${typed}”.`,
     suggest: 'Try: ',
     page: (n) => `page ${n}`,
@@ -32,6 +32,4 @@ const WORDS = {
   },
 };
 
-export function searchWords(lang) {
-  return WORDS[lang] || WORDS.en;
-}
+export function searchWords(lang) { return WORDS[lang] || WORDS.en; }
