@@ -82,6 +82,15 @@ struct Frame {
   // The screen's words in reading order, one text a line, UTF-8
   // (platform/screen_words.h).
   std::string_view words;
+  // What the platform said last of the screen as it changed
+  // (platform/screen_announcement.h): a new screen's title and current item,
+  // the selection, "strona 3 z 7". UTF-8, one line; `number` counts the
+  // run's announcements, 0 none yet, so that a backend presents each once.
+  struct Announcement {
+    std::string_view text;
+    std::uint64_t number = 0;
+  };
+  Announcement announcement;
   // The run's keys as start keys, for a link that leads to this screen;
   // none when they make none (platform/run_keys.h).
   std::string_view linkKeys;

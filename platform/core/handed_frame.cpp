@@ -7,6 +7,7 @@
 #include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
 #include "platform/run_keys.h"
+#include "platform/screen_announcement.h"
 #include "platform/screen_words.h"
 #include "platform/text_screen.h"
 #include "platform/video_mode.h"
@@ -60,6 +61,8 @@ const Frame& NextFrame(bool graphics, bool text_shown) {
   Frame& frame = g_handed.frame;
   frame.title = ProgramTitle();
   frame.graphics = graphics;
+  const ScreenAnnouncement& said = LastScreenAnnouncement();
+  frame.announcement = {said.text, said.number};
   if (!graphics && !text_shown) {
     g_handed.any = false;
     frame.picture = nullptr;

@@ -1,7 +1,7 @@
 // The frame the backend is handed (backend.h), made from the machine as it
 // is now: the screen, or the text screen drawn in the VGA font; what changed
 // since the frame handed before; the screen's words and the run's keys, read
-// again only when the picture changed; the title.
+// again only when the picture changed; the last announcement; the title.
 #pragma once
 
 #include "platform/backend.h"

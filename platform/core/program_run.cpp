@@ -34,10 +34,12 @@ void ProgramRun::AfterEmptyKeyTest(bool idle, bool waiting) {
   if (idle) TypeIdleInputNow();
 }
 
+// Every idle point hands a frame, as the key test's does: the screen's
+// announcement is made there.
 void ProgramRun::WaitForKey() {
-  if (!ReplayingStartKeys() && IdleInputDueUs() > NowUs()) {
+  if (!ReplayingStartKeys()) {
     ShowFrame();
-    backend_.WaitForKey(IdleInputDueUs());
+    if (IdleInputDueUs() > NowUs()) backend_.WaitForKey(IdleInputDueUs());
   }
   TypeIdleInputNow();
 }

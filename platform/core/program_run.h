@@ -1,5 +1,6 @@
-// The run the machine's services wait on (machine/current_run.h): before
-// each wait it hands the backend the frame to show (core/handed_frame.h),
+// The run the machine's services wait on (machine/current_run.h): at each
+// idle point and before each wait it hands the backend the frame to show
+// (core/handed_frame.h),
 // then hands it the wait, on the program's time; at the program's idle points
 // it types what is due (core/idle_input.h). While start keys are typed,
 // drawing time and delays pass at once and the speaker is silent.

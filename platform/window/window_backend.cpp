@@ -67,6 +67,10 @@ class WindowBackend final : public Backend {
     input_.words = frame.words;
     // A text screen drawn anew is said once the program waits on it.
     text_unsaid_ = !frame.graphics && (text_unsaid_ || frame.whole);
+    if (frame.announcement.number != announced_number_) {
+      announced_number_ = frame.announcement.number;
+      announced_text_ = frame.announcement.text;
+    }
   }
 
   // A program that acts between its key tests is paced by its own waits
@@ -122,12 +126,17 @@ class WindowBackend final : public Backend {
     if (TakeWindowInput(input_, view_, clock_)) presenter_.changes.whole = true;
   }
 
-  // The program waits for its user on the screen it drew: a text screen is
-  // said whole.
+  // The program waits for its user on the screen it drew: a text screen
+  // drawn anew is said whole, else what the screen announced since it was
+  // last said, each interrupting what is being said.
   void SaySettledScreen() {
-    if (!text_unsaid_) return;
+    if (text_unsaid_) {
+      Say(SpokenWords(input_.words));
+    } else if (announced_number_ != said_number_) {
+      Say(announced_text_);
+    }
     text_unsaid_ = false;
-    Say(SpokenWords(input_.words));
+    said_number_ = announced_number_;
   }
 
   void Open(const std::string& title) {
@@ -193,8 +202,11 @@ class WindowBackend final : public Backend {
   WindowInput input_;
   WindowPresenter presenter_;
   SpeakerDevice speaker_;
-  std::string title_;         // the window's own, the frames' title
-  bool text_unsaid_ = false;  // a text screen was drawn anew and has not been said
+  std::string title_;                   // the window's own, the frames' title
+  bool text_unsaid_ = false;            // a text screen was drawn anew and has not been said
+  std::string announced_text_;          // the frames' last announcement
+  std::uint64_t announced_number_ = 0;  // ... and its number
+  std::uint64_t said_number_ = 0;       // the announcement last said
   bool open_failed_ = false;
   bool shut_down_ = false;
 };

@@ -1,8 +1,9 @@
 // The window speaks for screen-reader users, heard by a speech server of the
-// test's own: the reading key says the whole screen in Polish, a key the
-// program reads and the stop key interrupt it, a text screen is said as it
-// waits; with no server, or one that never answers, the run goes on as ever
-// and one line says why it is silent.
+// test's own: each screen's announcement as the program waits on it, the
+// reading key the whole screen in Polish, a key the program reads and the
+// stop key interrupting either, a text screen said as it waits; with no
+// server, or one that never answers, the run goes on as ever and one line
+// says why it is silent.
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,10 @@
 #include <string>
 #include <thread>
 
+#include "issue/catalogue.h"
+#include "issue/issue_settings.h"
 #include "pager/run_kartolist.h"
+#include "platform/code_page.h"
 #include "platform/window/speech/speech.h"
 #include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
@@ -78,11 +82,63 @@ class WindowSpeechTest : public testing::Test {
     return -1;
   }
 
+  // Waits until a SPEAK at or after `from` says `part`; where it is, -1 if never.
+  int WaitToHear(const std::string& part, int from) {
+    return SpeakSaying(
+        WaitUntilHeard(server_, [&](const auto& heard) { return SpeakSaying(heard, part, from) >= 0; }), part,
+        from);
+  }
+
   bool answering_ = true;
   SsipServer server_;
   std::string disk_;
   bool noticed_ = false;
 };
+
+// The first section's first article as its index and its header bar name it,
+// with single blanks.
+std::string FirstArticle() {
+  const issue::CatalogueArticle& article = issue::CatalogueSectionNumber(1).articles[0];
+  std::string entry =
+      code_page::MazoviaToUtf8(article.title.View()) + ", " + code_page::MazoviaToUtf8(article.author.View());
+  for (std::size_t blanks = entry.find("  "); blanks != std::string::npos; blanks = entry.find("  "))
+    entry.erase(blanks, 1);
+  return entry;
+}
+
+// Start, Left, 1, Enter, Right: each screen says what changed as the program
+// waits on it, and a key typed while the article's title is said stops it
+// before the page it turns to is said.
+TEST_F(WindowSpeechTest, EachStepSaysWhatChanged) {
+  const std::string article = FirstArticle();
+  int opened = -1;
+  const int code = RunReaderWhile([&](unsigned long window) {
+    int at = WaitToHear("KWADRYNA. POMOC, ", 0);
+    TypeInto(window, "Left");
+    at = WaitToHear("POZDROWIENIA", at + 1);
+    TypeInto(window, "1");
+    at = WaitToHear("SOFTWARE. ", at + 1);
+    TypeInto(window, "Return");
+    opened = WaitToHear(article + ". strona 1 z ", at + 1);
+    TypeInto(window, "Right");
+    WaitToHear("strona 2 z ", opened + 1);
+  });
+  EXPECT_EQ(code, 0);
+  const std::vector<SsipHeard> heard = Heard(server_);
+  std::vector<std::string> said;
+  for (const SsipHeard& command : heard)
+    if (command.command == "SPEAK") said.push_back(command.text);
+  ASSERT_EQ(said.size(), 5u) << testing::PrintToString(said);
+  EXPECT_EQ(said[0], "KWADRYNA. POMOC, " + code_page::MazoviaToUtf8(issue::kCoderHandle));
+  EXPECT_EQ(said[1], "POZDROWIENIA, ZESPÓŁ REDAKCYJNY");
+  EXPECT_EQ(said[2], "SOFTWARE. " + article);
+  ASSERT_THAT(said[3], StartsWith(article + ". strona 1 z "));
+  const std::string pages = said[3].substr(said[3].rfind(' ') + 1);
+  EXPECT_EQ(said[4], "strona 2 z " + pages);
+  // Right stops the article's title first.
+  ASSERT_GE(opened, 0);
+  EXPECT_EQ(CommandStarting(heard, "CANCEL", opened + 1), opened + 1);
+}
 
 TEST_F(WindowSpeechTest, TheReadingKeySaysTheScreenAndKeysInterruptIt) {
   int menu = -1;
@@ -90,13 +146,15 @@ TEST_F(WindowSpeechTest, TheReadingKeySaysTheScreenAndKeysInterruptIt) {
   int moved = -1;
   int after_stop = -1;
   const int code = RunReaderWhile([&](unsigned long window) {
-    menu = ReadUntilSaid(window, "POMOC, Rex, zaznaczone");
+    // The menu's announcement first, so that nothing interrupts the reading.
+    menu = ReadUntilSaid(window, "POMOC, Rex, zaznaczone", WaitToHear("KWADRYNA. POMOC", 0) + 1);
     TypeInto(window, "Left");
     after_left = CommandStarting(
         WaitUntilHeard(server_,
                        [&](const auto& heard) { return CommandStarting(heard, "CANCEL", menu + 1) >= 0; }),
         "CANCEL", menu + 1);
-    moved = ReadUntilSaid(window, "POZDROWIENIA, ZESPÓŁ REDAKCYJNY, zaznaczone", menu + 1);
+    moved = ReadUntilSaid(window, "POZDROWIENIA, ZESPÓŁ REDAKCYJNY, zaznaczone",
+                          WaitToHear("POZDROWIENIA", menu + 1) + 1);
     TypeInto(window, "Control_L");
     after_stop = CommandStarting(
         WaitUntilHeard(server_,
