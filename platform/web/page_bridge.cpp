@@ -47,6 +47,7 @@ EM_JS(int, kw_page_end_asked, (), { return Module.page.endAsked() ? 1 : 0; });
 EM_JS(void, kw_page_words, (const char* utf8, const char* link_keys), {
   Module.page.words.show(UTF8ToString(utf8), link_keys ? UTF8ToString(link_keys) : null);
 });
+EM_JS(void, kw_page_announce, (const char* utf8), { Module.page.words.announce(UTF8ToString(utf8)); });
 // clang-format on
 
 }  // namespace
@@ -115,4 +116,8 @@ void PageIdlePoint() {
 
 void PageWords(const char* utf8, const char* link_keys) {
   kw_page_words(utf8, link_keys);
+}
+
+void PageAnnounce(const char* utf8) {
+  kw_page_announce(utf8);
 }

@@ -48,6 +48,10 @@ void PageSpeaker(std::uint16_t freq_hz, double at_ms);
 // (platform/run_keys.h), null when they make none.
 void PageWords(const char* utf8, const char* link_keys);
 
+// Each new announcement of the screen (platform/screen_announcement.h), UTF-8,
+// for the page's polite live region.
+void PageAnnounce(const char* utf8);
+
 // The program has come to an idle point with the picture handed over: the
 // page's tests may look now.
 void PageIdlePoint();

@@ -58,6 +58,10 @@ class WebBackend final : public Backend {
     words_ = frame.words;
     link_keys_ = frame.linkKeys;
     linkable_ = frame.linkable;
+    if (frame.announcement.number != announced_number_) {
+      announced_number_ = frame.announcement.number;
+      announced_text_ = frame.announcement.text;
+    }
     if (entering) Wait(PageNowMs(), false);
   }
 
@@ -106,13 +110,19 @@ class WebBackend final : public Backend {
     Wait(until_ms, true);
   }
 
-  // Hands the picture to the page, with its words, when it changed.
+  // Hands the picture to the page, with its words, when it changed; and
+  // the screen's announcement when there is a new one.
   void HandOver() {
     last_hand_over_refresh_ = RefreshIndex(NowUs());
-    if (!AnyChanges(changes_) || picture_ == nullptr) return;
-    PageShowPicture(KeepPagePicture(*picture_, changes_));
-    PageWords(std::string(words_).c_str(), linkable_ ? std::string(link_keys_).c_str() : nullptr);
-    ForgetChanges(changes_);
+    if (AnyChanges(changes_) && picture_ != nullptr) {
+      PageShowPicture(KeepPagePicture(*picture_, changes_));
+      PageWords(std::string(words_).c_str(), linkable_ ? std::string(link_keys_).c_str() : nullptr);
+      ForgetChanges(changes_);
+    }
+    if (announced_number_ != said_number_) {
+      said_number_ = announced_number_;
+      PageAnnounce(announced_text_.c_str());
+    }
   }
 
   // While the program draws between its waits, its picture is handed over
@@ -129,7 +139,10 @@ class WebBackend final : public Backend {
   std::string_view words_;
   std::string_view link_keys_;
   bool linkable_ = false;
-  PictureChanges changes_;  // since the picture was last handed over
+  std::string announced_text_;          // the frames' last announcement
+  std::uint64_t announced_number_ = 0;  // ... and its number
+  std::uint64_t said_number_ = 0;       // the announcement last handed to the page
+  PictureChanges changes_;              // since the picture was last handed over
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
   bool end_asked_ = false;  // the page asked the program to end, as if closed
 };
