@@ -161,6 +161,19 @@ struct BackendFailure {
   std::string message;
 };
 
+// The frames' last announcement as a backend keeps it from frame to frame,
+// so that it presents each once, when it may.
+struct KeptAnnouncement {
+  std::string text;
+  std::uint64_t number = 0;     // the frames' last
+  std::uint64_t presented = 0;  // the last one presented
+};
+
+// Keeps the frame's announcement when it is a new one.
+void KeepAnnouncement(KeptAnnouncement& kept, const Frame& frame);
+// True once for each new announcement kept: it is to be presented now.
+bool TakeNewAnnouncement(KeptAnnouncement& kept);
+
 // --- The picture at a size -------------------------------------------------
 
 // The picture's changes a backend has been handed and not shown yet,

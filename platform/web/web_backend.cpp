@@ -58,10 +58,7 @@ class WebBackend final : public Backend {
     words_ = frame.words;
     link_keys_ = frame.linkKeys;
     linkable_ = frame.linkable;
-    if (frame.announcement.number != announced_number_) {
-      announced_number_ = frame.announcement.number;
-      announced_text_ = frame.announcement.text;
-    }
+    KeepAnnouncement(announcement_, frame);
     if (entering) Wait(PageNowMs(), false);
   }
 
@@ -119,10 +116,7 @@ class WebBackend final : public Backend {
       PageWords(std::string(words_).c_str(), linkable_ ? std::string(link_keys_).c_str() : nullptr);
       ForgetChanges(changes_);
     }
-    if (announced_number_ != said_number_) {
-      said_number_ = announced_number_;
-      PageAnnounce(announced_text_.c_str());
-    }
+    if (TakeNewAnnouncement(announcement_)) PageAnnounce(announcement_.text.c_str());
   }
 
   // While the program draws between its waits, its picture is handed over
@@ -139,10 +133,8 @@ class WebBackend final : public Backend {
   std::string_view words_;
   std::string_view link_keys_;
   bool linkable_ = false;
-  std::string announced_text_;          // the frames' last announcement
-  std::uint64_t announced_number_ = 0;  // ... and its number
-  std::uint64_t said_number_ = 0;       // the announcement last handed to the page
-  PictureChanges changes_;              // since the picture was last handed over
+  KeptAnnouncement announcement_;
+  PictureChanges changes_;  // since the picture was last handed over
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
   bool end_asked_ = false;  // the page asked the program to end, as if closed
 };

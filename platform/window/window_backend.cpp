@@ -67,10 +67,7 @@ class WindowBackend final : public Backend {
     input_.words = frame.words;
     // A text screen drawn anew is said once the program waits on it.
     text_unsaid_ = !frame.graphics && (text_unsaid_ || frame.whole);
-    if (frame.announcement.number != announced_number_) {
-      announced_number_ = frame.announcement.number;
-      announced_text_ = frame.announcement.text;
-    }
+    KeepAnnouncement(announcement_, frame);
   }
 
   // A program that acts between its key tests is paced by its own waits
@@ -130,13 +127,13 @@ class WindowBackend final : public Backend {
   // drawn anew is said whole, else what the screen announced since it was
   // last said, each interrupting what is being said.
   void SaySettledScreen() {
+    const bool announced = TakeNewAnnouncement(announcement_);
     if (text_unsaid_) {
       Say(SpokenWords(input_.words));
-    } else if (announced_number_ != said_number_) {
-      Say(announced_text_);
+    } else if (announced) {
+      Say(announcement_.text);
     }
     text_unsaid_ = false;
-    said_number_ = announced_number_;
   }
 
   void Open(const std::string& title) {
@@ -202,11 +199,9 @@ class WindowBackend final : public Backend {
   WindowInput input_;
   WindowPresenter presenter_;
   SpeakerDevice speaker_;
-  std::string title_;                   // the window's own, the frames' title
-  bool text_unsaid_ = false;            // a text screen was drawn anew and has not been said
-  std::string announced_text_;          // the frames' last announcement
-  std::uint64_t announced_number_ = 0;  // ... and its number
-  std::uint64_t said_number_ = 0;       // the announcement last said
+  std::string title_;         // the window's own, the frames' title
+  bool text_unsaid_ = false;  // a text screen was drawn anew and has not been said
+  KeptAnnouncement announcement_;
   bool open_failed_ = false;
   bool shut_down_ = false;
 };
