@@ -1,6 +1,6 @@
 // What the platform says when the screen changes, once and briefly, for
-// every backend to present (the page's live region, the window's speech;
-// a headless run traces it as "said <text>"): a new screen's title and its
+// every backend to present (the page's live region, the window's speech),
+// handed to it with the frames (backend.h): a new screen's title and its
 // current item, the selection when it moves, "strona 3 z 7" when a page
 // turns, the new article's title when the article changes.
 #pragma once

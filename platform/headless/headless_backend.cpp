@@ -1,16 +1,22 @@
 // The headless backend: a virtual clock, nothing shown, no sound. Its input
 // is the key script, which the run types at the program's idle points, and
 // what it shows is read from the machine by the script's snapshots.
+#include "platform/headless/headless_backend.h"
+
 #include "platform/backends.h"
 
 namespace {
 
+FrameWatcher g_watcher = nullptr;
+
 class HeadlessBackend final : public Backend {
  public:
+  explicit HeadlessBackend(FrameWatcher watcher) : watcher_(watcher) {}
+
   std::uint64_t NowUs() override { return now_ms_ * 1000; }
   void PollInput() override {}
-  void Show(const Frame&) override {}
-  bool ShowsFrames() const override { return false; }
+  void Show(const Frame& frame) override { watcher_(frame); }
+  bool ShowsFrames() const override { return watcher_ != nullptr; }
 
   // Each empty key test takes a millisecond.
   void AfterEmptyKeyTest(bool, bool) override { ++now_ms_; }
@@ -37,6 +43,7 @@ class HeadlessBackend final : public Backend {
   void Shutdown() override {}
 
  private:
+  FrameWatcher watcher_;
   std::uint64_t now_ms_ = 0;
   std::uint64_t passed_us_ = 0;  // passed time short of a millisecond
 };
@@ -44,5 +51,9 @@ class HeadlessBackend final : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> MakeHeadlessBackend() {
-  return std::make_unique<HeadlessBackend>();
+  return std::make_unique<HeadlessBackend>(g_watcher);
+}
+
+void WatchHeadlessFrames(FrameWatcher watcher) {
+  g_watcher = watcher;
 }

@@ -1,7 +1,6 @@
 #include "platform/screen_announcement.h"
 
 #include "platform/screen_words.h"
-#include "platform/trace.h"
 #include "platform/words/announcement_rule.h"
 
 namespace {
@@ -22,7 +21,6 @@ void NoteSettledScreen(std::uint64_t activity_count) {
   g_said = std::move(now);
   if (text.empty()) return;
   g_last = {std::move(text), g_last.number + 1};
-  TraceEvent("said", g_last.text);
 }
 
 const ScreenAnnouncement& LastScreenAnnouncement() {

@@ -23,8 +23,6 @@ constexpr int kCreditLeft = 240;  // column 30
 constexpr int kCreditTop = 400;   // row 25
 constexpr char kCreditText[] = "(C) BitMarmot Group 94";
 constexpr int kCreditChars = sizeof kCreditText - 1;
-// The trace's line for the credit, announced once the intro shows it.
-const std::string kCreditSaid = std::string("said ") + kCreditText;
 constexpr int kFigureLowestScanLine = 4 * 98 + 1;
 
 bool SameScreen(const PngPicture& picture, const Framebuffer& screen) {
@@ -53,7 +51,7 @@ int IntroWithKeyBeforeStart(int argc, const char* const* argv) {
 TEST(IntroRun, AKeyEndsItWithReturnCode1AndStaysInTheBuffer) {
   const HeadlessRun run = RunHeadless(RunIntro, "intro", WithKeys("wait:100 Space"));
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_THAT(TraceEvents(run), ElementsAre("graphics on", kCreditSaid, "graphics off", "exit 1"));
+  EXPECT_THAT(TraceEvents(run), ElementsAre("graphics on", "graphics off", "exit 1"));
   ASSERT_TRUE(KeyWaiting());
   EXPECT_EQ(PopKeyCharacter(), ' ');
 }
@@ -63,7 +61,7 @@ TEST(IntroRun, ATapAnywhereEndsItAsAKeyDoes) {
     SCOPED_TRACE(tap);
     const HeadlessRun run = RunHeadless(RunIntro, "intro", WithKeys(std::string("wait:100 ") + tap));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_THAT(TraceEvents(run), ElementsAre("graphics on", kCreditSaid, "graphics off", "exit 1"));
+    EXPECT_THAT(TraceEvents(run), ElementsAre("graphics on", "graphics off", "exit 1"));
   }
 }
 
@@ -82,9 +80,9 @@ TEST(IntroRun, DrawsOneFramePerRefreshAndTurnsOnceEveryTwoSeconds) {
   ASSERT_EQ(run.exitCode, 0);
   const std::vector<unsigned long> times = TraceTimesMs(run);
   const std::vector<std::string> events = TraceEvents(run);
-  ASSERT_THAT(events, ElementsAre("graphics on", kCreditSaid, "snap a.png", "snap b.png", "snap c.png",
-                                  "snap d.png", "script-spent", "graphics off", "exit 0"));
-  for (int snap = 2; snap <= 5; ++snap) {
+  ASSERT_THAT(events, ElementsAre("graphics on", "snap a.png", "snap b.png", "snap c.png", "snap d.png",
+                                  "script-spent", "graphics off", "exit 0"));
+  for (int snap = 1; snap <= 4; ++snap) {
     const std::string file = events[static_cast<std::size_t>(snap)].substr(5);
     SCOPED_TRACE(file);
     const std::uint16_t angle = AngleShownAt(times[static_cast<std::size_t>(snap)]);
@@ -92,8 +90,17 @@ TEST(IntroRun, DrawsOneFramePerRefreshAndTurnsOnceEveryTwoSeconds) {
         << "at " << angle << "°";
   }
   // 120 frames later the figure is where it was.
-  EXPECT_EQ(times[5] - times[2], 2000u);
+  EXPECT_EQ(times[4] - times[1], 2000u);
   EXPECT_EQ(ReadPngPicture(run.SnapPath("a.png")).indices, ReadPngPicture(run.SnapPath("d.png")).indices);
+}
+
+// The turning figure has no words: the credit is all it says, once.
+TEST(IntroRun, SaysItsCreditOnceItShowsIt) {
+  HeadlessOptions options = WithKeys("wait:3000 Space");
+  options.announcements = true;
+  const HeadlessRun run = RunHeadless(RunIntro, "intro", options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.announcements, ElementsAre(kCreditText));
 }
 
 TEST(IntroRun, ShowsTheCreditInLightGreyAndNothingBesideTheFigure) {

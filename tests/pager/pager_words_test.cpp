@@ -31,11 +31,7 @@ TEST_F(KartolistRun, PageWordsAreItsLinesThenTheFrameWithThePageNumber) {
 
 TEST_F(KartolistRun, SaysItsTitleAndPageThenEachPageTurnedTo) {
   WriteFile("notes.txt", NumberedLines(1, 40));
-  const HeadlessRun run = Run("Right Right End Home Esc Space", {"notes.txt"});
-  std::vector<std::string> said;
-  for (const std::string& event : TraceEvents(run))
-    if (event.starts_with("said ")) said.push_back(event.substr(5));
-  EXPECT_THAT(said,
+  EXPECT_THAT(Announcements("Right Right End Home Esc Space", {"notes.txt"}),
               ElementsAre(testing::MatchesRegex("Kartolister v 1.1 [^ ].*\\. strona 1 z 3"), "strona 2 z 3",
                           "strona 3 z 3", "strona 1 z 3", StartsWith("Kartolister KWADRYNA ")));
 }

@@ -54,9 +54,8 @@ TEST(HeadlessRun, SnapshotsAndTraceComeOutAsScripted) {
   options.keys = "wait:40 snap:text A snap:dot Esc";
   const HeadlessRun run = RunHeadless(RunTiny, "tiny", options);
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_THAT(run.trace,
-              ElementsAre("0 tone 450", "10 silence", "10 said Zażółć", "50 snap text.txt", "50 graphics on",
-                          "52 snap dot.png", "57 graphics off", "57 script-spent", "57 exit 0"));
+  EXPECT_THAT(run.trace, ElementsAre("0 tone 450", "10 silence", "50 snap text.txt", "50 graphics on",
+                                     "52 snap dot.png", "57 graphics off", "57 script-spent", "57 exit 0"));
 
   std::vector<std::string> text(25, "");
   text[1] = "  Zażółć ═";

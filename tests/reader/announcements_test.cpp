@@ -1,4 +1,5 @@
-// What the magazine says as its screens change, as a headless run traces it.
+// What the magazine says as its screens change, as the frames a headless run
+// hands its backend carry it.
 #include <gmock/gmock.h>
 
 #include "issue/catalogue.h"
@@ -7,14 +8,6 @@
 #include "tests/reader/reader_test.h"
 
 namespace {
-
-// The run's announcements, in order.
-std::vector<std::string> Said(const HeadlessRun& run) {
-  std::vector<std::string> said;
-  for (const std::string& event : TraceEvents(run))
-    if (event.starts_with("said ")) said.push_back(event.substr(5));
-  return said;
-}
 
 // An entry as the index and the article's header bar name it, said with
 // single blanks.
@@ -32,9 +25,8 @@ TEST_F(ReaderTest, EachStepSaysWhatChanged) {
   // The third and fourth articles, of three pages each.
   WriteArticle("12.txt", NumberedLines("trzeci", 45));
   WriteArticle("13.txt", NumberedLines("czwarty", 45));
-  const HeadlessRun run = Run("1 Down Down Enter Right Down Esc Esc Esc");
   const std::string menu = "KWADRYNA. ";
-  EXPECT_THAT(Said(run),
+  EXPECT_THAT(Announcements("1 Down Down Enter Right Down Esc Esc Esc"),
               testing::ElementsAre(menu + "POMOC, " + code_page::MazoviaToUtf8(issue::kCoderHandle),
                                    "SOFTWARE. " + Entry(0), Entry(1), Entry(2), Entry(2) + ". strona 1 z 3",
                                    "strona 2 z 3", Entry(3) + ". strona 1 z 3", "SOFTWARE. " + Entry(3),
@@ -45,15 +37,13 @@ TEST_F(ReaderTest, AScreenThatStaysSaysNothingMore) {
   WriteArticle("10.txt", NumberedLines("linia", 45));
   // Keys the screens do not read, a page turn past the last page, a digit of
   // the page shown.
-  const HeadlessRun run = Run("1 x Enter Left 1 Right Right Right Esc Esc Esc");
-  EXPECT_THAT(Said(run),
+  EXPECT_THAT(Announcements("1 x Enter Left 1 Right Right Right Esc Esc Esc"),
               testing::ElementsAre(testing::_, "SOFTWARE. " + Entry(0), Entry(0) + ". strona 1 z 3",
                                    "strona 2 z 3", "strona 3 z 3", "SOFTWARE. " + Entry(0), testing::_));
 }
 
 TEST_F(ReaderTest, HelpAndGreetingsSayTheirTitles) {
-  const HeadlessRun run = Run("5 Esc 6 Esc Esc");
-  const std::vector<std::string> said = Said(run);
+  const std::vector<std::string> said = Announcements("5 Esc 6 Esc Esc");
   ASSERT_EQ(said.size(), 5u);
   EXPECT_EQ(said[1], "POZDROWIENIA");
   EXPECT_EQ(said[2], "KWADRYNA. POZDROWIENIA, ZESPÓŁ REDAKCYJNY");
