@@ -2,23 +2,16 @@
 // hands its backend carry it.
 #include <gmock/gmock.h>
 
-#include "issue/catalogue.h"
 #include "issue/issue_settings.h"
 #include "platform/code_page.h"
 #include "tests/reader/reader_test.h"
+#include "tests/support/said_entry.h"
 
 namespace {
 
-// An entry as the index and the article's header bar name it, said with
-// single blanks.
+// An entry of the first section.
 std::string Entry(int article) {
-  const issue::CatalogueArticle& a =
-      issue::CatalogueSectionNumber(1).articles[static_cast<std::size_t>(article)];
-  std::string entry =
-      code_page::MazoviaToUtf8(a.title.View()) + ", " + code_page::MazoviaToUtf8(a.author.View());
-  for (std::size_t blanks = entry.find("  "); blanks != std::string::npos; blanks = entry.find("  "))
-    entry.erase(blanks, 1);
-  return entry;
+  return SaidEntry(1, article);
 }
 
 TEST_F(ReaderTest, EachStepSaysWhatChanged) {

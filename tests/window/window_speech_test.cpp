@@ -17,13 +17,13 @@
 #include <string>
 #include <thread>
 
-#include "issue/catalogue.h"
 #include "issue/issue_settings.h"
 #include "pager/run_kartolist.h"
 #include "platform/code_page.h"
 #include "platform/window/speech/speech.h"
 #include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
+#include "tests/support/said_entry.h"
 #include "tests/support/test_disks.h"
 #include "tests/window/shown_picture.h"
 #include "tests/window/ssip_server.h"
@@ -95,22 +95,11 @@ class WindowSpeechTest : public testing::Test {
   bool noticed_ = false;
 };
 
-// The first section's first article as its index and its header bar name it,
-// with single blanks.
-std::string FirstArticle() {
-  const issue::CatalogueArticle& article = issue::CatalogueSectionNumber(1).articles[0];
-  std::string entry =
-      code_page::MazoviaToUtf8(article.title.View()) + ", " + code_page::MazoviaToUtf8(article.author.View());
-  for (std::size_t blanks = entry.find("  "); blanks != std::string::npos; blanks = entry.find("  "))
-    entry.erase(blanks, 1);
-  return entry;
-}
-
 // Start, Left, 1, Enter, Right: each screen says what changed as the program
 // waits on it, and a key typed while the article's title is said stops it
 // before the page it turns to is said.
 TEST_F(WindowSpeechTest, EachStepSaysWhatChanged) {
-  const std::string article = FirstArticle();
+  const std::string article = SaidEntry(1, 0);
   int opened = -1;
   const int code = RunReaderWhile([&](unsigned long window) {
     int at = WaitToHear("KWADRYNA. POMOC, ", 0);
