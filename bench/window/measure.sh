@@ -111,9 +111,9 @@ awk -v start_us="$start_us" -v first_us="$first_us" '
     printf "  typed to frame:    median %.2f ms, with the start of xdotool and the X server in it\n", median(ends, e)
   }' "$typed" "$log"
 
-# With speech on: nothing said yet costs nothing; once F11 has had the
-# screen said (by whatever speech-dispatcher the machine has, or none), the
-# speech thread sleeps.
+# With speech on: once the menu's announcement, and then F11's reading, has
+# been said (by whatever speech-dispatcher the machine has, or none), the
+# speech thread sleeps and the window costs nothing.
 KWADRYNA_SPEECH=1 start ./reader
 sleep 3  # the title's notice that speech is on ends 4 s after the start
 watch "menu, speech on"
