@@ -13,7 +13,7 @@ file(MAKE_DIRECTORY ${KW_SCREEN_DIR})
 # kw_program_icon(<icon> <program> <keys> <x> <y> <width> <height> [WIDEN <pixels>]):
 # runs <program> with the key script <keys>, takes its screen at the end of
 # the script and cuts the rectangle at (x, y) from it; WIDEN widens its
-# bright strokes first.
+# bright strokes first, as many pixels every way, or <across>x<down>.
 function(kw_program_icon icon program keys x y width height)
   cmake_parse_arguments(PARSE_ARGV 7 arg "" "WIDEN" "")
   if(NOT arg_WIDEN)
@@ -44,12 +44,13 @@ function(kw_program_icon icon program keys x y width height)
   add_dependencies(kw_icon_${icon} disk)
 endfunction()
 
-# The reader: the white "K" of the magazine's name in the title box of its
-# menu. Kartolist: four lines of green text on its striped page. The intro:
-# the dotted "K" of its turning name, 99 frames in, its dots widened into
-# strokes.
+# Each told apart from the others at every size, the smallest too. The
+# reader: the white "K" of the magazine's name on the blue of its menu.
+# Kartolist: green lines of text on its striped page, each widened into a
+# bar, a page of text. The intro: its turning name, dotted, 99 frames in,
+# widened into a white band across the black.
 kw_program_icon(${KW_APP_ID} reader "" 28 15 22 32)
-kw_program_icon(${KW_APP_ID}.kartolist Kartolist "" 56 210 88 88)
-kw_program_icon(${KW_APP_ID}.intro intro "wait:1650" 165 95 96 96 WIDEN 1)
+kw_program_icon(${KW_APP_ID}.kartolist Kartolist "" 48 206 96 96 WIDEN 4x0)
+kw_program_icon(${KW_APP_ID}.intro intro "wait:1650" 160 90 320 300 WIDEN 3)
 
 install(DIRECTORY ${KW_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

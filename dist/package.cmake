@@ -3,7 +3,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kwadryna)
 set(CPACK_PACKAGE_VENDOR "The KWADRYNA team")
-set(CPACK_PACKAGE_CONTACT "The KWADRYNA team <team@kwadryna.example.org>")
+set(CPACK_PACKAGE_CONTACT "${KW_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Polish disk magazine of 1994, with its pager and intro")
 set(CPACK_PACKAGE_DESCRIPTION
     "KWADRYNA was a disk magazine for DOS PCs with VGA, written in Polish.\n\
@@ -21,6 +21,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window speaks through it where it is installed; loaded, not linked.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS speech-dispatcher)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -2,8 +2,10 @@
 # as its install_manifest.txt lists it (under DESTDIR when that is set, as
 # for the install), and then the program's own folders (those named
 # kwadryna) that are left empty. Folders shared with other software (bin,
-# the menu's, the icon theme's, the manual's) stay.
-#   cmake -D MANIFEST=<build>/install_manifest.txt -P uninstall.cmake
+# the menu's, the icon theme's, the manual's) stay. Without DESTDIR, the
+# desktop is told, as the install told it (desktop_database.sh).
+#   cmake -D MANIFEST=<build>/install_manifest.txt -D DESKTOP_DATABASE=<desktop_database.sh>
+#         -D TEXT_VIEWER=<Kartolist's desktop id> -P uninstall.cmake
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to remove: ${MANIFEST} is not there; `cmake --install` of this build folder writes it")
 endif()
@@ -32,3 +34,14 @@ foreach(folder IN LISTS own_folders)
     file(REMOVE_RECURSE "${folder}")
   endif()
 endforeach()
+
+# The data folder the menu entries were installed under.
+set(data_folder "")
+foreach(file IN LISTS installed)
+  if(file MATCHES "^(.*)/applications/${TEXT_VIEWER}$")
+    set(data_folder "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if("$ENV{DESTDIR}" STREQUAL "" AND data_folder AND DESKTOP_DATABASE)
+  execute_process(COMMAND sh "${DESKTOP_DATABASE}" uninstall "${data_folder}" "${TEXT_VIEWER}" COMMAND_ERROR_IS_FATAL ANY)
+endif()

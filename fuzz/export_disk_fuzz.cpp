@@ -56,12 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   exporter::ExportReport report;
-  const bool done = exporter::ExportIssue({"disk", "out", true, ""}, report);
+  const bool done = exporter::ExportIssue({"disk", "out", true, "", ""}, report);
   Require(done == report.errors.empty(), "done exactly when nothing failed");
   Require(done, "a disk folder of regular files always exports");
   const std::string first = Edition("out");
   exporter::ExportReport again;
-  Require(exporter::ExportIssue({"disk", "out", true, ""}, again), "an export over its own");
+  Require(exporter::ExportIssue({"disk", "out", true, "", ""}, again), "an export over its own");
   Require(Edition("out") == first, "the same edition again");
   return 0;
 }

@@ -2,7 +2,8 @@
 // Kartolist loads from it, must be the file's lines, cut to 64 characters
 // and to its 900, giving the page count that goes with them. The file is read
 // in the code page it looks to be in, and in every code page a user can
-// force: each line turns into at most 64 Mazovia characters of its own.
+// force: each line turns into at most 64 Mazovia characters, those of its
+// own or the nearest the font has.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "fuzz/scratch_folder.h"
 #include "issue/disk_files.h"
 #include "kit/code_page_conversion.h"
+#include "kit/nearest_characters.h"
+#include "kit/unicode_ranges.h"
 #include "platform/code_page.h"
 
 namespace {
@@ -52,18 +55,30 @@ bool CutSequence(std::string_view tail) {
   return false;
 }
 
-// UTF-8 when every line as read is well-formed (a line of 255 characters may
-// have been cut there by the reader, in the middle of a sequence) and one
-// holds a byte above 127.
+// Whether a code point keeps a line plausible text, given what came before
+// it on the line: one a text may hold, and a combining mark only after a
+// character that shows.
+bool PlausibleAfter(char32_t c, bool& after_base) {
+  if (!code_page::IsTextCodePoint(c)) return false;
+  if (code_page::IsCombiningMark(c)) return after_base;
+  after_base = c > U' ' && c != 0x7F && c != 0xA0 && !(c >= 0x2000 && c <= 0x200F) && c != 0x3000;
+  return true;
+}
+
+// UTF-8 when every line as read is well-formed plausible text (a line of 255
+// characters may have been cut there by the reader, in the middle of a
+// sequence) and one holds a byte above 127.
 FileCodePage ModelCodePage(const std::vector<std::string>& lines) {
   bool multibyte = false;
   for (std::size_t i = 0; i < lines.size() && i < issue::kPagerFileLines; ++i) {
     const std::string_view line = AsRead(lines[i]);
     std::size_t pos = 0;
+    bool after_base = false;
     while (pos < line.size()) {
       multibyte = multibyte || static_cast<unsigned char>(line[pos]) >= 0x80;
       std::size_t next = pos;
-      if (WellFormedAt(line, next)) {
+      if (const std::optional<char32_t> c = WellFormedAt(line, next)) {
+        if (!PlausibleAfter(*c, after_base)) return FileCodePage::Mazovia;
         pos = next;
       } else if (line.size() == kReadPerLine && CutSequence(line.substr(pos))) {
         break;
@@ -75,46 +90,49 @@ FileCodePage ModelCodePage(const std::vector<std::string>& lines) {
   return multibyte ? FileCodePage::Utf8 : FileCodePage::Mazovia;
 }
 
-// A line of a file found to be UTF-8, as the screen holds it.
+// What the screen holds for a character of a text of today, added to the
+// line made so far (of at most the reader's 255): itself, the nearest the
+// font has, or the stand-in; a tab as blanks to the next eighth column.
+void AddShown(char32_t c, std::string& out) {
+  std::string shown;
+  if (c == U'\t') {
+    shown.assign(8 - out.size() % 8, ' ');
+  } else if (const int mazovia = code_page::UnicodeToMazovia(c); mazovia >= 0) {
+    shown = static_cast<char>(mazovia);
+  } else {
+    shown = code_page::NearestInMazovia(c).value_or(std::string_view(&code_page::kStandIn, 1));
+  }
+  out += shown.substr(0, kReadPerLine - out.size());
+}
+
+// A line of a file read as UTF-8, as the screen holds it.
 std::string Utf8ScreenLine(std::size_t index, std::string_view line) {
   line = AsRead(line);
   if (index == 0 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
   std::string out;
   std::size_t pos = 0;
-  while (pos < line.size() && out.size() < 64) {
+  while (pos < line.size() && out.size() < kReadPerLine) {
     const std::optional<char32_t> c = WellFormedAt(line, pos);
-    const int mazovia = c ? code_page::UnicodeToMazovia(*c) : -1;
-    out += static_cast<char>(mazovia < 0 ? code_page::kStandIn : mazovia);
+    AddShown(c.value_or(static_cast<char32_t>(code_page::kStandIn)), out);
   }
-  return out;
+  return ScreenLine(out);
 }
 
-// What holds for a line read in a forced code page, whatever its bytes: every
-// ASCII byte but the stand-in comes through in its order; a single-byte page
-// gives one character a byte, each the one it names or the stand-in.
+// A line of a file read in a single-byte code page, as the screen holds it.
+std::string SingleByteScreenLine(FileCodePage page, std::string_view line) {
+  std::string out;
+  for (const char byte : AsRead(line))
+    AddShown(code_page::SingleByteToUnicode(page, static_cast<std::uint8_t>(byte)), out);
+  return ScreenLine(out);
+}
+
+// A line read in a forced code page, whatever its bytes, is the model's: in
+// a single-byte page each byte's character, the nearest the font has or the
+// stand-in; in UTF-8 as a file found to be UTF-8 shows it.
 void CheckForcedLine(FileCodePage page, std::size_t index, std::string_view line, std::string_view shown) {
-  line = AsRead(line);
-  if (page == FileCodePage::Utf8 && index == 0 && line.starts_with(kByteOrderMark))
-    line.remove_prefix(kByteOrderMark.size());
-  Require(shown.size() <= 64 && shown.size() <= line.size(), "no more characters than bytes, at most 64");
-  std::size_t from = 0;
-  for (const char c : shown) {
-    if (c == code_page::kStandIn || static_cast<unsigned char>(c) >= 0x80) continue;
-    from = line.find(c, from);
-    Require(from != std::string_view::npos, "ASCII characters come from the line, in order");
-    ++from;
-  }
-  if (page != FileCodePage::Utf8) {
-    Require(shown.size() == (line.size() < 64 ? line.size() : 64), "one character a byte");
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-      const auto byte = static_cast<std::uint8_t>(line[i]);
-      const auto out = static_cast<std::uint8_t>(shown[i]);
-      Require(byte < 0x80 ? out == byte
-                          : out == code_page::kStandIn || code_page::MazoviaToUnicode(out) ==
-                                                              code_page::SingleByteToUnicode(page, byte),
-              "each byte the character its code page names");
-    }
-  }
+  const std::string expected =
+      page == FileCodePage::Utf8 ? Utf8ScreenLine(index, line) : SingleByteScreenLine(page, line);
+  Require(shown == expected, "each character as its code page names it");
 }
 
 }  // namespace

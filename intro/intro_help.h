@@ -2,11 +2,12 @@
 #pragma once
 
 #include "platform/program_help.h"
+#include "platform/translation.h"
 
 inline constexpr ProgramHelp kIntroHelp = {
     "",
-    "The KWADRYNA intro: the magazine's name turning as a wireframe of dots.",
-    "  any key                   the end\n",
+    TRANSLATABLE("The KWADRYNA intro: the magazine's name turning as a wireframe of dots."),
+    TRANSLATABLE("  any key                   the end\n"),
     "",
     "kwadryna-intro(6)",
 };

@@ -27,7 +27,7 @@ void IntroProgram() {
   BiosSetCursor(kCreditRow, kCreditColumn);
   DosPrintString(data.credit);
   // A tap anywhere is a key.
-  DeclareWholePictureArea(KeyStroke{' ', 0});
+  DeclareWholePictureArea(KeyStroke{' ', 0}, "dalej");
   ConvertStrokeTable();
   do {
     colour = kEraseColour;
@@ -44,7 +44,11 @@ void IntroProgram() {
 
 }  // namespace intro
 
-int RunIntro(int argc, const char* const* argv) {
+int RunIntro(int argc, const char* const* argv, BackendMaker showing) {
   SetProgramHelp(kIntroHelp);
-  return RunProgram("KWADRYNA intro", argc, argv, intro::IntroProgram);
+  return RunProgram("KWADRYNA intro", argc, argv, intro::IntroProgram, showing);
+}
+
+int RunIntro(int argc, const char* const* argv) {
+  return RunIntro(argc, argv, nullptr);
 }

@@ -2,6 +2,11 @@
 // in, the exit code out. Its main, the tests and soak runs run it through this.
 #pragma once
 
+#include "platform/program.h"
+
+// Shown by the backend `showing` makes (its main passes its build's).
+int RunIntro(int argc, const char* const* argv, BackendMaker showing);
+// With no backend to show it: headless runs only.
 int RunIntro(int argc, const char* const* argv);
 
 namespace intro {

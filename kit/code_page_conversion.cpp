@@ -3,6 +3,8 @@
 #include <array>
 
 #include "kit/code_page_tables.h"
+#include "kit/nearest_characters.h"
+#include "kit/unicode_ranges.h"
 #include "platform/code_page.h"
 
 namespace code_page {
@@ -37,6 +39,27 @@ char32_t DecodeOrStandIn(std::string_view text, std::size_t& pos) {
   return c < 0 ? static_cast<char32_t>(kStandIn) : static_cast<char32_t>(c);
 }
 
+// A tab of a text of today reaches the next multiple of eight columns.
+constexpr std::size_t kTabColumns = 8;
+
+// Appends what the 1994 font shows for `c` of a text of today: its own
+// character, the nearest ones it has, or the stand-in.
+void AppendNearest(char32_t c, ShortString<255>& out) {
+  if (c == U'\t') {
+    do {
+      out.Append(' ');
+    } while (out.Size() % kTabColumns != 0 && out.Size() < out.kMax);
+    return;
+  }
+  const int mazovia = UnicodeToMazovia(c);
+  if (mazovia >= 0) {
+    out.Append(static_cast<char>(mazovia));
+    return;
+  }
+  const std::optional<std::string_view> nearest = NearestInMazovia(c);
+  out.Append(nearest ? *nearest : std::string_view(&kStandIn, 1));
+}
+
 const std::array<char32_t, 128>* HighHalfOf(FileCodePage page) {
   switch (page) {
     case FileCodePage::Cp1250:
@@ -52,17 +75,32 @@ const std::array<char32_t, 128>* HighHalfOf(FileCodePage page) {
   return nullptr;
 }
 
+// Whether `c` can carry a combining mark: a character that shows, not a
+// control or a space.
+bool IsBase(char32_t c) {
+  return c > U' ' && c != 0x7F && c != 0xA0 && !(c >= 0x2000 && c <= 0x200F) && c != 0x3000;
+}
+
+// A character the scan has read: the bytes read as text only while every
+// character is one a text may hold, and every combining mark follows a
+// character it can combine with on its line (bytes of another code page make
+// C1 controls, private-use and unassigned code points, and lone marks).
+void TakeScannedCharacter(Utf8Scan& scan, char32_t c) {
+  if (!IsTextCodePoint(c)) {
+    scan.valid = false;
+  } else if (IsCombiningMark(c)) {
+    scan.valid = scan.afterBase;
+  } else {
+    scan.afterBase = IsBase(c);
+  }
+}
+
 }  // namespace
 
 std::optional<FileCodePage> CodePageNamed(std::string_view name) {
   for (const CodePageName& known : kCodePageNames)
     if (EqualIgnoringCase(known.name, name)) return known.page;
   return std::nullopt;
-}
-
-std::uint8_t MazoviaOrStandIn(char32_t c) {
-  const int mazovia = UnicodeToMazovia(c);
-  return static_cast<std::uint8_t>(mazovia < 0 ? kStandIn : mazovia);
 }
 
 char32_t SingleByteToUnicode(FileCodePage page, std::uint8_t byte) {
@@ -82,8 +120,7 @@ void AppendAsMazovia(FileCodePage page, std::string_view text, ShortString<255>&
     const char32_t c = page == FileCodePage::Utf8
                            ? DecodeOrStandIn(text, pos)
                            : SingleByteToUnicode(page, static_cast<std::uint8_t>(text[pos++]));
-    // Bytes below 128 are the same in every code page, controls included.
-    out.Append(static_cast<char>(c < 0x80 ? c : MazoviaOrStandIn(c)));
+    AppendNearest(c, out);
   }
 }
 
@@ -93,22 +130,28 @@ void ScanUtf8(Utf8Scan& scan, std::string_view bytes) {
     const auto byte = static_cast<std::uint8_t>(ch);
     if (scan.pending > 0) {
       scan.valid = byte >= scan.nextLow && byte <= scan.nextHigh;
-      --scan.pending;
+      scan.codePoint = (scan.codePoint << 6) | (byte & 0x3Fu);
       scan.nextLow = kContinuationLow;
       scan.nextHigh = kContinuationHigh;
+      if (--scan.pending == 0 && scan.valid) TakeScannedCharacter(scan, scan.codePoint);
       continue;
     }
-    if (byte < 0x80) continue;
+    if (byte < 0x80) {
+      TakeScannedCharacter(scan, byte);
+      continue;
+    }
     const Utf8Lead form = LeadOf(byte);
     scan.valid = form.continuationBytes > 0;
     scan.multibyte = true;
     scan.pending = form.continuationBytes;
+    scan.codePoint = byte & (0x7Fu >> (form.continuationBytes + 1));
     scan.nextLow = form.firstLow;
     scan.nextHigh = form.firstHigh;
   }
 }
 
 void EndUtf8Line(Utf8Scan& scan, bool cut_by_reader) {
+  scan.afterBase = false;
   if (scan.pending == 0) return;
   scan.valid = scan.valid && cut_by_reader;
   scan.pending = 0;

@@ -51,7 +51,7 @@ void ShowFileTrouble() {
   WriteCentred(10, issue::kTroubleAddressTown);
   WriteCentred(12, std::string_view(kDoubleRule.data(), kDoubleRule.size()));
   WriteCentred(14, "Nacisnij ENTER...");
-  DeclareWholePictureArea(KeyStroke{kEnterKey, 0});
+  DeclareWholePictureArea(KeyStroke{kEnterKey, 0}, "dalej");
   Delay(kToneAfterTextMs);
   NoSound();
   // Ended without Enter (input spent, window closed): the files are still

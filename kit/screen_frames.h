@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kit/panels.h"
+#include "platform/screen_parts.h"
 
 inline constexpr BevelFrame kScreenFrames[] = {
     {20, 10, 190, 60, true},    // the magazine's name and "MAGAZINE"
@@ -13,4 +14,30 @@ inline constexpr BevelFrame kScreenFrames[] = {
     {10, 450, 30, 20, false},   // the page number
     {600, 450, 30, 20, false},  // the page count
     {42, 450, 556, 20, false},  // the bottom bar: the publisher's or the programming credit
+};
+
+// A part of the screen's words over a frame.
+constexpr ScreenPart PartOver(const BevelFrame& frame, PartRole role, bool title = false) {
+  return {frame.x,
+          frame.y,
+          static_cast<std::int16_t>(frame.x + frame.width),
+          static_cast<std::int16_t>(frame.y + frame.height),
+          role,
+          title};
+}
+
+inline constexpr ScreenPart kMastheadPart = PartOver(kScreenFrames[0], PartRole::Fixed);
+inline constexpr ScreenPart kHeaderBarPart = PartOver(kScreenFrames[3], PartRole::Fixed);
+
+// The frames' words, fixed parts read after a screen's own: the masthead,
+// the issue or title line, the key help, the header bar, the page number
+// with the page count, the bottom bar.
+inline constexpr ScreenPart kFrameParts[] = {
+    kMastheadPart,
+    PartOver(kScreenFrames[1], PartRole::Fixed),
+    PartOver(kScreenFrames[2], PartRole::Fixed),
+    kHeaderBarPart,
+    PartOver(kScreenFrames[4], PartRole::PageNumber),
+    PartOver(kScreenFrames[5], PartRole::PageCount),
+    PartOver(kScreenFrames[6], PartRole::Fixed),
 };

@@ -29,8 +29,9 @@ int LoadTextLines(std::string_view name, std::span<TextLine> lines, code_page::F
 
 // The code page LoadTextLines reads `name` in for a table of `line_count`
 // lines: `forced` when given; else UTF-8 when the lines it would hold (each
-// line's first 255 characters) are well-formed UTF-8 with a multi-byte
-// sequence; else Mazovia. Without `forced` the file is read through once.
+// line's first 255 characters) read as UTF-8 (code_page::Utf8Scan: well
+// formed, with a multi-byte sequence, plausible text); else Mazovia. Without `forced` the file is read
+// through once.
 code_page::FileCodePage CodePageOfTextFile(std::string_view name, std::size_t line_count,
                                            std::optional<code_page::FileCodePage> forced);
 

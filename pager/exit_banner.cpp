@@ -76,7 +76,7 @@ void ShowExitBanner() {
   WriteRow(Row(kBottomLeft, kHorizontal, kHorizontal, kBottomRight));
   GotoXY(27, 24);
   WriteText("Press any key to continue");
-  DeclareWholePictureArea(KeyStroke{kEnterKey, 0});
+  DeclareWholePictureArea(KeyStroke{kEnterKey, 0}, "dalej");
   // The key stays in the buffer for whatever reads the keyboard next.
   while (!KeyPressed()) {
   }

@@ -7,6 +7,7 @@
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "kit/screen_areas.h"
+#include "kit/screen_frames.h"
 #include "pager/load_pager_file.h"
 #include "pager/page_turn.h"
 #include "platform/console.h"
@@ -17,6 +18,8 @@ namespace {
 
 constexpr std::int16_t kTextColour = 10;
 constexpr std::uint16_t kPageToneHz = 450;
+constexpr std::int16_t kFirstLineY = 120;
+constexpr std::int16_t kLinePitch = 20;
 
 std::int16_t PagerPage = 1;  // NOLINT(readability-identifier-naming): the program's own name
 
@@ -32,7 +35,8 @@ void DrawPage(ShortString<3> count_text) {
   for (int j = 0; j < kLinesPerPage; ++j) {
     const int line = (PagerPage - 1) * kLinesPerPage + j;
     if (line < kPagerLineCount)
-      DrawPolishText(64, static_cast<std::int16_t>(120 + 20 * j), kTextColour, PagerLines[line]);
+      DrawPolishText(64, static_cast<std::int16_t>(kFirstLineY + kLinePitch * j), kTextColour,
+                     PagerLines[line]);
   }
   StripedFill(451, 468, 11, 39);
   SetTextJustify(kCenterText, kCenterText);
@@ -69,7 +73,11 @@ void PagerLoop() {
   for (;;) {
     DrawPage(count_text);
     // The picture's left half pages back, its right half on.
-    DeclareAreas({Area(0, 0, 319, 479, {CharacterKey('-')}), Area(320, 0, 639, 479, {CharacterKey('+')})});
+    DeclareAreas({ActionArea(0, 0, 319, 479, {CharacterKey('-')}, "poprzednia strona"),
+                  ActionArea(320, 0, 639, 479, {CharacterKey('+')}, "następna strona")});
+    // The file's lines first; the title line names the screen.
+    DeclarePartsInFrame({{54, kFirstLineY, 590, 440, PartRole::Lines, false, kLinePitch},
+                         PartOver(kScreenFrames[1], PartRole::Fixed, true)});
     const char key = WaitForPagerKey();
     if (key == kEscKey) return;
     const PageTurn turn = TurnPage(key, PagerPage, PagerPageCount);

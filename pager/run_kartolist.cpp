@@ -61,8 +61,12 @@ void StartKartolist() {
 
 }  // namespace
 
-int RunKartolist(int argc, const char* const* argv) {
+int RunKartolist(int argc, const char* const* argv, BackendMaker showing) {
   SetProgramHelp(kKartolistHelp);
   TakeDroppedFiles();
-  return RunProgram("Kartolist", argc, argv, StartKartolist);
+  return RunProgram("Kartolist", argc, argv, StartKartolist, showing);
+}
+
+int RunKartolist(int argc, const char* const* argv) {
+  return RunKartolist(argc, argv, nullptr);
 }

@@ -1,16 +1,16 @@
-// The ways of running, made by RunProgram from the settings.
+// The ways of running. Headless runs are made by RunProgram when the
+// settings ask for one; every other run is shown by the backend its build
+// shows runs with, which the program's main passes to RunProgram.
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "platform/backend.h"
-#include "platform/key_script.h"
-#include "platform/settings.h"
 
-std::unique_ptr<Backend> MakeHeadlessBackend(const Settings& settings, std::vector<ScriptStep> script);
-// The window opens when graphics mode begins; with no display to open it on,
-// the run ends there with a message and exit code 1.
-std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings);
-// The web page, in a build for the web: the window's place.
-std::unique_ptr<Backend> MakeWebBackend(const Settings& settings);
+std::unique_ptr<Backend> MakeHeadlessBackend();
+
+// The backend a build shows its runs with: the window in native builds
+// (window/), the page in the build for the web (web/); each build links the
+// one it has. The window opens for the first picture; with no display to
+// open it on, the run ends there with a message and exit code 1.
+std::unique_ptr<Backend> MakeShowingBackend(const BackendSettings& settings);

@@ -48,8 +48,16 @@ std::size_t EncodeUtf8(char32_t c, char* out) {
 
 std::string MazoviaToUtf8(std::string_view mazovia) {
   std::string out;
+  out.reserve(mazovia.size());
   char utf8[4];
-  for (char c : mazovia) out.append(utf8, EncodeUtf8(MazoviaToUnicode(static_cast<std::uint8_t>(c)), utf8));
+  for (char c : mazovia) {
+    // Printable ASCII is itself in every code page here, and most of a text.
+    if (c >= ' ' && c < '\x7F') {
+      out += c;
+    } else {
+      out.append(utf8, EncodeUtf8(MazoviaToUnicode(static_cast<std::uint8_t>(c)), utf8));
+    }
+  }
   return out;
 }
 

@@ -1,14 +1,8 @@
-// The screen both graphical programs draw into: 640×480 palette indices,
-// shown by whichever backend runs.
+// The screen both graphical programs draw into: 640×480 palette indices
+// (picture.h), shown by whichever backend runs.
 #pragma once
 
-#include <array>
-#include <cstdint>
-
-inline constexpr int kScreenWidth = 640;
-inline constexpr int kScreenHeight = 480;
-
-using Framebuffer = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+#include "platform/picture.h"
 
 // The one screen of the machine (graphics library and intro's VGA alike).
 Framebuffer& Screen();
@@ -18,16 +12,12 @@ Framebuffer& Screen();
 // nothing keeps no one awake.
 void MarkScreenRowsChanged(int first_row, int last_row);
 
-// The rows marked since the picture was last shown; none when last < first.
-// The backends ask through core/shown_picture.h.
-struct ScreenRows {
-  int first = kScreenHeight;
-  int last = -1;
-};
+// The rows marked since the picture was last handed to the backend
+// (core/shown_picture.h).
 ScreenRows ChangedScreenRows();
 bool ScreenChanged();
-// Called once the picture as it is now has been shown, or found the same as
-// the one shown.
+// Called once the picture as it is now has been handed over, or found the
+// same as the one handed over.
 void ForgetScreenChanges();
 // Whether the marked rows of the screen equal those of `picture`: a redraw of
 // the same thing marks rows but changes nothing.
@@ -36,27 +26,3 @@ bool MarkedRowsEqual(const Framebuffer& picture);
 // Whether the picture differs from what it was at the last call, drawn over
 // and back counting as no change (for the key tests' idle rule).
 bool ScreenMovedOn();
-
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-
-// The standard 16-colour VGA palette.
-inline constexpr std::array<Rgb, 16> kVgaPalette = {{
-    {0x00, 0x00, 0x00},
-    {0x00, 0x00, 0xAA},
-    {0x00, 0xAA, 0x00},
-    {0x00, 0xAA, 0xAA},
-    {0xAA, 0x00, 0x00},
-    {0xAA, 0x00, 0xAA},
-    {0xAA, 0x55, 0x00},
-    {0xAA, 0xAA, 0xAA},
-    {0x55, 0x55, 0x55},
-    {0x55, 0x55, 0xFF},
-    {0x55, 0xFF, 0x55},
-    {0x55, 0xFF, 0xFF},
-    {0xFF, 0x55, 0x55},
-    {0xFF, 0x55, 0xFF},
-    {0xFF, 0xFF, 0x55},
-    {0xFF, 0xFF, 0xFF},
-}};

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/keyboard.h"
+#include "platform/dos_keys.h"
 
 struct ScriptStep {
   enum class Kind { Keys, Wait, Snap, Text, Tap } kind = Kind::Keys;

@@ -8,8 +8,8 @@
 
 inline constexpr int kKeyboardCapacity = 64;
 
-// Keys added, by core (backends type theirs with TypeKey, backend.h); false
-// when the buffer is full (the key was not taken).
+// Keys added, by core (backends post theirs, backend.h); false when the
+// buffer is full (the key was not taken).
 bool PushKey(KeyStroke key);
 bool KeyWaiting();       // a key, or the second half of an extended one
 char PopKeyCharacter();  // the next character as DOS delivers it; KeyWaiting() first

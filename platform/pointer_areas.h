@@ -2,11 +2,13 @@
 // areas of the 640×480 picture that a tap or a click stands for, each with the
 // keys it types; a new declaration replaces the table, and a screen that
 // declares nothing has none. The same table tells the screen's words which
-// item is selected and how to name an item whose drawn text says too little.
+// item is selected, how to name an item whose drawn text says too little,
+// and what each area is called as a control.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "platform/keyboard.h"
 
@@ -27,8 +29,12 @@ struct PointerArea {
   std::uint8_t keyCount = 0;
   // The screen's selected item.
   bool selected = false;
-  // UTF-8, said for the item where its drawn text is not enough; empty: none.
+  // UTF-8, said for the item in place of the texts inside it, where its
+  // drawn text is not enough; empty: none.
   char name[kMaxAreaNameBytes] = {};
+  // An area that only acts (a page turn, a way back): its name is the
+  // control's, and the texts inside it are read as they are.
+  bool action = false;
 };
 
 // Replaces the current areas (at most kMaxPointerAreas are kept).
@@ -42,8 +48,8 @@ const PointerArea* PointerAreaAt(int x, int y);
 void ForgetPointerAreas();
 
 // The whole picture as one area that stands for `key` (a screen where
-// anywhere means the key it waits for).
-void DeclareWholePictureArea(KeyStroke key);
+// anywhere means the key it waits for), an action named `utf8_name`.
+void DeclareWholePictureArea(KeyStroke key, std::string_view utf8_name);
 
 // A tap (or a left click) at picture pixel (x, y): the keys of the area there
 // are to be typed, one at each idle point from the next on, since the screens
@@ -56,3 +62,5 @@ void TypePointerKey(KeyStroke key);
 // At an idle point: puts the next key of the last tap or gesture into the
 // keyboard; false when none is left to type.
 bool TypeTapKey();
+// Whether a key of the last tap or gesture is left to type.
+bool TapKeysLeft();

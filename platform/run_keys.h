@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/keyboard.h"
+#include "platform/dos_keys.h"
 
 // Called for every key the keyboard takes; past kMaxStartKeys keys, or after
 // a key no token names, the run's keys make no script.

@@ -1,21 +1,18 @@
 // The words the screen shows: every text the graphics library, the kit and
 // the intro's BIOS draw, kept with its box and colour until something else
 // is drawn over it, and in text mode the text screen's rows. They serve
-// copying, the page's screen-reader regions and the key script's text:NAME.
+// copying, the page's screen-reader regions, the announcements and the key
+// script's text:NAME.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// Picture pixels, both ends included.
-struct TextBox {
-  int left = 0;
-  int top = 0;
-  int right = -1;
-  int bottom = -1;
-};
+#include "platform/dos_keys.h"
+#include "platform/picture.h"  // TextBox
 
 // Enough for the busiest screen (a page of twenty lines and its frame, the
 // menu's two dozen labels) with room to spare; past it the oldest goes.
@@ -50,15 +47,37 @@ void EndOneScreenText(TextBox box, std::uint8_t colour, std::string_view mazovia
 void ForgetScreenTextsOnLine(int x1, int y1, int x2, int y2);
 void ForgetScreenTextsIn(TextBox box);
 
-// No texts: at the start of a run and when a video mode begins or ends.
+// No texts and no parts: at the start of a run and when a video mode begins
+// or ends.
 void ForgetScreenWords();
 
 // The kept texts, oldest first.
 std::span<const ScreenText> ScreenTexts();
 
-// The words in reading order as UTF-8, one text a line, each ending in "\n":
-// top to bottom, those beside each other left to right. A pointer area with
-// a name is said by its name in place of the texts inside it; the screen's
-// selected item's lines begin with "> ". In text mode the text screen's rows
-// that hold anything, trailing blanks trimmed.
+// A pointer area as a control: activating it types its keys, as a tap does.
+struct ScreenControl {
+  std::string name;  // UTF-8, as the screen names it; empty: it has no name
+  std::vector<KeyStroke> keys;
+  bool selected = false;
+  TextBox box;
+};
+
+// The screen's words as a reader takes them (platform/screen_parts.h says
+// how a screen declares its parts), UTF-8, one text a line, each ending in
+// "\n". A pointer area with a name is said by its name in place of the
+// texts inside it; the selected item's lines begin with "> ". In text mode
+// the text screen's rows that hold anything, trailing blanks trimmed, are
+// the main content.
+struct ScreenWords {
+  std::string main;                     // the main content; an empty line between an article's paragraphs
+  std::string fixed;                    // masthead, key help, "strona X z Y", credits
+  std::string title;                    // the screen's declared title; empty: none declared
+  std::string current;                  // the selected item's words; empty: none selected
+  std::string page;                     // "strona X z Y"; empty: no page number shown
+  std::vector<ScreenControl> controls;  // every pointer area with keys, as declared
+};
+ScreenWords CurrentScreenWords();
+
+// The main content, then (after an empty line) the fixed parts: what
+// text:NAME writes and Ctrl+C copies.
 std::string ScreenWordsText();

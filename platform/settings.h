@@ -15,6 +15,10 @@
 
 enum class VideoKind { Window, Headless };
 
+// Whether the window speaks the screen: as the desktop says (on while its
+// screen reader is), or as KWADRYNA_SPEECH says.
+enum class SpeechSetting { Desktop, On, Off };
+
 struct Settings {
   VideoKind video = VideoKind::Window;  // KWADRYNA_VIDEO=window|headless
   std::string keys;                     // KWADRYNA_KEYS: the key script
@@ -28,6 +32,8 @@ struct Settings {
   bool sound = true;                    // KWADRYNA_SOUND=0 mutes
   int volume = 100;                     // KWADRYNA_VOLUME: 0 (silent) to 100 (full)
   std::vector<ScriptStep> startKeys;    // KWADRYNA_START: keys replayed first in window runs
+  // KWADRYNA_SPEECH=1|0
+  SpeechSetting speech = SpeechSetting::Desktop;
 };
 
 // The largest window scale a setting may ask for.

@@ -1,6 +1,6 @@
 // Snapshots: a graphics screen as a 640×480 PNG in the VGA palette, a text
 // screen as 25 UTF-8 lines of 80 characters, trailing blanks trimmed. Written
-// as output files (platform/core/output_file.h): complete or not at all.
+// as output files (platform/machine/output_file.h): complete or not at all.
 #pragma once
 
 #include <string>
@@ -8,11 +8,6 @@
 #include "platform/framebuffer.h"
 #include "platform/text_screen.h"
 
-struct OutputFile;
-
-// Writes the picture into a file begun with BeginOutputFile; false when a
-// write failed (recorded in the file).
-bool WritePngInto(OutputFile& file, const Framebuffer& picture);
 // The file of a snapshot of the screen now shown: `base` with ".png" in
 // graphics mode, ".txt" in text mode.
 std::string SnapshotPath(const std::string& base);

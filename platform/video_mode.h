@@ -9,8 +9,8 @@
 void EnterGraphicsMode();
 // Tells the backend (the window closes), clears the text screen with the
 // cursor at the top left, traces "graphics off" and shows the text screen.
+// Which mode it is: platform/machine/screen_mode.h.
 void LeaveGraphicsMode();
-bool InGraphicsMode();
 
 // The title of the running program (for the window), naming the file it
 // shows once one is named.

@@ -6,6 +6,7 @@
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "kit/screen_areas.h"
+#include "kit/screen_frames.h"
 #include "platform/dos_keys.h"
 #include "platform/graph.h"
 #include "reader/article_loading.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr std::int16_t kLinesPerPage = 20;
+constexpr std::int16_t kFirstLineY = 115;
 
 void ClearContentArea() {
   StripedFill(100, 430, 20, 610);
@@ -50,7 +52,7 @@ void DrawPage(std::int16_t section, std::int16_t article, std::int16_t page, std
   SetTextJustify(kLeftText, kTopText);
   for (std::int16_t k = 0; k < kLinesPerPage; ++k) {
     const auto line = static_cast<std::size_t>((page - 1) * kLinesPerPage + k);
-    DrawPolishText(64, static_cast<std::int16_t>(115 + pitch * k), 10, LineBuffer[line]);
+    DrawPolishText(64, static_cast<std::int16_t>(kFirstLineY + pitch * k), 10, LineBuffer[line]);
   }
 }
 
@@ -115,8 +117,13 @@ void ReadArticle(const std::int16_t& section, std::int16_t& article) {
     const auto page_count = static_cast<std::int16_t>(LastPageIndex + 1);
     DrawPage(section, article, page, page_count);
     // The header bar goes back; the text's left half turns back, its right half on.
-    DeclareAreas({Area(20, 76, 620, 96, {kEscStroke}), Area(20, 100, 319, 430, {ExtendedKey(kScanLeft)}),
-                  Area(320, 100, 610, 430, {ExtendedKey(kScanRight)})});
+    DeclareAreas({ActionArea(20, 76, 620, 96, {kEscStroke}, "powrót do menu działu"),
+                  ActionArea(20, 100, 319, 430, {ExtendedKey(kScanLeft)}, "poprzednia strona"),
+                  ActionArea(320, 100, 610, 430, {ExtendedKey(kScanRight)}, "następna strona")});
+    // The page's lines come first; the header bar's title and author name it.
+    DeclarePartsInFrame(
+        {{20, kFirstLineY, 610, 430, PartRole::Lines, false, LinePitch(section, article, page)},
+         PartOver(kScreenFrames[3], PartRole::Fixed, true)});
     WaitForLastKeyIn(
         "\x1b"
         "HPKM0123456789");

@@ -4,6 +4,7 @@
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "kit/screen_areas.h"
+#include "kit/screen_frames.h"
 #include "platform/graph.h"
 #include "reader/placed_text.h"
 #include "reader/reader_keys.h"
@@ -48,6 +49,18 @@ constexpr PlacedText kGreetings[] = {
     Placed(490, 370, 8, issue::kGreetedName14),
 };
 
+// The sentence in the middle first, then the two panels' columns of names,
+// then the box below them; the ornament under the sentence says nothing.
+constexpr ScreenPart kGreetingsParts[] = {
+    PartOver(kScreenFrames[3], PartRole::Main, true),
+    {271, 140, 399, 245, PartRole::Sentence},
+    {271, 246, 399, 265, PartRole::Silent},
+    {20, 150, 270, 190, PartRole::Sentence},
+    {20, 191, 270, 325, PartRole::Main},
+    {395, 140, 639, 390, PartRole::Main},
+    {100, 330, 430, 400, PartRole::Sentence},
+};
+
 constexpr auto kVortanLine = MAZOVIA("Vortan PC & AMIGA oraz dla");
 constexpr auto kLeaveLine = MAZOVIA("Naciśnij ESC aby powrocić do menu głównego.");
 
@@ -78,6 +91,7 @@ void ShowGreetingsScreen() {
   pair.Append(issue::kGreetedName16.View());
   DrawPolishText(168, 382, 8, pair);
   DrawPolishText(90, 410, 15, kLeaveLine.View());
-  DeclareWholePictureArea(kEscStroke);
+  DeclareWholePictureArea(kEscStroke, "powrót do menu głównego");
+  DeclarePartsInFrame(kGreetingsParts);
   WaitForEscape();
 }

@@ -2,6 +2,7 @@
 
 #include "kit/panels.h"
 #include "kit/screen_areas.h"
+#include "kit/screen_frames.h"
 #include "platform/graph.h"
 #include "reader/placed_text.h"
 #include "reader/reader_keys.h"
@@ -40,6 +41,8 @@ void ShowHelpScreen() {
   DrawBevelFrame(50, 390, 540, 34, false);
   SetTextStyle(kDefaultFont, 0, 0);
   DrawPlacedTexts(kHelpTexts);
-  DeclareWholePictureArea(kEscStroke);
+  DeclareWholePictureArea(kEscStroke, "powrót do menu głównego");
+  DeclarePartsInFrame(
+      {PartOver(kScreenFrames[3], PartRole::Main, true), {20, 100, 620, 430, PartRole::Main}});
   WaitForEscape();
 }

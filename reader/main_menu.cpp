@@ -53,6 +53,15 @@ constexpr BevelFrame kLabelFrames[] = {
     {50, 396, 170, 20, true}, {240, 396, 170, 20, true}, {430, 396, 170, 20, true},
 };
 
+// The tiles are the menu's content, said by their names, which hold the
+// labels under them; the magazine's name is the menu's title.
+constexpr ScreenPart kMenuParts[] = {
+    {20, 10, 210, 44, PartRole::Fixed, true},    PartOver(kLabelFrames[0], PartRole::Silent),
+    PartOver(kLabelFrames[1], PartRole::Silent), PartOver(kLabelFrames[2], PartRole::Silent),
+    PartOver(kLabelFrames[3], PartRole::Silent), PartOver(kLabelFrames[4], PartRole::Silent),
+    PartOver(kLabelFrames[5], PartRole::Silent), {20, 100, 620, 440, PartRole::Main},
+};
+
 constexpr std::string_view kMenuKeys =
     "\r\x1b"
     "0123456RHPKM";
@@ -124,6 +133,7 @@ void DeclareTiles(std::int16_t selection) {
     AppendAreaName(tile, kLabels[n - 1].text.View());
   }
   DeclarePointerAreas(tiles);
+  DeclarePartsInFrame(kMenuParts);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "kit/panels.h"
 #include "kit/polish_text.h"
 #include "kit/screen_areas.h"
+#include "kit/screen_frames.h"
 #include "platform/console.h"
 #include "platform/dos_keys.h"
 #include "platform/graph.h"
@@ -78,9 +79,13 @@ void DeclareEntries(std::int16_t section, IndexPage bounds, std::int16_t current
     AppendAreaName(area, ", ");
     AppendAreaName(area, Slot(section, entry).author.View());
   }
-  if (page > 0) areas[count++] = Area(0, 100, 44, 430, {ExtendedKey(kScanLeft)});
-  if (page < last_page) areas[count++] = Area(596, 100, 639, 430, {ExtendedKey(kScanRight)});
+  if (page > 0) areas[count++] = ActionArea(0, 100, 44, 430, {ExtendedKey(kScanLeft)}, "poprzednia strona");
+  if (page < last_page)
+    areas[count++] = ActionArea(596, 100, 639, 430, {ExtendedKey(kScanRight)}, "następna strona");
   DeclarePointerAreas({areas, count});
+  // The section's name heads the entries.
+  DeclarePartsInFrame(
+      {PartOver(kScreenFrames[3], PartRole::Main, true), {20, 100, 620, 430, PartRole::Main}});
 }
 
 }  // namespace

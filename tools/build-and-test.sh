@@ -13,6 +13,9 @@ jobs=$(nproc)
 echo "== format"
 tools/check-format.sh
 
+echo "== the pages' scripts linted"
+tools/check-scripts.sh
+
 echo "== every function where its header's name says"
 tools/check-headers.sh
 
@@ -20,6 +23,9 @@ echo "== build and test"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+
+echo "== the platform's files in layers, and a backend seeing only its door"
+tools/check-layers.py build-ci
 
 echo "== every name as HACKING.md says"
 tools/check-names.sh build-ci
@@ -33,6 +39,7 @@ echo "== the site: built to WebAssembly, tested and measured in headless Chromiu
 KWADRYNA_NATIVE_BUILD=build-ci KWADRYNA_JOBS=$jobs tools/build-web.sh --test
 # The web backend is compiled only there.
 tools/check-names.sh build-web platform/web
+tools/check-layers.py build-web
 
 # ---------------------------------------------------------------------------
 # Fuzzing: every libFuzzer target, built with clang, for a minute each, three

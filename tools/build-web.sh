@@ -40,7 +40,7 @@ cmake --build build-web -j "$jobs"
 if [ "${1:-}" = "--test" ]; then
   echo "== the site in headless Chromium"
   ctest --test-dir build-web --output-on-failure
-  cat build-web/web_page_bench.txt
+  cat build-web/web_page_bench.txt build-web/web_search_bench.txt
 fi
 
 cat <<TEXT

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folders=("$@")
 if [ ${#folders[@]} -eq 0 ]; then
-  folders=(platform kit reader pager intro issue)
+  folders=(platform kit reader pager intro issue search)
 fi
 if ! ctags --version 2>/dev/null | grep -q 'Universal Ctags'; then
   echo "check-headers.sh: needs Universal Ctags (apt-get install universal-ctags)" >&2
@@ -21,7 +21,7 @@ fi
 allowed=(
   # By design, one definition in each place it is needed:
   platform/backends.h             # each backend's factory in that backend's folder
-  platform/snapshot.h:WritePngInto  # core/png_file.cpp, or web/no_png_files.cpp without libpng
+  platform/outputs/png_file.h:WritePngInto  # png_file.cpp, or no_png_files.cpp without libpng
 )
 
 # Qualified name, file and kind of every function and prototype outside a

@@ -17,7 +17,8 @@ void BM_ExportIssue(benchmark::State& state) {
   std::size_t texts = 0;
   for (auto _ : state) {
     exporter::ExportReport report;
-    if (!exporter::ExportIssue({KW_DISK_DIR, out.string(), true, "../reader.html"}, report)) {
+    if (!exporter::ExportIssue({KW_DISK_DIR, out.string(), true, "../reader.html", "../search_field.js"},
+                               report)) {
       state.SkipWithError(report.errors.empty() ? "export failed" : report.errors.front().c_str());
       break;
     }

@@ -52,7 +52,7 @@ def first_frame_ms(driver, url, page):
     for _ in range(LOADS):
         forget_site(driver, url)
         browser.open_page(driver, f'{url}/{page}')
-        times.append(driver.execute_script('return kwadryna.firstFrameMs'))
+        times.append(driver.execute_script('return Module.page.firstFrameMs'))
     return statistics.median(times)
 
 
@@ -65,10 +65,10 @@ def key_to_frame_ms(driver, url):
     driver.execute_script('window.addEventListener("keydown", (e) => { window.kwKeyAt = e.timeStamp; }, true)')
     times = []
     for n in range(KEYS):
-        frames = driver.execute_script('return kwadryna.frames')
+        frames = driver.execute_script('return Module.page.frames')
         browser.type_keys(driver, 'Left' if n % 2 == 0 else 'Right')
-        browser.wait_for(driver, f'return kwadryna.frames > {frames}', what='the answer to a key')
-        times.append(driver.execute_script('return kwadryna.lastFrameMs - window.kwKeyAt'))
+        browser.wait_for(driver, f'return Module.page.frames > {frames}', what='the answer to a key')
+        times.append(driver.execute_script('return Module.page.lastFrameMs - window.kwKeyAt'))
     return statistics.median(times), max(times)
 
 
@@ -186,6 +186,11 @@ def main():
         lines.append(f'{"about:blank":15} CPU, tab hidden   {spread(blank)} of a core, alternating with it')
         lines.append(f'{"intro.html":15} CPU, hidden, beyond the blank tab {spread(differences)} of a core '
                      '(median of the rounds\' differences; goal: within 0.5)')
+    write_report(lines)
+
+
+def write_report(lines):
+    """Prints the report's lines, and writes them to KWADRYNA_BENCH_REPORT's file too."""
     report = '\n'.join(lines) + '\n'
     print(report, end='')
     path = os.environ.get('KWADRYNA_BENCH_REPORT')

@@ -3,7 +3,7 @@
 # index, an article page, Kartolist's page and the intro, each watched for a
 # while. Reports CPU of all threads, wake-ups a second summed over all threads
 # (voluntary and involuntary context switches) and peak memory (the menu also
-# with the speaker on); for the menu
+# with the speaker on, and with speech on before and after F11); for the menu
 # also the time from start to the first shown frame and the delay from a key
 # to the frame that answers it (the backend stamps both with
 # KWADRYNA_DEBUG_TIMING=1); for the intro the frames shown a second and the
@@ -110,6 +110,16 @@ awk -v start_us="$start_us" -v first_us="$first_us" '
     printf "key to frame:        median %.2f ms over %d keys (goal median < 16.7 ms)\n", median(delays, n), n
     printf "  typed to frame:    median %.2f ms, with the start of xdotool and the X server in it\n", median(ends, e)
   }' "$typed" "$log"
+
+# With speech on: once the menu's announcement, and then F11's reading, has
+# been said (by whatever speech-dispatcher the machine has, or none), the
+# speech thread sleeps and the window costs nothing.
+KWADRYNA_SPEECH=1 start ./reader
+sleep 3  # the title's notice that speech is on ends 4 s after the start
+watch "menu, speech on"
+type_keys F11
+watch "menu, F11 said"
+stop
 
 # With the speaker on, through SDL's disk audio into nowhere: a device that
 # plays silence keeps a thread of its own awake.

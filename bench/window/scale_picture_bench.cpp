@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window/scale_picture.h"
+#include "platform/backend.h"
 
 namespace {
 

@@ -9,18 +9,25 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/input_events.h"
+#include "platform/backend/screenshot_file.h"
 #include "platform/backends.h"
 #include "platform/console.h"
-#include "platform/core/end_signals.h"
-#include "platform/core/run_end.h"
-#include "platform/core/start_keys.h"
-#include "platform/core/text_path.h"
+#include "platform/console/end_signals.h"
+#include "platform/console/text_path.h"
+#include "platform/core/idle_input.h"
+#include "platform/core/program_run.h"
 #include "platform/dos/command_line.h"
 #include "platform/graph.h"
 #include "platform/keyboard.h"
+#include "platform/machine/current_run.h"
+#include "platform/outputs/run_end.h"
 #include "platform/pointer_areas.h"
 #include "platform/program_help.h"
+#include "platform/screen_announcement.h"
 #include "platform/screen_words.h"
+#include "platform/settings.h"
+#include "platform/terminal/user_lines.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 #include "platform/vga.h"
@@ -29,16 +36,23 @@
 namespace {
 
 bool g_takes_dropped_files = false;
-std::optional<std::string> g_dropped_file;  // to start the program again on
 
-// The backend that shows the run to its user: the window, or in a build for
-// the web the page.
-std::unique_ptr<Backend> MakeShowingBackend(const Settings& settings) {
-#ifdef __EMSCRIPTEN__
-  return MakeWebBackend(settings);
-#else
-  return MakeWindowBackend(settings);
-#endif
+// What the backend that shows the run is told of its settings.
+BackendSettings ShowingSettings(const Settings& settings) {
+  BackendSettings shown;
+  shown.scale = settings.scale;
+  shown.wholeScalesOnly = settings.wholeScalesOnly;
+  shown.fullscreen = settings.fullscreen;
+  shown.sound = settings.sound;
+  shown.volume = settings.volume;
+  const char* icon = ProgramSetting("KWADRYNA_ICON");
+  shown.iconPath = icon != nullptr ? icon : "";
+  shown.takesDroppedFiles = g_takes_dropped_files;
+  shown.speech = settings.speech == SpeechSetting::On    ? BackendSettings::Speech::On
+                 : settings.speech == SpeechSetting::Off ? BackendSettings::Speech::Off
+                                                         : BackendSettings::Speech::Desktop;
+  shown.programName = ProgramName();
+  return shown;
 }
 
 void ResetMachine() {
@@ -50,12 +64,13 @@ void ResetMachine() {
   ResetGraphicsLibrary();
   ResetVga();
   ForgetScreenWords();
+  ForgetScreenAnnouncements();
 }
 
 // Whatever way the program ended: the speaker silent, the last screen kept,
 // text mode back, the backend and then the terminal given back, and what
 // the user must be told said where it can be seen.
-int EndRun(Backend& backend, std::int16_t program_code) {
+int EndRun(ProgramRun& run, std::int16_t program_code) {
   NoSound();
   // The screen as the run left it: a run ended by a signal or a closed
   // window is still in graphics mode.
@@ -67,10 +82,10 @@ int EndRun(Backend& backend, std::int16_t program_code) {
   const int code = ExitCodeAfterOutputs(program_code);
   if (EndSignal() != 0) TraceEvent("signal", EndSignalName(EndSignal()));
   TraceEvent("exit", std::to_string(code));
-  backend.Shutdown();
+  run.Shutdown();
   EndTextPath();
-  SetCurrentBackend(nullptr);
-  CloseTrace();
+  SetCurrentRun(nullptr);
+  FinishTrace();
   const std::string message = TakeEndMessage();
   if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
   ReleaseEndSignals();
@@ -86,7 +101,7 @@ void FailWritesPastTheSizeLimit() {
 }
 
 // One run of the program, from its settings to its end.
-int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()) {
+int RunOnce(const char* title, int argc, const char* const* argv, void (*body)(), BackendMaker showing) {
   SetProgramTitle(title);
   SetCommandLine(argc, argv);
   if (const std::optional<int> code = AnswerHelpOrVersion(argc, argv)) return *code;
@@ -99,42 +114,55 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
     std::fprintf(stderr, "%s: %s\n", ProgramName(), error.c_str());
     return 2;
   }
+  const bool headless = settings.video == VideoKind::Headless;
   std::vector<ScriptStep> script;
-  if (settings.video == VideoKind::Headless && !ParseKeyScript(settings.keys, script, error)) {
+  if (headless && !ParseKeyScript(settings.keys, script, error)) {
     std::fprintf(stderr, "%s: KWADRYNA_KEYS: %s\n", ProgramName(), error.c_str());
     return 2;
+  }
+  if (!headless && showing == nullptr) {
+    std::fprintf(stderr, "%s: nothing to show the run with; KWADRYNA_VIDEO=headless runs without\n",
+                 ProgramName());
+    return 1;
   }
   FailWritesPastTheSizeLimit();
   CatchEndSignals();
   ForgetOutputFailures();
-  OpenTrace(settings.tracePath.c_str());
+  if (std::string reason; !OpenTrace(settings.tracePath, reason))
+    ReportOutputFailure("the trace", settings.tracePath, reason);
   ResetMachine();
   TakeEndMessage();
   SetFinalSnapshotPath(settings.finalSnapshot);
-  std::unique_ptr<Backend> backend = settings.video == VideoKind::Headless
-                                         ? MakeHeadlessBackend(settings, std::move(script))
-                                         : WithStartKeys(MakeShowingBackend(settings), settings.startKeys);
-  SetCurrentBackend(backend.get());
-  BeginTextPath(settings);
+  BeginScreenshots(settings.screenshotDir);
+  std::unique_ptr<Backend> backend = headless ? MakeHeadlessBackend() : showing(ShowingSettings(settings));
+  BeginPostedInput(g_takes_dropped_files);
+  BeginIdleInput(headless ? std::vector<ScriptStep>() : settings.startKeys, headless, std::move(script),
+                 settings.snapDir);
+  ProgramRun run(*backend);
+  SetCurrentRun(&run);
+  BeginTextPath(backend->TerminalShowsTextScreens());
   try {
     body();
   } catch (const ProgramEnd& end) {
-    return EndRun(*backend, end.code);
+    return EndRun(run, end.code);
+  } catch (const BackendFailure& failure) {
+    // Said once the terminal is given back, where the user will see it.
+    SetEndMessage(std::string(ProgramName()) + ": " + failure.message);
+    return EndRun(run, 1);
   } catch (...) {
-    EndRun(*backend, 1);
+    EndRun(run, 1);
     throw;
   }
-  return EndRun(*backend, 0);
+  return EndRun(run, 0);
 }
 
 }  // namespace
 
-int RunProgram(const char* title, int argc, const char* const* argv, void (*body)()) {
-  int code = RunOnce(title, argc, argv, body);
-  while (g_dropped_file.has_value()) {
-    const std::string file = *std::exchange(g_dropped_file, std::nullopt);
-    const char* again[] = {argc > 0 ? argv[0] : title, file.c_str()};
-    code = RunOnce(title, 2, again, body);
+int RunProgram(const char* title, int argc, const char* const* argv, void (*body)(), BackendMaker showing) {
+  int code = RunOnce(title, argc, argv, body, showing);
+  for (std::optional<std::string> file = TakeDroppedFile(); file.has_value(); file = TakeDroppedFile()) {
+    const char* again[] = {argc > 0 ? argv[0] : title, file->c_str()};
+    code = RunOnce(title, 2, again, body, showing);
   }
   g_takes_dropped_files = false;
   return code;
@@ -146,23 +174,4 @@ void TakeDroppedFiles() {
 
 bool ProgramTakesDroppedFiles() {
   return g_takes_dropped_files;
-}
-
-bool DropFile(const char* path) {
-  if (!g_takes_dropped_files || path == nullptr || *path == '\0') return false;
-  g_dropped_file = path;
-  return true;
-}
-
-[[noreturn]] void EndRunAtOnce(int code, const std::string& message) {
-  WriteFinalSnapshotOnce();
-  TraceEvent("exit", std::to_string(ExitCodeAfterOutputs(code)));
-  CloseTrace();
-  EndTextPath();
-  std::fprintf(stderr, "%s\n", message.c_str());
-  std::_Exit(ExitCodeAfterOutputs(code));
-}
-
-void EndRunByUser() {
-  throw ProgramEnd{0};
 }

@@ -2,15 +2,19 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 
-#include "platform/core/input_file.h"
-#include "platform/core/quoted_text.h"
-#include "platform/core/user_lines.h"
 #include "platform/dos/command_line.h"
+#include "platform/machine/input_file.h"
+#include "platform/machine/quoted_text.h"
+#include "platform/terminal/user_lines.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -32,7 +36,8 @@ std::string SettingsFilePath() {
 bool ReadSettingsFile(const std::string& path, std::string& text, std::vector<std::string>& warnings) {
   std::string reason;
   if (ReadInputFile(path, kMaxFileBytes, text, reason)) return true;
-  if (errno != ENOENT) warnings.push_back("settings file " + Quoted(path) + " skipped: " + reason);
+  if (errno != ENOENT)
+    warnings.push_back(Translated("settings file ") + Quoted(path) + Translated(" skipped: ") + reason);
   return false;
 }
 
@@ -44,6 +49,19 @@ std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
     text.remove_suffix(1);
   return text;
+}
+
+// Every name a program of the disk or the export tool reads; the settings
+// file may hold only these.
+constexpr std::string_view kKnownNames[] = {
+    "KWADRYNA_ACCESS_CODE", "KWADRYNA_CODEPAGE", "KWADRYNA_DEBUG_TIMING", "KWADRYNA_FULLSCREEN",
+    "KWADRYNA_ICON",        "KWADRYNA_KEYS",     "KWADRYNA_SCALE",        "KWADRYNA_SCREENSHOTS",
+    "KWADRYNA_SNAPDIR",     "KWADRYNA_SNAPSHOT", "KWADRYNA_SOUND",        "KWADRYNA_SPEECH",
+    "KWADRYNA_START",       "KWADRYNA_TRACE",    "KWADRYNA_VIDEO",        "KWADRYNA_VOLUME",
+};
+
+bool IsKnownName(std::string_view name) {
+  return std::find(std::begin(kKnownNames), std::end(kKnownNames), name) != std::end(kKnownNames);
 }
 
 bool IsSettingName(std::string_view name) {
@@ -60,6 +78,7 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
   if (path.empty() || !ReadSettingsFile(path, text, warnings)) return;
   std::size_t line_number = 0;
   int bad_lines = 0;
+  std::vector<std::string_view> unknown_names;  // each said once
   // A link may lead to a file that is no settings file at all, one the user
   // could not read themselves (run by root with their HOME): its lines are
   // never shown, only counted.
@@ -67,8 +86,9 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
   const bool show_lines = lstat(path.c_str(), &info) == 0 && !S_ISLNK(info.st_mode);
   const auto bad_line = [&](std::string_view line, const char* what) {
     if (++bad_lines <= kBadLinesSaid)
-      warnings.push_back("settings file " + Quoted(path) + " line " + std::to_string(line_number) + ": " +
-                         (show_lines ? Quoted(line) : std::string("the line")) + what);
+      warnings.push_back(Translated("settings file ") + Quoted(path) + Translated(" line ") +
+                         std::to_string(line_number) + ": " +
+                         (show_lines ? Quoted(line) : std::string(Translated("the line"))) + what);
   };
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
@@ -80,19 +100,33 @@ void LoadSettingsFile(std::vector<std::string>& warnings) {
     const std::size_t equals = line.find('=');
     const std::string_view name = Trimmed(line.substr(0, equals));
     if (equals == std::string_view::npos || !IsSettingName(name)) {
-      bad_line(line, " is not KWADRYNA_NAME=value");
+      bad_line(line, Translated(" is not KWADRYNA_NAME=value"));
       continue;
     }
     // A value is a C string to the programs: a NUL would cut it short unseen.
     if (line.find('\0') != std::string_view::npos) {
-      bad_line(line, " holds a NUL byte; ignored");
+      bad_line(line, Translated(" holds a NUL byte; ignored"));
+      continue;
+    }
+    // A name no program reads is most likely a typing error: said once, as
+    // a bad line is.
+    if (!IsKnownName(name)) {
+      if (std::find(unknown_names.begin(), unknown_names.end(), name) == unknown_names.end()) {
+        unknown_names.push_back(name);
+        if (++bad_lines <= kBadLinesSaid)
+          warnings.push_back(Translated("settings file ") + Quoted(path) + Translated(" line ") +
+                             std::to_string(line_number) + ": " +
+                             (show_lines ? std::string(name) : std::string(Translated("the name"))) +
+                             Translated(" is no setting of these programs; ignored"));
+      }
       continue;
     }
     g_file_settings.emplace_back(std::string(name), std::string(Trimmed(line.substr(equals + 1))));
   }
   if (bad_lines > kBadLinesSaid)
-    warnings.push_back("settings file " + Quoted(path) + ": " + std::to_string(bad_lines - kBadLinesSaid) +
-                       " more lines like these, ignored");
+    warnings.push_back(Translated("settings file ") + Quoted(path) + ": " +
+                       std::to_string(bad_lines - kBadLinesSaid) +
+                       Translated(" more lines like these, ignored"));
 }
 
 const char* FileSetting(std::string_view name) {
@@ -113,7 +147,8 @@ std::string_view Value(const char* name) {
 }
 
 std::string WrongSettingLine(const char* name, std::string_view value, const char* expected) {
-  return std::string(name) + "=" + Quoted(value) + " is not " + expected + "; the default is used";
+  return std::string(name) + "=" + Quoted(value) + Translated(" is not ") + expected +
+         Translated("; the default is used");
 }
 
 void SayWrong(std::vector<std::string>& warnings, const char* name, std::string_view value,
@@ -136,18 +171,30 @@ int WholeNumberSetting(const char* name, int least, int most, int fallback,
     value = value * 10 + (c - '0');
   }
   if (value >= least && value <= most) return value;
-  const std::string expected = "a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+  const std::string expected =
+      Translated("a whole number from ") + std::to_string(least) + Translated(" to ") + std::to_string(most);
   SayWrong(warnings, name, text, expected.c_str());
   return fallback;
 }
 
-// "0" or "1"; unset keeps `fallback`.
-bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& warnings) {
+// "0" or "1"; unset, and anything else with a warning, is neither.
+std::optional<bool> Switch(const char* name, std::vector<std::string>& warnings) {
   const std::string_view text = Value(name);
   if (text == "0") return false;
   if (text == "1") return true;
-  if (!text.empty()) SayWrong(warnings, name, text, "0 or 1");
-  return fallback;
+  if (!text.empty()) SayWrong(warnings, name, text, Translated("0 or 1"));
+  return std::nullopt;
+}
+
+bool SwitchSetting(const char* name, bool fallback, std::vector<std::string>& warnings) {
+  return Switch(name, warnings).value_or(fallback);
+}
+
+// Neither: as the desktop says.
+SpeechSetting SpeechChoice(std::vector<std::string>& warnings) {
+  const std::optional<bool> on = Switch("KWADRYNA_SPEECH", warnings);
+  if (!on.has_value()) return SpeechSetting::Desktop;
+  return *on ? SpeechSetting::On : SpeechSetting::Off;
 }
 
 // Key tokens; anything else is said and none are replayed.
@@ -177,7 +224,7 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   if (video == "headless") {
     settings.video = VideoKind::Headless;
   } else if (!video.empty() && video != "window") {
-    error = "KWADRYNA_VIDEO must be \"window\" or \"headless\", not " + Quoted(video);
+    error = Translated("KWADRYNA_VIDEO must be \"window\" or \"headless\", not ") + Quoted(video);
   }
   settings.keys = Value("KWADRYNA_KEYS");
   settings.snapDir = FolderSetting("KWADRYNA_SNAPDIR", settings.snapDir);
@@ -191,6 +238,7 @@ Settings ReadSettings(std::vector<std::string>& warnings, std::string& error) {
   settings.screenshotDir = FolderSetting("KWADRYNA_SCREENSHOTS", settings.screenshotDir);
   settings.sound = SwitchSetting("KWADRYNA_SOUND", settings.sound, warnings);
   settings.volume = WholeNumberSetting("KWADRYNA_VOLUME", 0, 100, settings.volume, warnings);
+  settings.speech = SpeechChoice(warnings);
   settings.startKeys = StartKeysSetting(warnings);
   return settings;
 }

@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-bool ScreenMarkedSinceShown() {
-  return ScreenChanged();
-}
-
 bool ScreenChangedSinceShown(const ShownPicture& shown) {
   if (MarkedRowsEqual(*shown.pixels)) ForgetScreenChanges();
   return ScreenChanged();

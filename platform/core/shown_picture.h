@@ -1,6 +1,6 @@
-// The picture a window or page shows, kept as it was last shown, and what
-// changed since: of the screen, the rows drawing marked (a redraw of the same
-// thing not counted); of each row taken anew, the columns that differ.
+// The picture last handed to the backend, kept as it was, and what changed
+// since: of the screen, the rows drawing marked (a redraw of the same thing
+// not counted); of each row taken anew, the columns that differ.
 #pragma once
 
 #include <array>
@@ -9,21 +9,10 @@
 
 #include "platform/framebuffer.h"
 
-// The columns first to last of one picture row, the ones to draw anew; none
-// when last < first.
-struct SourceColumns {
-  int first = 0;
-  int last = kScreenWidth - 1;
-};
-using RowColumns = std::array<SourceColumns, kScreenHeight>;
-
 struct ShownPicture {
   std::unique_ptr<Framebuffer> pixels = std::make_unique<Framebuffer>();
   RowColumns changedColumns{};  // of each row last taken, the columns that changed
 };
-
-// Whether rows of the screen were marked since it was last shown, changed or not.
-bool ScreenMarkedSinceShown();
 
 // Whether the screen's marked rows differ from the picture shown; the marks
 // of a redraw that changed nothing are forgotten.

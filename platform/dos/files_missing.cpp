@@ -3,11 +3,12 @@
 #include <climits>
 #include <string>
 
-#include "platform/core/quoted_text.h"
-#include "platform/core/run_end.h"
 #include "platform/dos.h"
 #include "platform/dos/command_line.h"
-#include "platform/program.h"
+#include "platform/machine/quoted_text.h"
+#include "platform/program_exit.h"
+#include "platform/terminal/user_lines.h"
+#include "platform/translation.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ void HaltFilesMissing(std::span<const std::string_view> names) {
     for (std::string_view name : names) missing += (missing.empty() ? "" : ", ") + Shortened(name);
     here = true;
   }
-  std::string message = std::string(ProgramName()) + ": missing " + missing;
-  if (here) message += " (looked for in " + Shortened(CurrentFolder()) + ")";
+  std::string message = std::string(ProgramName()) + Translated(": missing ") + missing;
+  if (here) message += Translated(" (looked for in ") + Shortened(CurrentFolder()) + ")";
   SetEndMessage(message);
   throw ProgramEnd{kDosFileNotFound};
 }

@@ -1,27 +1,28 @@
 // The program's end: Halt, and the run-time I/O error.
 #include <string>
 
-#include "platform/core/quoted_text.h"
-#include "platform/core/run_end.h"
 #include "platform/dos.h"
 #include "platform/dos/command_line.h"
-#include "platform/program.h"
+#include "platform/machine/quoted_text.h"
+#include "platform/program_exit.h"
+#include "platform/terminal/user_lines.h"
 #include "platform/trace.h"
+#include "platform/translation.h"
 
 namespace {
 
 const char* CauseOf(std::int16_t code) {
   switch (code) {
     case kDosFileNotFound:
-      return "file not found";
+      return Translated("file not found");
     case kDosPathNotFound:
-      return "path not found";
+      return Translated("path not found");
     case kDosAccessDenied:
-      return "access denied";
+      return Translated("access denied");
     case kDosReadError:
-      return "read error";
+      return Translated("read error");
     default:
-      return "input/output error";
+      return Translated("input/output error");
   }
 }
 
@@ -35,6 +36,6 @@ void RunTimeIoError(std::int16_t code, std::string_view file) {
   const std::string name(file);
   TraceEvent("ioerror", std::to_string(code) + " " + name);
   SetEndMessage(std::string(ProgramName()) + ": " + Shortened(name) + ": " + CauseOf(code) +
-                " (run-time error " + std::to_string(code) + ")");
+                Translated(" (run-time error ") + std::to_string(code) + ")");
   throw ProgramEnd{code};
 }

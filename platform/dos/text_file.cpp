@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <string>
 
-#include "platform/core/activity.h"
-#include "platform/core/text_path.h"
+#include "platform/console/text_path.h"
 #include "platform/dos.h"
 #include "platform/dos/dos_names.h"
+#include "platform/machine/activity.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/core/drawing_time.h"
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/graph/graph_state.h"
 #include "platform/graph/raster.h"
+#include "platform/machine/drawing_time.h"
 #include "platform/screen_words.h"
 
 std::int16_t GetMaxX() {

@@ -1,10 +1,8 @@
 #include "platform/graph/graph_state.h"
 
-#include "platform/core/drawing_time.h"
-#include "platform/core/run_end.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
-#include "platform/graph/stroked_font_cache.h"
+#include "platform/terminal/user_lines.h"
 
 GraphState& Graph() {
   static GraphState state;
@@ -16,10 +14,4 @@ void RequireGraphics() {
   // Printed once the terminal is the user's again.
   SetEndMessage("BGI Error: Graphics not initialized (use InitGraph)");
   Halt(1);
-}
-
-void ResetGraphicsLibrary() {
-  Graph() = GraphState{};
-  ForgetStrokedFonts();
-  ResetDrawingTime();
 }

@@ -4,6 +4,8 @@
 #include "platform/graph.h"
 #include "platform/graph/driver_file.h"
 #include "platform/graph/graph_state.h"
+#include "platform/graph/stroked_font_cache.h"
+#include "platform/machine/drawing_time.h"
 #include "platform/video_mode.h"
 
 namespace {
@@ -49,4 +51,10 @@ void CloseGraph() {
 
 std::int16_t GraphResult() {
   return Graph().result;
+}
+
+void ResetGraphicsLibrary() {
+  Graph() = GraphState{};
+  ForgetStrokedFonts();
+  ResetDrawingTime();
 }

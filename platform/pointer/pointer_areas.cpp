@@ -39,8 +39,10 @@ void ForgetPointerAreas() {
   g_next_tap_key = 0;
 }
 
-void DeclareWholePictureArea(KeyStroke key) {
+void DeclareWholePictureArea(KeyStroke key, std::string_view utf8_name) {
   PointerArea area;
+  area.action = true;
+  utf8_name.copy(area.name, std::min(utf8_name.size(), sizeof area.name - 1));
   area.right = kScreenWidth - 1;
   area.bottom = kScreenHeight - 1;
   area.keys[0] = key;
@@ -61,8 +63,12 @@ void TypePointerKey(KeyStroke key) {
   if (g_tap_key_count < kMaxAreaKeys) g_tap_keys[g_tap_key_count++] = key;
 }
 
+bool TapKeysLeft() {
+  return g_next_tap_key < g_tap_key_count;
+}
+
 bool TypeTapKey() {
-  if (g_next_tap_key == g_tap_key_count) return false;
+  if (!TapKeysLeft()) return false;
   // A full keyboard takes the key at a later idle point.
   if (PushKey(g_tap_keys[g_next_tap_key])) ++g_next_tap_key;
   return true;

@@ -9,7 +9,6 @@
 
 #include "platform/terminal.h"
 #include "platform/terminal/terminal_keys.h"
-#include "platform/terminal/terminal_screen.h"
 
 namespace {
 
@@ -63,19 +62,16 @@ void TerminalKeyReadWaiting(bool waiting) {
   g_read_waiting = waiting;
 }
 
-bool TerminalKeyPending() {
-  if (!TerminalTaken()) return false;
+bool TerminalInputPending() {
   return g_pending_size > 0 || g_input_ended || InputReady(0);
 }
 
-void TerminalWaitInput(int timeout_ms) {
-  RedrawIfAsked();
+void WaitForTerminalInput(int timeout_ms) {
   if (g_pending_size > 0 || g_input_ended) return;
   InputReady(timeout_ms);
 }
 
-bool TerminalPollKeys() {
-  RedrawIfAsked();
+bool PollTerminalKeys() {
   if (!g_read_waiting || KeyWaiting() || FreeKeySlots() == 0) return !g_input_ended || g_pending_size > 0;
   for (;;) {
     if (g_pending_size > 0) {

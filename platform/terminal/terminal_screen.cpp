@@ -13,8 +13,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/core/screen_text.h"
+#include "platform/machine/screen_text.h"
 #include "platform/terminal.h"
+#include "platform/terminal/clipped_screen_note.h"
 #include "platform/terminal/terminal_input.h"
 
 namespace {
@@ -206,10 +207,7 @@ void Draw(bool afresh) {
     AppendRowAsUtf8(g_screen, row, out, columns);
   }
   if (!fits) {
-    std::string notice = "[the terminal must be 80x25 to show the whole screen; it is " +
-                         std::to_string(size.columns) + "x" + std::to_string(size.rows) + "]";
-    notice.resize(std::min(notice.size(), static_cast<std::size_t>(size.columns)));
-    out += MoveTo(rows, 0) + "\x1b[7m" + notice + "\x1b[0m\x1b[K";
+    out += MoveTo(rows, 0) + "\x1b[7m" + ClippedScreenNote(size.columns, size.rows) + "\x1b[0m\x1b[K";
   }
   if (g_screen.cursorRow < rows && g_screen.cursorColumn < columns) {
     out += MoveTo(g_screen.cursorRow, g_screen.cursorColumn) + "\x1b[?25h";
@@ -223,12 +221,27 @@ void PrintPlainScreen() {
   if (text != "\n") WriteAll(STDOUT_FILENO, text.data(), text.size());
 }
 
-}  // namespace
-
+// Redraws the screen if a signal asked for it (resize, resume).
 void RedrawIfAsked() {
   if (!g_redraw) return;
   g_redraw = 0;
   if (g_screen_entered) Draw(true);
+}
+
+}  // namespace
+
+bool TerminalKeyPending() {
+  return TerminalTaken() && TerminalInputPending();
+}
+
+void TerminalWaitInput(int timeout_ms) {
+  RedrawIfAsked();
+  WaitForTerminalInput(timeout_ms);
+}
+
+bool TerminalPollKeys() {
+  RedrawIfAsked();
+  return PollTerminalKeys();
 }
 
 bool TerminalTaken() {

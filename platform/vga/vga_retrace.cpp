@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/backend.h"
-#include "platform/core/activity.h"
-#include "platform/core/refresh_clock.h"
+#include "platform/machine/activity.h"
+#include "platform/machine/current_run.h"
+#include "platform/refresh_clock.h"
 #include "platform/vga.h"
 
 namespace {
@@ -21,13 +21,13 @@ void ForgetRetrace() {
 std::uint8_t InPort(std::uint16_t port) {
   CountActivity();
   if (port != kInputStatusPort) return 0;
-  Backend& backend = CurrentBackend();
-  const auto refresh = static_cast<std::int64_t>(RefreshIndex(backend.NowUs()));
+  Run& run = CurrentRun();
+  const auto refresh = static_cast<std::int64_t>(RefreshIndex(run.NowUs()));
   if (refresh > g_seen_refresh) {
     g_seen_refresh = refresh;
     return kRetraceBit;
   }
   // Bit clear: the caller polls again, and its next read falls into the next refresh.
-  backend.WaitForNextRefresh();
+  run.WaitForNextRefresh();
   return 0;
 }

@@ -2,43 +2,52 @@
 
 #include <emscripten.h>
 
-#include "platform/code_page.h"
+#include <iterator>
+
 #include "platform/web/page_key_code.h"
 
 namespace {
 
 // clang-format off
-EM_JS(int, kw_page_take_key, (), { return kwadryna.takeKey(); });
+// A DOS key's code (page_key_code.h), or 0 with a character as UTF-8 in
+// `text` (room for one and its end), or -1 when none waits.
+EM_JS(int, kw_page_take_key, (char* text, int dos_key), {
+  const code = Module.page.takeKey();
+  if (code < 0 || code >= dos_key) return code;
+  stringToUTF8(String.fromCodePoint(code), text, 5);
+  return 0;
+});
 EM_JS(int, kw_page_take_pointer, (int* out), {
-  const event = kwadryna.takePointer();
+  const event = Module.page.takePointer();
   if (event === null) return 0;
   HEAP32.set(event, out >> 2);
   return 1;
 });
-EM_JS(void, kw_page_begin, (int scale, int sound), { kwadryna.begin(scale, sound !== 0); });
+EM_JS(void, kw_page_begin, (int scale, int sound), { Module.page.begin(scale, sound !== 0); });
 // A wait for a time or a key, or until the page is seen. An error thrown in
 // it cannot travel through the suspended program: it is kept and thrown
 // again once the program runs, which stops it.
 EM_ASYNC_JS(int, kw_page_suspend, (int until_shown, double until_ms, int wake_on_key), {
   try {
-    await (until_shown !== 0 ? kwadryna.untilShown() : kwadryna.wait(until_ms, wake_on_key !== 0));
+    await (until_shown !== 0 ? Module.page.untilShown() : Module.page.wait(until_ms, wake_on_key !== 0));
     return 0;
   } catch (error) {
-    kwadryna.caught = error;
+    Module.page.caught = error;
     return 1;
   }
 });
-EM_JS(int, kw_page_must_wait_until_shown, (), { return kwadryna.mustWaitUntilShown() ? 1 : 0; });
-EM_JS(void, kw_page_throw_caught, (), { throw kwadryna.caught; });
+EM_JS(int, kw_page_must_wait_until_shown, (), { return Module.page.mustWaitUntilShown() ? 1 : 0; });
+EM_JS(void, kw_page_throw_caught, (), { throw Module.page.caught; });
 EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
-  kwadryna.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+  Module.page.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
 });
-EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { kwadryna.speaker(freq_hz, at_ms); });
-EM_JS(void, kw_page_idle_point, (), { kwadryna.idlePoint(); });
-EM_JS(int, kw_page_end_asked, (), { return kwadryna.endAsked() ? 1 : 0; });
+EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { Module.page.tone(freq_hz, at_ms); });
+EM_JS(void, kw_page_idle_point, (), { Module.page.idlePoint(); });
+EM_JS(int, kw_page_end_asked, (), { return Module.page.endAsked() ? 1 : 0; });
 EM_JS(void, kw_page_words, (const char* utf8, const char* link_keys), {
-  kwadrynaWords.show(UTF8ToString(utf8), link_keys ? UTF8ToString(link_keys) : null);
+  Module.page.words.show(UTF8ToString(utf8), link_keys ? UTF8ToString(link_keys) : null);
 });
+EM_JS(void, kw_page_announce, (const char* utf8), { Module.page.words.announce(UTF8ToString(utf8)); });
 // clang-format on
 
 }  // namespace
@@ -51,30 +60,33 @@ void PageBegin(int scale, bool sound) {
   kw_page_begin(scale, sound ? 1 : 0);
 }
 
-bool PageTakeKey(KeyStroke& key) {
-  for (;;) {
-    const int code = kw_page_take_key();  // page_key_code.h, -1 when none waits
-    if (code < 0) return false;
-    if (code >= kPageDosKey) {
-      key = KeyStroke{static_cast<char>(code & 0xFF), static_cast<std::uint8_t>((code >> 8) & 0xFF)};
-      return true;
-    }
-    const int mazovia = code_page::UnicodeToMazovia(static_cast<char32_t>(code));
-    if (mazovia < 0) continue;
-    key = KeyStroke{static_cast<char>(mazovia), 0};
-    return true;
+bool PageTakeKey(InputEvent& event) {
+  char text[5] = {};
+  const int code = kw_page_take_key(text, kPageDosKey);
+  if (code < 0) return false;
+  if (code == 0) {
+    event = {.kind = InputEvent::Kind::Text, .text = text};
+  } else {
+    const KeyStroke key{static_cast<char>(code & 0xFF), static_cast<std::uint8_t>((code >> 8) & 0xFF)};
+    event = {.kind = InputEvent::Kind::Key, .key = key};
   }
+  return true;
 }
 
-bool PageTakePointer(PagePointerEvent& event) {
+bool PageTakePointer(InputEvent& event) {
+  // The page's kinds, in the order of page.js's POINTER.
+  constexpr InputEvent::Kind kKinds[] = {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp,
+                                         InputEvent::Kind::PointerCancel, InputEvent::Kind::Back,
+                                         InputEvent::Kind::Wheel};
   // kind, x, y, ms (a whole ms of the page's clock, modulo 2³¹), wheel notches
   int fields[5] = {};
   if (kw_page_take_pointer(fields) == 0) return false;
-  event.kind = static_cast<PagePointerEvent::Kind>(fields[0]);
-  event.x = fields[1];
-  event.y = fields[2];
-  event.ms = static_cast<std::uint64_t>(static_cast<std::uint32_t>(fields[3]));
-  event.notches = fields[4];
+  if (fields[0] < 0 || fields[0] >= static_cast<int>(std::size(kKinds))) return false;
+  event = {.kind = kKinds[fields[0]],
+           .x = fields[1],
+           .y = fields[2],
+           .ms = static_cast<std::uint64_t>(static_cast<std::uint32_t>(fields[3])),
+           .notches = fields[4]};
   return true;
 }
 
@@ -104,4 +116,8 @@ void PageIdlePoint() {
 
 void PageWords(const char* utf8, const char* link_keys) {
   kw_page_words(utf8, link_keys);
+}
+
+void PageAnnounce(const char* utf8) {
+  kw_page_announce(utf8);
 }

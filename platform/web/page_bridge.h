@@ -1,11 +1,11 @@
-// What the web backend asks of the page around the program (page.js): its
-// clock, its keys, its canvas and its speaker, and the waits that give the
-// browser back its thread.
+// What the web backend asks of the page around the program (Module.page,
+// site/page_program.js): its clock, its keys, its canvas and its speaker, and
+// the waits that give the browser back its thread.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/keyboard.h"
+#include "platform/backend.h"
 
 // The page's clock, in ms (performance.now).
 double PageNowMs();
@@ -14,21 +14,13 @@ double PageNowMs();
 // largest that fits) and whether the speaker sounds.
 void PageBegin(int scale, bool sound);
 
-// The next key typed on the page, as DOS delivers it; false when none waits.
-// Characters that Mazovia cannot hold are dropped.
-bool PageTakeKey(KeyStroke& key);
+// The next key typed on the page: a DOS key, or a character as text; false
+// when none waits.
+bool PageTakeKey(InputEvent& event);
 
-// What a pointer did on the picture, in picture pixels, at ms of the page's clock.
-struct PagePointerEvent {
-  enum Kind { kDown, kUp, kCancel, kBack, kWheel } kind = kDown;
-  int x = 0;
-  int y = 0;
-  std::uint64_t ms = 0;
-  int notches = 0;  // kWheel: away from the user positive
-};
-
-// The next pointer event on the picture; false when none waits.
-bool PageTakePointer(PagePointerEvent& event);
+// The next thing a pointer did on the picture, in picture pixels, at ms of
+// the page's clock; false when none waits.
+bool PageTakePointer(InputEvent& event);
 
 // Suspends the program until the page's clock reaches until_ms (never, when
 // negative), or sooner when wake_on_key is set and a key is typed or a
@@ -55,6 +47,10 @@ void PageSpeaker(std::uint16_t freq_hz, double at_ms);
 // UTF-8, and the run's keys as a script for a link to this screen
 // (platform/run_keys.h), null when they make none.
 void PageWords(const char* utf8, const char* link_keys);
+
+// Each new announcement of the screen (platform/screen_announcement.h), UTF-8,
+// for the page's polite live region.
+void PageAnnounce(const char* utf8);
 
 // The program has come to an idle point with the picture handed over: the
 // page's tests may look now.

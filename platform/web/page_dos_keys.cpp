@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
   }
   std::fputs(
       "// The DOS keys by name, as the page hands them to the program (made from platform/dos_keys.h).\n"
-      "'use strict';\n\n"
-      "const kwadrynaDosKeys = Object.freeze({\n",
+      "export const dosKeys = Object.freeze({\n",
       file);
   for (const NamedDosKey& named : kNamedDosKeys)
     std::fprintf(file, "  %.*s: %d,\n", static_cast<int>(named.name.size()), named.name.data(),

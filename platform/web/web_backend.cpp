@@ -1,28 +1,18 @@
 // The web backend: the program in a web page. Time is the page's clock, and
 // every wait suspends the program and gives the browser its thread back
 // until a key is typed or the time is due, so a waiting page costs nothing.
-// Pictures are handed to the page, which shows them at its next animation
-// frame; text screens are drawn as the VGA's 80×25 text picture; the speaker
-// is the page's Web Audio square wave.
-#include <array>
+// The frames' pictures are handed to the page (page_picture.h), which shows
+// them at its next animation frame; the speaker is the page's Web Audio
+// square wave.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/backends.h"
-#include "platform/core/program_time.h"
-#include "platform/core/refresh_clock.h"
-#include "platform/core/shown_picture.h"
-#include "platform/core/text_picture.h"
-#include "platform/framebuffer.h"
-#include "platform/pointer_areas.h"
-#include "platform/pointer_input.h"
-#include "platform/run_keys.h"
-#include "platform/screen_words.h"
-#include "platform/text_screen.h"
-#include "platform/video_mode.h"
+#include "platform/refresh_clock.h"
 #include "platform/web/page_bridge.h"
+#include "platform/web/page_picture.h"
 
 namespace {
 
@@ -33,21 +23,9 @@ constexpr double kBusyIdleMs = 1;
 // A program that neither waits nor tests keys still lets the page run now and then.
 constexpr double kLongestRunMs = 100;
 
-using RgbaPicture = std::array<std::uint32_t, kScreenWidth * kScreenHeight>;
-
-constexpr std::array<std::uint32_t, 16> RgbaPalette() {
-  std::array<std::uint32_t, 16> rgba{};
-  for (std::size_t i = 0; i < rgba.size(); ++i) {
-    const Rgb c = kVgaPalette[i];
-    rgba[i] = 0xFF000000u | std::uint32_t{c.b} << 16 | std::uint32_t{c.g} << 8 | c.r;
-  }
-  return rgba;
-}
-constexpr std::array<std::uint32_t, 16> kRgbaPalette = RgbaPalette();
-
 class WebBackend final : public Backend {
  public:
-  explicit WebBackend(const Settings& settings) {
+  explicit WebBackend(const BackendSettings& settings) {
     PageBegin(settings.scale, settings.sound);
     // The run's setting up and its first screen in tasks of their own: on a
     // slow phone neither keeps the page from answering for long. The run's
@@ -59,96 +37,62 @@ class WebBackend final : public Backend {
 
   std::uint64_t NowUs() override { return static_cast<std::uint64_t>((PageNowMs() - start_ms_) * 1000); }
 
-  bool PollInput() override {
-    delay_end_us_ = kNoDelayEnd;
+  void PollInput() override {
     if (PageNowMs() > last_yield_ms_ + kLongestRunMs) Wait(0, true);
-    if (end_asked_) return false;
-    TypePageKeys();
-    PagePointerEvent event;
-    while (PageTakePointer(event)) HandPointer(event);
-    return true;
-  }
-
-  // A program that only waits sleeps until a key or a pointer comes; one that
-  // acts between its key tests gives the page a moment at each idle point.
-  // A tap's keys are typed one at each idle point.
-  void AfterEmptyKeyTest(bool idle, bool waiting) override {
-    delay_end_us_ = kNoDelayEnd;
-    if (idle && TypeTapKey()) return;
-    if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
-  }
-
-  void WaitForKey() override {
-    if (TypeTapKey()) return;
-    RestUntil(kNever);
-  }
-
-  void PassTime(std::uint64_t time_us) override {
-    const std::uint64_t until_us = ProgramUs() + time_us;
-    HandOverIfDue();
-    while (!end_asked_ && NowUs() < until_us) Wait(start_ms_ + static_cast<double>(until_us) / 1000, false);
-    delay_end_us_ = until_us;
-  }
-
-  void WaitForNextRefresh() override {
-    delay_end_us_ = kNoDelayEnd;
-    HandOverIfDue();
-    const double start_ms = start_ms_ + static_cast<double>(RefreshStartUs(RefreshIndex(NowUs()) + 1)) / 1000;
-    while (!end_asked_ && PageNowMs() < start_ms) Wait(start_ms, false);
-    if (!end_asked_) PageWaitUntilShown();
-  }
-
-  void Speaker(std::uint16_t freq_hz) override {
-    PageSpeaker(end_asked_ ? 0 : freq_hz, static_cast<double>(ProgramUs()) / 1000);
+    if (end_asked_) {
+      PostEvent({.kind = InputEvent::Kind::Close});
+      return;
+    }
+    InputEvent event;
+    while (PageTakeKey(event)) PostEvent(event);
+    while (PageTakePointer(event)) PostEvent(event);
   }
 
   // Entering graphics mode, mostly at a program's start, gives the page a
   // moment: the drawing of the first screen is a task of its own.
-  void GraphicsMode(bool on, const char*) override {
-    stale_ = true;
-    if (on) Wait(PageNowMs(), false);
+  void Show(const Frame& frame) override {
+    const bool entering = frame.graphics && !graphics_;
+    graphics_ = frame.graphics;
+    picture_ = frame.picture;
+    AddChanges(changes_, frame);
+    words_ = frame.words;
+    link_keys_ = frame.linkKeys;
+    linkable_ = frame.linkable;
+    KeepAnnouncement(announcement_, frame);
+    if (entering) Wait(PageNowMs(), false);
   }
 
-  void ShowTextScreen(const TextScreen& screen) override { DrawTextPicture(screen, *text_picture_); }
+  // A program that only waits sleeps until a key or a pointer comes; one that
+  // acts between its key tests gives the page a moment at each idle point.
+  void AfterEmptyKeyTest(bool idle, bool waiting) override {
+    if (idle) RestUntil(waiting ? kNever : PageNowMs() + kBusyIdleMs);
+  }
+
+  void WaitForKey(std::uint64_t until_us) override {
+    RestUntil(until_us == kNoDeadline ? kNever : start_ms_ + static_cast<double>(until_us) / 1000);
+  }
+
+  void PassTime(std::uint64_t from_us, std::uint64_t time_us) override {
+    const std::uint64_t until_us = from_us + time_us;
+    HandOverIfDue();
+    while (!end_asked_ && NowUs() < until_us) Wait(start_ms_ + static_cast<double>(until_us) / 1000, false);
+  }
+
+  void WaitForRefresh(std::uint64_t start_us) override {
+    HandOverIfDue();
+    const double start_ms = start_ms_ + static_cast<double>(start_us) / 1000;
+    while (!end_asked_ && PageNowMs() < start_ms) Wait(start_ms, false);
+    if (!end_asked_) PageWaitUntilShown();
+  }
+
+  void Speaker(std::uint16_t freq_hz, std::uint64_t at_us) override {
+    PageSpeaker(end_asked_ ? 0 : freq_hz, static_cast<double>(at_us) / 1000);
+  }
 
   // The last screen stays on the page.
   void Shutdown() override { HandOver(); }
 
  private:
-  static void HandPointer(const PagePointerEvent& event) {
-    switch (event.kind) {
-      case PagePointerEvent::kDown:
-        PointerDown(event.x, event.y, event.ms);
-        break;
-      case PagePointerEvent::kUp:
-        PointerUp(event.x, event.y, event.ms);
-        break;
-      case PagePointerEvent::kCancel:
-        PointerCancel();
-        break;
-      case PagePointerEvent::kBack:
-        PointerBack();
-        break;
-      case PagePointerEvent::kWheel:
-        PointerWheel(event.notches);
-        break;
-    }
-  }
-
-  // The page's keys, as many as the keyboard takes; one taken off the page
-  // that did not fit is held for the next time.
-  void TypePageKeys() {
-    for (;;) {
-      if (!held_key_.has_value()) {
-        KeyStroke key;
-        if (!PageTakeKey(key)) return;
-        held_key_ = key;
-      }
-      if (!TypeKey(*held_key_)) return;
-      held_key_.reset();
-    }
-  }
-
   void Wait(double until_ms, bool wake_on_key) {
     PageWait(until_ms, wake_on_key);
     last_yield_ms_ = PageNowMs();
@@ -163,55 +107,40 @@ class WebBackend final : public Backend {
     Wait(until_ms, true);
   }
 
-  std::uint64_t ProgramUs() { return ProgramTimeUs(NowUs(), delay_end_us_); }
-
-  const Framebuffer& Picture() const { return InGraphicsMode() ? Screen() : *text_picture_; }
-
-  // Whether the picture differs from the one last handed over: of the
-  // screen, only the rows drawing marked are compared.
-  bool PictureChanged() const {
-    if (!InGraphicsMode()) return *shown_.pixels != *text_picture_;
-    return ScreenChangedSinceShown(shown_);
-  }
-
-  // Hands the picture to the page when it changed.
+  // Hands the picture to the page, with its words, when it changed; and
+  // the screen's announcement when there is a new one.
   void HandOver() {
     last_hand_over_refresh_ = RefreshIndex(NowUs());
-    if (!stale_ && !PictureChanged()) return;
-    const Framebuffer& picture = Picture();
-    TakeAsShown(shown_, picture, true);
-    for (std::size_t i = 0; i < picture.size(); ++i) (*rgba_)[i] = kRgbaPalette[picture[i] & 0x0F];
-    PageShowPicture(rgba_->data());
-    HandWords();
-    stale_ = false;
+    if (AnyChanges(changes_) && picture_ != nullptr) {
+      PageShowPicture(KeepPagePicture(*picture_, changes_));
+      PageWords(std::string(words_).c_str(), linkable_ ? std::string(link_keys_).c_str() : nullptr);
+      ForgetChanges(changes_);
+    }
+    if (TakeNewAnnouncement(announcement_)) PageAnnounce(announcement_.text.c_str());
   }
 
-  void HandWords() {
-    std::string keys;
-    const bool linked = RunKeysScript(keys);
-    PageWords(ScreenWordsText().c_str(), linked ? keys.c_str() : nullptr);
-  }
-
-  // While the program draws between its waits, its picture is looked at
-  // once per refresh at most.
+  // While the program draws between its waits, its picture is handed over
+  // once per refresh at most, and a new one at once.
   void HandOverIfDue() {
-    if (stale_ || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
+    if (changes_.whole || RefreshIndex(NowUs()) != last_hand_over_refresh_) HandOver();
   }
 
   double start_ms_ = 0;
   double last_yield_ms_ = 0;
-  std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
-  ShownPicture shown_;                        // the picture last handed over
-  std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
-  std::unique_ptr<RgbaPicture> rgba_ = std::make_unique<RgbaPicture>();
+  // The last frame's.
+  const Framebuffer* picture_ = nullptr;
+  bool graphics_ = false;
+  std::string_view words_;
+  std::string_view link_keys_;
+  bool linkable_ = false;
+  KeptAnnouncement announcement_;
+  PictureChanges changes_;  // since the picture was last handed over
   std::uint64_t last_hand_over_refresh_ = ~std::uint64_t{0};
-  bool stale_ = true;  // the page needs the picture, changed or not
-  std::optional<KeyStroke> held_key_;
   bool end_asked_ = false;  // the page asked the program to end, as if closed
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWebBackend(const Settings& settings) {
+std::unique_ptr<Backend> MakeShowingBackend(const BackendSettings& settings) {
   return std::make_unique<WebBackend>(settings);
 }

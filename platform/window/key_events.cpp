@@ -1,7 +1,5 @@
 #include "platform/window/key_events.h"
 
-#include "platform/code_page.h"
-
 namespace {
 
 struct KeyName {
@@ -41,6 +39,8 @@ WindowKey WindowKeyFor(SDL_Keycode key, std::uint16_t modifiers) {
   if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT))
     return WindowKey::ToggleFullscreen;
   if (key == SDLK_F12) return WindowKey::Screenshot;
+  if (key == SDLK_F11) return WindowKey::ReadScreen;
+  if (key == SDLK_LCTRL || key == SDLK_RCTRL) return WindowKey::StopSpeech;
   if (key == SDLK_c && (modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT)) return WindowKey::Copy;
   return WindowKey::None;
 }
@@ -52,17 +52,4 @@ bool DosKeyForPress(SDL_Keycode key, std::uint16_t modifiers, KeyStroke& stroke)
   }
   if (!(modifiers & KMOD_NUM) && Find(kKeypadKeys, key, stroke)) return true;
   return Find(kPressKeys, key, stroke);
-}
-
-int DosKeysForText(std::string_view utf8, KeyStroke (&strokes)[kMaxTextKeys]) {
-  int count = 0;
-  std::size_t pos = 0;
-  while (pos < utf8.size() && count < kMaxTextKeys) {
-    const long c = code_page::DecodeUtf8(utf8, pos);
-    if (c < 0x20 || c == 0x7F) continue;  // a bad sequence or a control character
-    const int mazovia = code_page::UnicodeToMazovia(static_cast<char32_t>(c));
-    if (mazovia < 0) continue;
-    strokes[count++] = CharacterKey(static_cast<char>(mazovia));
-  }
-  return count;
 }

@@ -2,8 +2,7 @@
 
 #include <initializer_list>
 
-#include "platform/pointer_input.h"
-#include "platform/window/picture_scale.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -18,12 +17,10 @@ void TakeButton(const SDL_MouseButtonEvent& button, SDL_Window* window, bool who
   const bool pressed = button.type == SDL_MOUSEBUTTONDOWN;
   if (button.button == SDL_BUTTON_LEFT) {
     const PicturePoint at = PictureAt(window, whole_scales_only, button.x, button.y);
-    if (pressed)
-      PointerDown(at.x, at.y, button.timestamp);
-    else
-      PointerUp(at.x, at.y, button.timestamp);
+    const InputEvent::Kind kind = pressed ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+    PostEvent({.kind = kind, .x = at.x, .y = at.y, .ms = button.timestamp});
   } else if (pressed && (button.button == SDL_BUTTON_RIGHT || button.button == SDL_BUTTON_X1)) {
-    PointerBack();
+    PostEvent({.kind = InputEvent::Kind::Back});
   }
 }
 
@@ -42,10 +39,13 @@ void TakePointerEvent(const SDL_Event& event, SDL_Window* window, bool whole_sca
       TakeButton(event.button, window, whole_scales_only);
       break;
     case SDL_MOUSEWHEEL:
-      PointerWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y);
+      PostEvent(
+          {.kind = InputEvent::Kind::Wheel,
+           .notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y});
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) PointerCancel();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        PostEvent({.kind = InputEvent::Kind::PointerCancel});
       break;
     default:
       break;

@@ -1,6 +1,6 @@
-// The mouse in the window as the pointer's strokes (platform/pointer_input.h):
-// the left button's press and release, the right and back buttons, the
-// wheel. A touch screen's fingers arrive as the mouse events SDL makes of
+// The mouse in the window as the pointer's events posted to the machine: the
+// left button's press and release in picture pixels, the right and back
+// buttons, the wheel. A touch screen's fingers arrive as the mouse events SDL makes of
 // them. Moves between a press and its release are not needed: a stroke is
 // its two ends, so SDL is told to drop them.
 #pragma once

@@ -2,7 +2,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/core/frame_pacing.h"
+#include "platform/window/frame_pacing.h"
 #include "platform/window/quiet_stderr.h"
 
 namespace {

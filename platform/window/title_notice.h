@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/frame_pacing.h"
+#include "platform/window/frame_pacing.h"
 
 inline constexpr std::uint64_t kTitleNoticeUs = 4'000'000;
 

@@ -10,27 +10,17 @@
 #include <string>
 
 #include "platform/backends.h"
-#include "platform/core/end_signals.h"
-#include "platform/core/idle_rule.h"
-#include "platform/core/program_time.h"
-#include "platform/core/refresh_clock.h"
-#include "platform/core/run_end.h"
-#include "platform/core/shown_picture.h"
-#include "platform/core/text_path.h"
-#include "platform/core/text_picture.h"
-#include "platform/core/user_lines.h"
-#include "platform/dos/command_line.h"
-#include "platform/framebuffer.h"
-#include "platform/pointer_areas.h"
-#include "platform/program.h"
-#include "platform/video_mode.h"
 #include "platform/window/clipboard_keeper.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/pointer_events.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/speaker_device.h"
+#include "platform/window/speech/speech.h"
+#include "platform/window/speech/spoken_words.h"
 #include "platform/window/title_notice.h"
+#include "platform/window/wake_up.h"
+#include "platform/window/window_icon.h"
 #include "platform/window/window_input.h"
 #include "platform/window/window_presenter.h"
 #include "platform/window/window_view.h"
@@ -39,14 +29,12 @@ namespace {
 
 class WindowBackend final : public Backend {
  public:
-  explicit WindowBackend(const Settings& settings) : settings_(settings) {
+  explicit WindowBackend(const BackendSettings& settings) : settings_(settings) {
     // No handlers of SDL's: Ctrl-C and the like end the run at once, the
     // terminal's own handlers giving it back first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const bool debug_timing = DebugTimingWanted();
     input_.debugTiming = debug_timing;
-    input_.screenshotDir = settings_.screenshotDir;
-    input_.shown = presenter_.shown.pixels.get();
     presenter_.debugTiming = debug_timing;
     if (settings_.sound) OpenSpeaker(speaker_, settings_.volume, NowUs());
   }
@@ -56,72 +44,69 @@ class WindowBackend final : public Backend {
 
   std::uint64_t NowUs() override { return ::NowUs(clock_); }
 
-  bool PollInput() override {
-    delay_end_us_ = kNoDelayEnd;
-    TakeInput();
-    return !input_.closed;
+  void PollInput() override { TakeInput(); }
+  bool TerminalShowsTextScreens() const override { return true; }
+
+  // The window opens for the first picture, and closes when there is none
+  // (the terminal shows the text screens); a window that could not be
+  // opened is not tried again on the way out.
+  void Show(const Frame& frame) override {
+    if (frame.picture == nullptr) {
+      CloseWindow();
+      presenter_.picture = nullptr;
+      return;
+    }
+    if (view_.window == nullptr && open_failed_) return;
+    if (view_.window == nullptr) {
+      Open(std::string(frame.title));
+    } else if (frame.title != title_) {
+      title_ = frame.title;
+      RetitleWindow(input_.notice, view_.window, title_.c_str());
+    }
+    TakeFrame(presenter_, frame);
+    input_.shown = frame.picture;
+    input_.words = frame.words;
+    // A text screen drawn anew is said once the program waits on it.
+    text_unsaid_ = !frame.graphics && (text_unsaid_ || frame.whole);
+    KeepAnnouncement(announcement_, frame);
   }
 
   // A program that acts between its key tests is paced by its own waits
-  // (the intro's retrace, the index's delay); one that only waits blocks,
-  // unless a tap's keys are still to be typed.
-  void AfterEmptyKeyTest(bool idle, bool waiting) override {
-    delay_end_us_ = kNoDelayEnd;
+  // (the intro's retrace, the index's delay); one that only waits blocks.
+  void AfterEmptyKeyTest(bool, bool waiting) override {
     const PacingAnswer answer = Present(kNoDeadline);
-    if (idle && TypeTapKey()) return;
-    if (waiting) WaitForInputUntil(WakeUpUs(Pending(answer)));
-  }
-
-  void WaitForKey() override {
-    const PacingAnswer answer = Present(kNoDeadline);
-    if (TypeTapKey()) return;
+    if (!waiting) return;
+    SaySettledScreen();
     WaitForInputUntil(WakeUpUs(Pending(answer)));
   }
 
-  void PassTime(std::uint64_t time_us) override {
-    const std::uint64_t deadline_us = ProgramTimeUs() + time_us;
+  void WaitForKey(std::uint64_t until_us) override {
+    const PacingAnswer answer = Present(kNoDeadline);
+    SaySettledScreen();
+    WaitForInputUntil(std::min(until_us, WakeUpUs(Pending(answer))));
+  }
+
+  void PassTime(std::uint64_t from_us, std::uint64_t time_us) override {
+    const std::uint64_t deadline_us = from_us + time_us;
     for (;;) {
       TakeInput();
-      if (input_.closed || EndSignal() != 0) return;  // the next key test ends the run
+      if (input_.closed || EndSignalled()) return;  // the next key test ends the run
       const PacingAnswer answer = Present(deadline_us);
-      if (NowUs() >= deadline_us) {
-        delay_end_us_ = deadline_us;
-        return;
-      }
+      if (NowUs() >= deadline_us) return;
       SleepUntilUs(clock_, std::min(deadline_us, WakeUpUs(Pending(answer))));
     }
   }
 
-  void WaitForNextRefresh() override {
-    delay_end_us_ = kNoDelayEnd;
+  void WaitForRefresh(std::uint64_t start_us) override {
     TakeInput();
     if (input_.closed) return;
-    SleepUntilUs(clock_, RefreshStartUs(RefreshIndex(NowUs()) + 1));
+    SleepUntilUs(clock_, start_us);
     Present(kNoDeadline);
   }
 
   // A closed window's run is silent on its way to the end.
-  void Speaker(std::uint16_t freq_hz) override {
-    SetSpeaker(speaker_, input_.closed ? 0 : freq_hz, ProgramTimeUs());
-  }
-
-  void GraphicsMode(bool on, const char* title) override {
-    if (on) {
-      Open(title != nullptr ? title : "");
-      ShowInWindow(false);
-    } else if (!TextScreensGoToBackend()) {
-      CloseWindow();
-    }
-  }
-
-  // Only runs with no terminal get here: the window shows the screen.
-  void ShowTextScreen(const TextScreen& screen) override {
-    // A window that could not be opened is not tried again on the way out.
-    if (view_.window == nullptr && open_failed_) return;
-    if (view_.window == nullptr) Open(ProgramTitle());
-    DrawTextPicture(screen, *text_picture_);
-    ShowInWindow(true);
-    presenter_.stale = true;  // drawing the text marks no rows of the framebuffer
+  void Speaker(std::uint16_t freq_hz, std::uint64_t at_us) override {
+    SetSpeaker(speaker_, input_.closed ? 0 : freq_hz, at_us);
   }
 
   void Shutdown() override {
@@ -129,68 +114,67 @@ class WindowBackend final : public Backend {
     shut_down_ = true;
     CloseSpeaker(speaker_, NowUs());
     CloseWindow();
+    // After the window: a hung speech server may hold this for a moment.
+    EndSpeech();
     SDL_Quit();
   }
 
  private:
   void TakeInput() {
-    if (TakeWindowInput(input_, view_, clock_)) presenter_.stale = true;
+    if (TakeWindowInput(input_, view_, clock_)) presenter_.changes.whole = true;
   }
 
-  // The framebuffer or the text picture, shown whole at the next chance.
-  void ShowInWindow(bool text) {
-    if (text != showing_text_) ShowAfresh(presenter_);
-    showing_text_ = text;
-  }
-
-  // An open window (showing text screens) takes the graphics mode's title.
-  void Open(const char* title) {
-    if (view_.window != nullptr) {
-      RetitleWindow(input_.notice, view_.window, title);
-      return;
+  // The program waits for its user on the screen it drew: a text screen
+  // drawn anew is said whole, else what the screen announced since it was
+  // last said, each interrupting what is being said.
+  void SaySettledScreen() {
+    const bool announced = TakeNewAnnouncement(announcement_);
+    if (text_unsaid_) {
+      Say(SpokenWords(input_.words));
+    } else if (announced) {
+      Say(announcement_.text);
     }
+    text_unsaid_ = false;
+  }
+
+  void Open(const std::string& title) {
+    title_ = title;
     std::string error;
     std::string notice;
     const WindowSizing sizing{settings_.scale, settings_.wholeScalesOnly, settings_.fullscreen};
-    const WindowOpen opened = OpenWindowView(view_, title, sizing, error, notice);
+    const WindowOpen opened = OpenWindowView(view_, title.c_str(), sizing, error, notice);
     open_failed_ = opened != WindowOpen::Opened;
-    // Said once the terminal is given back, where the user will see it.
-    if (opened == WindowOpen::NoDisplay) {
-      SetEndMessage(std::string(ProgramName()) + ": no display; KWADRYNA_VIDEO=headless runs without one");
-      throw ProgramEnd{1};
-    }
-    if (opened == WindowOpen::Failed) {
-      SetEndMessage(std::string(ProgramName()) + ": cannot open a window: " + error);
-      throw ProgramEnd{1};
-    }
-    if (!notice.empty()) SayToUser(std::string(ProgramName()) + ": " + notice);
+    if (opened == WindowOpen::NoDisplay)
+      throw BackendFailure{TranslatedForUser("no display; KWADRYNA_VIDEO=headless runs without one")};
+    if (opened == WindowOpen::Failed)
+      throw BackendFailure{TranslatedForUser("cannot open a window: ") + error};
+    if (!notice.empty()) TellUser(notice);
+    SetWindowIcon(view_.window, WindowIcon(settings_.iconPath));
     input_.displayConnection = DisplayConnection(view_.window);
+    BeginSpeech(settings_.speech, settings_.programName.c_str(), clock_);
     DropPointerMotion();
     // Only a program that takes them says it would take a file dropped on it.
-    SDL_EventState(SDL_DROPFILE, ProgramTakesDroppedFiles() ? SDL_ENABLE : SDL_DISABLE);
+    SDL_EventState(SDL_DROPFILE, settings_.takesDroppedFiles ? SDL_ENABLE : SDL_DISABLE);
     ShowAfresh(presenter_);
   }
 
   // Also closes the speaker when its silence has lasted: every wait comes here.
   PacingAnswer Present(std::uint64_t return_by_us) {
     ServeSpeaker(speaker_, NowUs());
-    const Framebuffer& picture = showing_text_ ? *text_picture_ : Screen();
-    const PacingAnswer answer =
-        PresentIfDue(presenter_, view_, picture, NowUs(), return_by_us, input_.lastKeyUs);
+    const PacingAnswer answer = PresentIfDue(presenter_, view_, NowUs(), return_by_us);
     // Showing it may have read events off the display connection.
     if (answer.action == PacingAction::Show) input_.pumpDue = true;
     return answer;
   }
 
-  std::uint64_t ProgramTimeUs() { return ::ProgramTimeUs(NowUs(), delay_end_us_); }
-
   // What the window and the speaker are still owed after `answer`.
   PendingWork Pending(const PacingAnswer& answer) const {
     PendingWork pending;
-    pending.pictureToShow = view_.window != nullptr && (presenter_.stale || ScreenMarkedSinceShown());
+    pending.pictureToShow = view_.window != nullptr && PictureToShow(presenter_);
     pending.showAtUs = answer.untilUs;
     pending.speakerDueUs = SpeakerDueUs(speaker_);
     pending.titleDueUs = input_.notice.endUs;
+    pending.speechDueUs = SpeechDueUs();
     return pending;
   }
 
@@ -211,21 +195,21 @@ class WindowBackend final : public Backend {
     CloseWindowView(view_);
   }
 
-  Settings settings_;
+  BackendSettings settings_;
   RunClock clock_;
   WindowView view_;
   WindowInput input_;
   WindowPresenter presenter_;
   SpeakerDevice speaker_;
-  std::unique_ptr<Framebuffer> text_picture_ = std::make_unique<Framebuffer>();
-  bool showing_text_ = false;  // the window shows text_picture_, not the framebuffer
+  std::string title_;         // the window's own, the frames' title
+  bool text_unsaid_ = false;  // a text screen was drawn anew and has not been said
+  KeptAnnouncement announcement_;
   bool open_failed_ = false;
   bool shut_down_ = false;
-  std::uint64_t delay_end_us_ = kNoDelayEnd;  // the last delay's end, while nothing else came since
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWindowBackend(const Settings& settings) {
+std::unique_ptr<Backend> MakeShowingBackend(const BackendSettings& settings) {
   return std::make_unique<WindowBackend>(settings);
 }

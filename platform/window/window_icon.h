@@ -1,11 +1,9 @@
-// The window's icon: the PNG file the setting KWADRYNA_ICON names (the
-// launchers name the installed icon), else one drawn at run time, a "K" of
-// the PC font in yellow on the blue of the programs' backgrounds, framed in
-// light grey.
+// The window's icon: the picture WindowIcon (backend.h) makes of the
+// setting KWADRYNA_ICON, which the launchers point at the installed icon.
 #pragma once
 
 #include <SDL2/SDL_video.h>
 
-// A file that cannot be read is said on standard error and the drawn icon
-// shown.
-void SetWindowIcon(SDL_Window* window);
+#include "platform/backend.h"
+
+void SetWindowIcon(SDL_Window* window, IconPicture icon);

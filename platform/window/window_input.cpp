@@ -3,44 +3,35 @@
 #include <SDL2/SDL.h>
 
 #include "platform/backend.h"
-#include "platform/core/user_lines.h"
-#include "platform/dos/command_line.h"
-#include "platform/framebuffer.h"
-#include "platform/program.h"
-#include "platform/screen_words.h"
 #include "platform/window/debug_timing.h"
 #include "platform/window/display_wait.h"
 #include "platform/window/key_events.h"
 #include "platform/window/pointer_events.h"
-#include "platform/window/screenshot_file.h"
+#include "platform/window/speech/speech.h"
+#include "platform/window/speech/spoken_words.h"
 #include "platform/window/x_faults.h"
 
 namespace {
 
-// Keys typed ahead of the program wait in the queue while the keyboard buffer is full.
-constexpr std::size_t kMaxPendingKeys = 4096;
 // SDL pumps the display's events when input came, and now and then anyway.
 constexpr std::uint64_t kPumpIntervalUs = 16'000;
 // Right after a wait for input there is no need to look again.
 constexpr std::uint64_t kLookIntervalUs = 500;
 
-void Queue(WindowInput& input, KeyStroke stroke) {
+void Post(WindowInput& input, const InputEvent& event) {
+  if (!PostEvent(event)) input.closed = true;
+}
+
+// A key for the program interrupts speech: the user has moved on.
+void PostKey(WindowInput& input, const InputEvent& event) {
   if (input.debugTiming) StampTiming("key");
-  if (input.pending.size() < kMaxPendingKeys) input.pending.push_back(stroke);
+  StopSpeech();
+  Post(input, event);
 }
 
 // Said in the window's title for a few seconds and on standard error.
 void Screenshot(WindowInput& input, const WindowView& view, std::uint64_t now_us) {
-  std::string error;
-  const std::string folder =
-      input.screenshotDir.empty() ? DefaultScreenshotFolder(error) : input.screenshotDir;
-  const std::string path = folder.empty()
-                               ? std::string()
-                               : SaveScreenshot(folder, ProgramName(), input.screenshotNumber,
-                                                input.shown != nullptr ? *input.shown : Screen(), error);
-  const std::string said = path.empty() ? "screenshot not saved: " + error : "screenshot saved as " + path;
-  SayToUser(std::string(ProgramName()) + ": " + said);
-  ShowTitleNotice(input.notice, view.window, said, now_us);
+  ShowTitleNotice(input.notice, view.window, TakeScreenshot(*input.shown), now_us);
 }
 
 // True when the key asks for the picture again.
@@ -55,11 +46,21 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
     return false;
   }
   if (window_key == WindowKey::Copy) {
-    if (key.repeat == 0) input.copied = SDL_SetClipboardText(ScreenWordsText().c_str()) == 0 || input.copied;
+    if (key.repeat == 0)
+      input.copied = SDL_SetClipboardText(std::string(input.words).c_str()) == 0 || input.copied;
+    return false;
+  }
+  if (window_key == WindowKey::ReadScreen) {
+    if (key.repeat == 0) SayOnRequest(SpokenWords(input.words));
+    return false;
+  }
+  if (window_key == WindowKey::StopSpeech) {
+    StopSpeech();
     return false;
   }
   KeyStroke stroke;
-  if (DosKeyForPress(key.keysym.sym, key.keysym.mod, stroke)) Queue(input, stroke);
+  if (DosKeyForPress(key.keysym.sym, key.keysym.mod, stroke))
+    PostKey(input, {.kind = InputEvent::Kind::Key, .key = stroke});
   return false;
 }
 
@@ -78,18 +79,18 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
   if (view.window == nullptr || input.closed) return stale;
   PumpIfDue(input, now_us);
   if (WindowDestroyedByXFault()) {
-    input.closed = true;
+    Post(input, {.kind = InputEvent::Kind::Close});
     return stale;
   }
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     switch (event.type) {
       case SDL_QUIT:
-        input.closed = true;
+        Post(input, {.kind = InputEvent::Kind::Close});
         return stale;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-          input.closed = true;
+          Post(input, {.kind = InputEvent::Kind::Close});
           return stale;
         }
         TakePointerEvent(event, view.window, view.wholeScalesOnly);
@@ -98,10 +99,8 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
       case SDL_DROPFILE: {
         const std::string path = event.drop.file != nullptr ? event.drop.file : "";
         SDL_free(event.drop.file);
-        if (DropFile(path.c_str())) {
-          input.closed = true;
-          return stale;
-        }
+        Post(input, {.kind = InputEvent::Kind::DroppedFile, .text = path});
+        if (input.closed) return stale;
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
@@ -112,12 +111,9 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
       case SDL_KEYDOWN:
         stale = TakeKeyPress(input, view, event.key, now_us) || stale;
         break;
-      case SDL_TEXTINPUT: {
-        KeyStroke strokes[kMaxTextKeys];
-        const int count = DosKeysForText(event.text.text, strokes);
-        for (int i = 0; i < count; ++i) Queue(input, strokes[i]);
+      case SDL_TEXTINPUT:
+        PostKey(input, {.kind = InputEvent::Kind::Text, .text = event.text.text});
         break;
-      }
       default:
         break;
     }
@@ -125,22 +121,12 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
   return stale;
 }
 
-void MovePendingKeys(WindowInput& input, const RunClock& clock) {
-  bool moved = false;
-  while (!input.pending.empty() && TypeKey(input.pending.front())) {
-    input.pending.pop_front();
-    moved = true;
-  }
-  if (moved) input.lastKeyUs = NowUs(clock);
-}
-
 }  // namespace
 
 bool TakeWindowInput(WindowInput& input, WindowView& view, const RunClock& clock) {
   EndTitleNoticeWhenDue(input.notice, view.window, NowUs(clock));
-  const bool stale = TakeEvents(input, view, NowUs(clock));
-  MovePendingKeys(input, clock);
-  return stale;
+  if (ServeSpeech()) ShowTitleNotice(input.notice, view.window, kSpeechNotice, NowUs(clock));
+  return TakeEvents(input, view, NowUs(clock));
 }
 
 void WaitForWindowInput(WindowInput& input, int timeout_ms, const RunClock& clock) {

@@ -5,34 +5,39 @@
 #include "platform/window/debug_timing.h"
 
 void ShowAfresh(WindowPresenter& presenter) {
-  presenter.stale = true;
+  presenter.changes.whole = true;
   presenter.lastShownRefresh = kNoRefresh;
 }
 
-PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, const Framebuffer& picture,
-                          std::uint64_t now_us, std::uint64_t return_by_us, std::uint64_t last_key_us) {
+void TakeFrame(WindowPresenter& presenter, const Frame& frame) {
+  presenter.picture = frame.picture;
+  AddChanges(presenter.changes, frame);
+}
+
+bool PictureToShow(const WindowPresenter& presenter) {
+  return presenter.picture != nullptr && AnyChanges(presenter.changes);
+}
+
+PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, std::uint64_t now_us,
+                          std::uint64_t return_by_us) {
+  const PictureChanges& changes = presenter.changes;
   PacingInput pacing;
   pacing.nowUs = now_us;
   pacing.returnByUs = return_by_us;
-  pacing.lastKeyUs = last_key_us;
   pacing.lastShownRefresh = presenter.lastShownRefresh;
-  pacing.lastLookedRefresh = presenter.lastLookedRefresh;
-  pacing.canShow = view.window != nullptr;
-  pacing.stale = presenter.stale;
-  PacingAnswer answer = PaceFrame(pacing);
-  if (answer.action == PacingAction::Look) {
-    presenter.lastLookedRefresh = answer.refresh;
-    pacing.picture =
-        ScreenChangedSinceShown(presenter.shown) ? PictureState::Changed : PictureState::Unchanged;
-    answer = PaceFrame(pacing);
-  }
+  pacing.canShow = view.window != nullptr && presenter.picture != nullptr;
+  pacing.stale = changes.whole;
+  pacing.changed = AnyChanges(changes);
+  const PacingAnswer answer = PaceFrame(pacing);
   if (answer.action != PacingAction::Show) return answer;
   // A window that needs the picture again gets all of it.
-  const bool whole = presenter.stale;
-  const ScreenRows rows = TakeAsShown(presenter.shown, picture, whole);
-  ShowPicture(view, *presenter.shown.pixels, SourceRows{rows.first, rows.last},
-              whole ? nullptr : &presenter.shown.changedColumns);
-  presenter.stale = false;
+  if (changes.whole) {
+    ShowPicture(view, *presenter.picture, SourceRows{});
+  } else {
+    ShowPicture(view, *presenter.picture, SourceRows{changes.rows.first, changes.rows.last},
+                &changes.columns);
+  }
+  ForgetChanges(presenter.changes);
   presenter.lastShownRefresh = answer.refresh;
   if (presenter.debugTiming) StampTiming(presenter.firstFrameShown ? "frame" : "first-frame");
   presenter.firstFrameShown = true;

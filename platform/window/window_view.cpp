@@ -7,11 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/window/picture_scale.h"
+#include "platform/backend.h"
 #include "platform/window/quiet_stderr.h"
-#include "platform/window/scale_picture.h"
-#include "platform/window/smooth_picture.h"
-#include "platform/window/window_icon.h"
+#include "platform/window/window_size.h"
 #include "platform/window/x_faults.h"
 
 namespace {
@@ -126,7 +124,6 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (view.window == nullptr) return Fail(view, error);
   SDL_SetWindowMinimumSize(view.window, kMinimumWindowWidth, kMinimumWindowHeight);
-  SetWindowIcon(view.window);
   view.shared = OpenSharedImage(view.window);
   if (view.shared == nullptr && SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
   SDL_StartTextInput();

@@ -12,8 +12,7 @@
 
 #include <string>
 
-#include "platform/framebuffer.h"
-#include "platform/window/scale_picture.h"
+#include "platform/backend.h"
 #include "platform/window/shared_image.h"
 
 struct WindowView {

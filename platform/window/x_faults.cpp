@@ -6,9 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/core/run_end.h"
-#include "platform/dos/command_line.h"
-#include "platform/program.h"
+#include "platform/backend.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ int NoteXError(Display* display, XErrorEvent* error) {
 }
 
 [[noreturn]] int ServerLost(Display*) {
-  EndRunAtOnce(1, std::string(ProgramName()) + ": the connection to the X server is lost");
+  EndRunAtOnce(1, "the connection to the X server is lost");
 }
 
 }  // namespace
@@ -43,8 +41,7 @@ bool WindowDestroyedByXFault() {
   g_error_code = 0;
   // The window is gone (another client destroyed it): closed, as by its user.
   if (code == BadWindow || code == BadDrawable) return true;
-  SetEndMessage(std::string(ProgramName()) + ": X error: " + g_error_text);
-  throw ProgramEnd{1};
+  throw BackendFailure{"X error: " + g_error_text};
 }
 
 void LetTheWindowGo(SDL_Window* window) {

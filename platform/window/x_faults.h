@@ -11,7 +11,7 @@
 void WatchXFaults();
 
 // Whether an X error since says the window was destroyed, which closes it;
-// any other X error ends the run (ProgramEnd) with its message.
+// any other X error ends the run (BackendFailure) with its message.
 bool WindowDestroyedByXFault();
 
 // SDL hides a window before destroying it and waits until the server says it

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/code_page.h"
-#include "platform/core/screen_text.h"
 #include "platform/framebuffer.h"
+#include "platform/machine/screen_mode.h"
+#include "platform/machine/screen_text.h"
 #include "platform/pointer_areas.h"
+#include "platform/screen_parts.h"
 #include "platform/text_screen.h"
-#include "platform/video_mode.h"
 #include "platform/words/reading_order.h"
 
 namespace {
@@ -59,8 +60,8 @@ TextBox BoxOf(const PointerArea& area) {
   return {area.left, area.top, area.right, area.bottom};
 }
 
-// The texts, each said by the named area it lies in instead, and the named
-// areas themselves.
+// The texts, each said by the named item it lies in instead, and the named
+// items themselves.
 std::vector<PlacedWords> PictureWords() {
   std::vector<PlacedWords> words;
   const std::span<const PointerArea> areas = CurrentPointerAreas();
@@ -68,13 +69,14 @@ std::vector<PlacedWords> PictureWords() {
     bool named = false, selected = false;
     for (const PointerArea& area : areas) {
       if (!Holds(area, t.box)) continue;
-      named = named || area.name[0] != '\0';
+      named = named || (area.name[0] != '\0' && !area.action);
       selected = selected || area.selected;
     }
     if (!named) words.push_back({t.box, code_page::MazoviaToUtf8(t.View()), selected});
   }
   for (const PointerArea& area : areas)
-    if (area.name[0] != '\0') words.push_back({BoxOf(area), std::string(area.name), area.selected});
+    if (area.name[0] != '\0' && !area.action)
+      words.push_back({BoxOf(area), std::string(area.name), area.selected});
   return words;
 }
 
@@ -87,6 +89,24 @@ std::string TextScreenWords() {
     if (!line.empty()) out += line + '\n';
   }
   return out;
+}
+
+std::string AsText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return text;
+}
+
+std::vector<ScreenControl> Controls() {
+  std::vector<ScreenControl> controls;
+  for (const PointerArea& area : CurrentPointerAreas()) {
+    if (area.keyCount == 0) continue;
+    controls.push_back({area.name,
+                        {area.keys, area.keys + std::min<int>(area.keyCount, kMaxAreaKeys)},
+                        area.selected,
+                        BoxOf(area)});
+  }
+  return controls;
 }
 
 }  // namespace
@@ -136,6 +156,7 @@ void ForgetScreenTextsIn(TextBox box) {
 }
 
 void ForgetScreenWords() {
+  ForgetScreenParts();
   g_count = 0;
   g_rows_top = kScreenHeight;
   g_rows_bottom = -1;
@@ -146,11 +167,24 @@ std::span<const ScreenText> ScreenTexts() {
   return {g_texts.data(), g_count};
 }
 
+ScreenWords CurrentScreenWords() {
+  ScreenWords words;
+  words.controls = Controls();
+  if (!InGraphicsMode()) {
+    words.main = TextScreenWords();
+    return words;
+  }
+  const ReadByParts read = ReadInParts(PictureWords(), CurrentScreenParts());
+  words.main = AsText(read.main);
+  words.fixed = AsText(read.fixed);
+  words.title = read.title;
+  words.current = read.current;
+  words.page = read.page;
+  return words;
+}
+
 std::string ScreenWordsText() {
-  if (!InGraphicsMode()) return TextScreenWords();
-  std::vector<PlacedWords> words = PictureWords();
-  PutInReadingOrder(words);
-  std::string out;
-  for (const PlacedWords& w : words) out += (w.selected ? "> " : "") + w.utf8 + '\n';
-  return out;
+  const ScreenWords words = CurrentScreenWords();
+  if (words.main.empty() || words.fixed.empty()) return words.main + words.fixed;
+  return words.main + '\n' + words.fixed;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "kit/nearest_characters.h"
 #include "platform/code_page.h"
 
 namespace {
@@ -72,11 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "\x82\x81\x84\x94\x80\xE1"},
         ConversionCase{"Cp852AccentedLatin", FileCodePage::Cp852, "\x82\x81\x84\x94\x80\xE1",
                        "\x82\x81\x84\x94\x80\xE1"},
-        ConversionCase{"Utf8WhatMazoviaLacks", FileCodePage::Utf8, "€„”–Š£", "??????"},
+        // What Mazovia lacks: the nearest it holds, else the stand-in.
+        ConversionCase{"Utf8Typesetting", FileCodePage::Utf8, "— – „a” “b” ‘c’ …", "- - \"a\" \"b\" 'c' ..."},
+        ConversionCase{"Utf8SignsAndLetters", FileCodePage::Utf8, "10 € ©™ Œuvre Šárka • x",
+                       "10 EUR (C)TM OEuvre Sarka \xF9 x"},
+        ConversionCase{"Utf8NothingNear", FileCodePage::Utf8, "£ ₴ 中", "? ? ?"},
+        ConversionCase{"Utf8InvisibleSignsShowNothing", FileCodePage::Utf8, "a\u00ADb\u200Bc\uFEFFd", "abcd"},
         ConversionCase{"Cp1250WhatMazoviaLacksAndUndefined", FileCodePage::Cp1250, "\x80\x84\x8A\x81\x98",
-                       "?????"},
-        ConversionCase{"Iso8859_2ControlsAndCzech", FileCodePage::Iso8859_2, "\x85\xA9\xE8", "???"},
-        ConversionCase{"Cp852Czech", FileCodePage::Cp852, "\xE6\x9F", "??"},
+                       "EUR\"S??"},
+        ConversionCase{"Iso8859_2ControlsAndCzech", FileCodePage::Iso8859_2, "\x85\xA9\xE8", "?Sc"},
+        ConversionCase{"Cp852Czech", FileCodePage::Cp852, "\xE6\x9F", "Sc"},
+        // A tab reaches the next multiple of eight columns; Mazovia keeps it.
+        ConversionCase{"Utf8Tabs", FileCodePage::Utf8, "\tżółw\tab12345\tx\t",
+                       "        \xA7\xA2\x92w    ab12345 x       "},
+        ConversionCase{"Cp1250Tab", FileCodePage::Cp1250, "1234567\t8", "1234567 8"},
+        ConversionCase{"MazoviaAsItIs", FileCodePage::Mazovia, "\t\x85\x84\xCD\x8F", "\t\x85\x84\xCD\x8F"},
         ConversionCase{"NoBreakSpace", FileCodePage::Cp1250, "\xA0", "\xFF"},
         ConversionCase{"Utf8BrokenSequencesOneStandInEach", FileCodePage::Utf8,
                        "a\xFF"
@@ -125,6 +136,23 @@ TEST(CodePageConversion, StopsWhenTheLineIsFull) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += "ą";
   EXPECT_EQ(InMazovia(FileCodePage::Utf8, text), std::string(255, '\x86'));
+  EXPECT_EQ(InMazovia(FileCodePage::Utf8, std::string(250, 'a') + "……\t"), std::string(250, 'a') + ".....");
+  EXPECT_EQ(InMazovia(FileCodePage::Utf8, std::string(252, 'a') + "\t\tb"), std::string(252, 'a') + "   ");
+}
+
+// What the table gives is text the screens draw: no character Mazovia holds
+// itself, no control, no stand-in.
+TEST(CodePageConversion, EveryNearestTextIsPlainMazovia) {
+  for (char32_t c = 0x80; c < 0x10000; ++c) {
+    const std::optional<std::string_view> nearest = code_page::NearestInMazovia(c);
+    if (!nearest) continue;
+    SCOPED_TRACE(testing::Message() << "U+" << std::hex << static_cast<unsigned>(c));
+    EXPECT_LT(code_page::UnicodeToMazovia(c), 0);
+    for (const char m : *nearest) {
+      EXPECT_GE(static_cast<unsigned char>(m), 0x20);
+      EXPECT_NE(m, code_page::kStandIn);
+    }
+  }
 }
 
 TEST(CodePageConversion, SettingNames) {

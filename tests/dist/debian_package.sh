@@ -1,6 +1,7 @@
 #!/bin/sh
 # The Debian package: made by cpack from the same install, lintian finds no
-# error or warning, its version is the changelog's. With `install`, it is
+# error or warning, its version is the changelog's, the metainfo's and the
+# one the programs answer. With `install`, it is
 # also installed, run from / and removed again (as root or through sudo,
 # and only on a machine where it is not installed already).
 #   debian_package.sh BUILD [install]
@@ -19,6 +20,12 @@ case $changelog in
   "kwadryna ($version) "*) ;;
   *) fail "the package is $version, the changelog begins: $changelog" ;;
 esac
+# The one version: the metainfo's newest release and the programs' answer.
+dpkg-deb -x "$deb" "$work/root"
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$work/root/usr/share/metainfo/org.example.kwadryna.metainfo.xml" | head -n 1)
+[ "$release" = "$version" ] || fail "the package is $version, the metainfo's newest release $release"
+answer=$("$work/root/usr/bin/kwadryna" --version) || fail "kwadryna --version: exit $?"
+[ "$answer" = "kwadryna $version" ] || fail "the package is $version, kwadryna --version says: $answer"
 
 if [ "$mode" = check ]; then
   need lintian

@@ -1,6 +1,7 @@
 #!/bin/sh
 # The installed desktop entries, metainfo and manual pages pass their
-# validators, and every icon an entry names is there in each size.
+# validators, the entries and the metainfo speak Polish beside English, and
+# every icon an entry names is there in each size.
 #   desktop_files.sh BUILD
 set -eu
 # shellcheck source=tests/dist/dist_test_lib.sh
@@ -18,6 +19,9 @@ install_tree "$work/usr"
 share=$work/usr/share
 for entry in "$share"/applications/*.desktop; do
   desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[pl\]=." "$entry" || fail "$entry has no $key[pl]"
+  done
   icon=$(sed -n 's/^Icon=//p' "$entry")
   for size in 16 24 32 48 64 128 256; do
     png=$share/icons/hicolor/${size}x$size/apps/$icon.png
@@ -25,14 +29,17 @@ for entry in "$share"/applications/*.desktop; do
     [ "$(png_size "$png")" = "${size}x$size" ] || fail "$png is $(png_size "$png"), not ${size}x$size"
   done
 done
-# File managers offer Kartolist for text files.
-grep -qx 'MimeType=text/plain;' "$share"/applications/org.example.kwadryna.kartolist.desktop ||
-  fail "Kartolist's entry does not open text/plain"
+# No entry claims a type: a program that does may become its default
+# (dist/desktop_database.sh says how Kartolist is offered for text files).
+! grep -l '^MimeType=' "$share"/applications/*.desktop || fail "an entry names MIME types"
 set -- "$share"/applications/*.desktop
 [ $# = 3 ] || fail "$# desktop entries, not 3"
 for metainfo in "$share"/metainfo/*.xml; do
   appstreamcli validate --no-net --pedantic "$metainfo" >"$work/validate" 2>&1 ||
     fail "appstreamcli validate $metainfo: $(cat "$work/validate")"
+  for element in name summary p li; do
+    grep -q "<$element xml:lang=\"pl\">" "$metainfo" || fail "$metainfo has no Polish <$element>"
+  done
 done
 for page in "$share"/man/man*/*.gz; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -60,10 +62,49 @@ TEST(IconPicture, ANarrowCutIsCentredWithItsEdgesCarriedOn) {
 TEST(IconPicture, WidenedADottedStrokeBecomesSolid) {
   Picture screen = Filled(20, 10, kBlue);
   for (int x = 4; x <= 14; x += 2) Paint(screen, x, 5, kWhite);
-  const Picture wide = Widened(screen, 1);
+  const Picture wide = Widened(screen, 1, 1);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 20; ++x)
       EXPECT_EQ(IsWhite(wide, x, y), y >= 4 && y <= 6 && x >= 3 && x <= 15) << x << "," << y;
+}
+
+TEST(IconPicture, WidenedAcrossOnlyLinesOfTextBecomeBarsApart) {
+  Picture screen = Filled(20, 10, kBlue);
+  for (int x = 2; x <= 16; x += 3) {
+    Paint(screen, x, 2, kWhite);
+    Paint(screen, x, 6, kWhite);
+  }
+  const Picture wide = Widened(screen, 2, 0);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x)
+      EXPECT_EQ(IsWhite(wide, x, y), (y == 2 || y == 6) && x <= 16) << x << "," << y;
+}
+
+// The three programs' icons, as built: at the small sizes a menu and a task
+// bar show, each pair differs in most of its pixels (colour against colour,
+// the text's bars against the letter), so none is taken for another.
+TEST(IconPicture, TheThreeIconsAreToldApartAtSmallSizes) {
+  const char* names[] = {"org.example.kwadryna", "org.example.kwadryna.kartolist",
+                         "org.example.kwadryna.intro"};
+  for (const int size : {16, 32, 48}) {
+    Picture icons[3];
+    for (int i = 0; i < 3; ++i) {
+      const std::string path = std::string(KW_ICON_DIR) + "/" + std::to_string(size) + "x" +
+                               std::to_string(size) + "/apps/" + names[i] + ".png";
+      ASSERT_TRUE(ReadPicture(path.c_str(), icons[i])) << path;
+    }
+    for (int a = 0; a < 3; ++a) {
+      for (int b = a + 1; b < 3; ++b) {
+        int differing = 0;
+        for (std::size_t p = 0; p < icons[a].rgba.size(); p += 4) {
+          int distance = 0;
+          for (int c = 0; c < 3; ++c) distance += std::abs(icons[a].rgba[p + c] - icons[b].rgba[p + c]);
+          differing += distance > 96;
+        }
+        EXPECT_GT(differing * 2, size * size) << names[a] << " and " << names[b] << " at " << size << " px";
+      }
+    }
+  }
 }
 
 }  // namespace

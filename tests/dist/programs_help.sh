@@ -14,7 +14,7 @@ check_program() {
   [ "$out" = "$program $version" ] || fail "$program --version printed: $out"
   env -u DISPLAY -u WAYLAND_DISPLAY "$disk/$program" --help >"$work/help" || fail "$program --help: exit $?"
   [ "$(head -n 1 "$work/help")" = "Usage: $usage" ] || fail "$program --help begins: $(head -n 1 "$work/help")"
-  for part in "$key" "KWADRYNA_VIDEO=headless" "KWADRYNA_SCALE=" "F12" "$manual"; do
+  for part in "$key" "KWADRYNA_VIDEO=headless" "KWADRYNA_SCALE=" "F12" "F11" "KWADRYNA_SPEECH=" "$manual"; do
     grep -qF -- "$part" "$work/help" || fail "$program --help does not mention $part"
   done
   code=0

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/machine/screen_mode.h"
 #include "platform/program.h"
-#include "platform/video_mode.h"
 #include "tests/graph/graph_test_support.h"
 
 namespace {

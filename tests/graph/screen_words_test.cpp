@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/code_page.h"
+#include "platform/dos_keys.h"
 #include "platform/pointer_areas.h"
+#include "platform/screen_parts.h"
 #include "tests/graph/graph_test_support.h"
 
 namespace {
@@ -83,6 +85,35 @@ TEST_F(ScreenWordsTest, AreasNameTheirTextsAndMarkTheSelectedOne) {
   areas[1].selected = false;
   DeclarePointerAreas(areas);
   EXPECT_EQ(ScreenWordsText(), "> Section A, by Ann\nB\nplain\n");
+}
+
+TEST_F(ScreenWordsTest, AnActionIsAControlBesideItsTextsAndPartsSplitTheWords) {
+  OutTextXY(40, 20, "mast");
+  OutTextXY(40, 120, "line one");
+  OutTextXY(40, 152, "line three");
+  PointerArea areas[2];
+  areas[0] = {.left = 0, .top = 100, .right = 319, .bottom = 479, .keyCount = 1, .action = true};
+  areas[0].keys[0] = ExtendedKey(kScanLeft);
+  std::copy_n("poprzednia strona", 18, areas[0].name);
+  areas[1] = {.left = 0, .top = 0, .right = 639, .bottom = 99, .selected = true};
+  DeclarePointerAreas(areas);
+  const ScreenPart parts[] = {{0, 120, 639, 479, PartRole::Lines, false, 16},
+                              {0, 0, 639, 99, PartRole::Fixed, true}};
+  DeclareScreenParts(parts);
+  const ScreenWords words = CurrentScreenWords();
+  EXPECT_EQ(words.main, "line one\n\nline three\n");
+  EXPECT_EQ(words.fixed, "> mast\n");
+  EXPECT_EQ(words.title, "mast");
+  EXPECT_EQ(words.current, "mast");
+  EXPECT_EQ(ScreenWordsText(), "line one\n\nline three\n\n> mast\n");
+  // Only an area with keys is a control.
+  ASSERT_EQ(words.controls.size(), 1u);
+  EXPECT_EQ(words.controls[0].name, "poprzednia strona");
+  ASSERT_EQ(words.controls[0].keys.size(), 1u);
+  EXPECT_EQ(words.controls[0].keys[0].scan, kScanLeft);
+  EXPECT_FALSE(words.controls[0].selected);
+  ASSERT_EQ(StartGraphics(KW_DISK_DIR), 0);
+  EXPECT_TRUE(CurrentScreenParts().empty());
 }
 
 }  // namespace

@@ -94,6 +94,15 @@ TEST(IntroRun, DrawsOneFramePerRefreshAndTurnsOnceEveryTwoSeconds) {
   EXPECT_EQ(ReadPngPicture(run.SnapPath("a.png")).indices, ReadPngPicture(run.SnapPath("d.png")).indices);
 }
 
+// The turning figure has no words: the credit is all it says, once.
+TEST(IntroRun, SaysItsCreditOnceItShowsIt) {
+  HeadlessOptions options = WithKeys("wait:3000 Space");
+  options.announcements = true;
+  const HeadlessRun run = RunHeadless(RunIntro, "intro", options);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.announcements, ElementsAre(kCreditText));
+}
+
 TEST(IntroRun, ShowsTheCreditInLightGreyAndNothingBesideTheFigure) {
   const HeadlessRun run = RunHeadless(RunIntro, "intro", WithKeys("wait:300 snap:shown"));
   const PngPicture picture = ReadPngPicture(run.SnapPath("shown.png"));

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/framebuffer.h"
+#include "platform/machine/current_run.h"
 #include "platform/program.h"
 #include "platform/screen_words.h"
 #include "platform/vga.h"
@@ -62,7 +62,7 @@ std::vector<RetraceRead> g_reads;
 
 void ReadPort() {
   const bool retrace = (InPort(kInputStatusPort) & kRetraceBit) != 0;
-  g_reads.push_back({retrace, CurrentBackend().NowMs()});
+  g_reads.push_back({retrace, CurrentRun().NowMs()});
 }
 
 int RetraceReader(int argc, const char* const* argv) {

@@ -43,10 +43,11 @@ std::string Found(const std::string& page, const std::string& pattern) {
   return std::regex_search(page, match, std::regex(pattern)) ? Unescaped(match[1].str()) : std::string();
 }
 
-// The first line of the page's text that holds anything but blanks, without
-// the blanks around it, as the screen's words hold a line.
+// The first line of the page's first paragraph (a title, which stands
+// alone) that holds anything but blanks, without the blanks around it, as
+// the screen's words hold a line.
 std::string FirstTextLine(const std::string& page) {
-  for (const std::string& line : Lines(Found(page, "<pre>\n([\\s\\S]*)</pre>"))) {
+  for (const std::string& line : Lines(Found(page, "<p id=\"p1\" class=\"[^\"]*\">([^<]*)</p>"))) {
     const std::size_t start = line.find_first_not_of(' ');
     if (start != std::string::npos) return line.substr(start, line.find_last_not_of(' ') + 1 - start);
   }
@@ -59,7 +60,7 @@ class MagazineLinksTest : public testing::Test {
     disk_ = CopyOfBuiltDisk("kw-links-disk");
     out_ = MakeTempFolder("kw-links-export");
     exporter::ExportReport report;
-    ASSERT_TRUE(exporter::ExportIssue({disk_, out_, true, kReaderPage}, report));
+    ASSERT_TRUE(exporter::ExportIssue({disk_, out_, true, kReaderPage, {}}, report));
   }
   void TearDown() override {
     if (!HasFailure()) {
@@ -106,10 +107,9 @@ TEST_F(MagazineLinksTest, EachArticlesLinkOpensItsFirstPageAndNoneTheHiddenSecti
     const std::vector<std::string> words = WordsAfter(keys);
     const std::string title = Found(page, "<h1>([^<]*)</h1>");
     const std::string author = Found(page, "<p class=\"author\">Autor: ([^<]*)</p>");
-    const auto heading = std::find(words.begin(), words.end(), title);
-    ASSERT_NE(heading, words.end()) << keys << ": the article's title is not on the screen";
-    ASSERT_NE(heading + 1, words.end());
-    EXPECT_EQ(heading[1], author) << keys;
+    const std::string header[] = {title, author};
+    EXPECT_NE(std::search(words.begin(), words.end(), std::begin(header), std::end(header)), words.end())
+        << keys << ": the article's title and author are not on the screen";
     const std::string first_line = FirstTextLine(page);
     EXPECT_NE(
         std::find(words.begin(), words.end(), first_line.substr(0, first_line.find_last_not_of(' ') + 1)),

@@ -89,7 +89,7 @@ TEST_F(OddDiskExport, PagesAreValidEscapedAndLinkedPastMissingArticles) {
     EXPECT_EQ(TidyProblems(out / "html" / page), "") << page;
   const std::string page = Read(out / "html" / "13.html");
   EXPECT_NE(page.find("a &lt;b&gt; &amp; &quot;c&quot; &#39;d&#39;"), std::string::npos) << page;
-  EXPECT_EQ(PageText(page), Read(out / "text" / "1 SOFTWARE" / "13.txt"));
+  EXPECT_EQ(PageText(page), Words(Read(out / "text" / "1 SOFTWARE" / "13.txt")));
   EXPECT_EQ(page.find("rel=\"prev\""), std::string::npos) << "no article before it is on the disk";
   EXPECT_NE(page.find("rel=\"next\" href=\"14.html\""), std::string::npos);
 }

@@ -1,6 +1,7 @@
 #include "tests/issue/export_run.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -39,24 +40,36 @@ std::string ExportRun::TidyProblems(const fs::path& page) {
 }
 
 std::string ExportRun::PageText(const std::string& page) {
-  const std::size_t open = page.find("<pre>\n");
-  const std::size_t close = page.find("</pre>");
-  if (open == std::string::npos || close == std::string::npos) return "(no <pre> on the page)";
-  const std::string_view escaped = std::string_view(page).substr(open + 6, close - open - 6);
+  const std::size_t open = page.find("<div class=\"text\">\n");
+  const std::size_t close = page.find("</div>\n</main>");
+  if (open == std::string::npos || close == std::string::npos) return "(no text on the page)";
+  const std::string_view markup = std::string_view(page).substr(open, close - open);
   constexpr std::pair<std::string_view, char> kReferences[] = {
       {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
   std::string text;
-  for (std::size_t i = 0; i < escaped.size();) {
+  for (std::size_t i = 0; i < markup.size();) {
+    if (markup[i] == '<') {
+      i = markup.find('>', i) + 1;
+      text += ' ';
+      continue;
+    }
     const auto known = std::find_if(std::begin(kReferences), std::end(kReferences),
-                                    [&](const auto& r) { return escaped.substr(i).starts_with(r.first); });
+                                    [&](const auto& r) { return markup.substr(i).starts_with(r.first); });
     if (known == std::end(kReferences)) {
-      text += escaped[i++];
+      text += markup[i++];
     } else {
       text += known->second;
       i += known->first.size();
     }
   }
-  return text;
+  return Words(text);
+}
+
+std::string ExportRun::Words(const std::string& text) {
+  std::istringstream words(text);
+  std::string joined;
+  for (std::string word; words >> word;) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
 }
 
 std::string ExportRun::AllBytesBelow(const fs::path& folder) {

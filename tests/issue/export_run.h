@@ -29,8 +29,11 @@ class ExportRun : public ToolRun {
   // What `tidy -errors -q` says about a page: empty for a valid one.
   std::string TidyProblems(const std::filesystem::path& page);
 
-  // The text of a page's <pre>, its character references resolved.
+  // The words of a page's text, its markup dropped and its character
+  // references resolved, one blank between each two.
   static std::string PageText(const std::string& page);
+  // The words of a text, one blank between each two.
+  static std::string Words(const std::string& text);
 
   // Every file of a folder's tree, as the bytes they hold, joined.
   static std::string AllBytesBelow(const std::filesystem::path& folder);

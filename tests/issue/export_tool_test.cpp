@@ -113,7 +113,7 @@ TEST_F(BuiltDiskExport, HtmlEditionIsValidAndHoldsEveryText) {
   EXPECT_EQ(pages, texts.size() + 1) << "a page for every text, and the index";
   for (const fs::path& text : texts) {
     const fs::path page = out / "html" / text.filename().replace_extension(".html");
-    EXPECT_EQ(PageText(Read(page)), Read(text)) << page;
+    EXPECT_EQ(PageText(Read(page)), Words(Read(text))) << page;
   }
   const std::string index = Read(out / "html" / "index.html");
   for (const exporter::ExportedSection& section : exporter::IssueContents(true))

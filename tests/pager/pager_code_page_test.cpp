@@ -22,7 +22,10 @@ constexpr std::string_view kCp852Sentence =
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // Box lines, a sign Mazovia lacks, and two letters it holds.
 constexpr std::string_view kUtf8Signs = "┌──┐ € ß é";
-constexpr std::string_view kMazoviaSigns = "\xDA\xC4\xC4\xBF ? \xE1 \x82";
+constexpr std::string_view kMazoviaSigns = "\xDA\xC4\xC4\xBF EUR \xE1 \x82";
+// Typesetting of today and a tab, and the same as the 1994 font shows it.
+constexpr std::string_view kUtf8Typeset = "Rzekł:\t„Tak — to „Kwadryna”…”";
+constexpr auto kMazoviaTypeset = MAZOVIA("Rzekł:  \"Tak - to \"Kwadryna\"...\"");
 
 class CodePageRun : public KartolistRun {
  protected:
@@ -71,8 +74,14 @@ TEST_F(CodePageRun, TodaysFilesShowAsTheirMazoviaText) {
       {"unknown_setting", "klingon", utf8, mazovia},
       // 400 bytes: read up to the reader's 255, converted, then cut to 64.
       {"long_line", nullptr, TwoPages(Repeated("ą", 200), "ł"), TwoPages(std::string(64, '\x86'), "\x92")},
+      {"typeset_and_tab", nullptr, TwoPages(kUtf8Typeset, kUtf8Signs),
+       TwoPages(kMazoviaTypeset.View(), kMazoviaSigns)},
       // Not UTF-8 all through: byte for byte, as ever.
       {"stray_byte", nullptr, stray_byte, stray_byte},
+      // Mazovia that is well-formed UTF-8 but no text of today: box lines
+      // before capitals, a tab kept.
+      {"mazovia_box_and_capitals", nullptr, TwoPages("\xCD\x8F\xCD\x90 \xCD\x9C\t\xC4\x9C", ""),
+       TwoPages("\xCD\x8F\xCD\x90 \xCD\x9C\t\xC4\x9C", "")},
   };
   for (const SameTextCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,11 +5,12 @@
 
 #include <cstdlib>
 
-#include "platform/backend.h"
 #include "platform/code_page.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/framebuffer.h"
+#include "platform/machine/current_run.h"
+#include "platform/machine/screen_mode.h"
 #include "platform/program.h"
 #include "platform/video_mode.h"
 #include "tests/support/snapshot_files.h"
@@ -93,7 +94,7 @@ void PollingProgram() {
     const char c = ReadKey();
     const std::string key = c != 0 ? std::string(1, c) : "0," + std::to_string(ReadKey());
     g_keys_seen.push_back(key + " after " + std::to_string(empty_tests) + " at " +
-                          std::to_string(CurrentBackend().NowMs()));
+                          std::to_string(CurrentRun().NowMs()));
     empty_tests = 0;
   }
 }
@@ -116,10 +117,10 @@ TEST(HeadlessRun, KeysComeOnlyAtIdlePointsAndGroupsTogether) {
 
 std::vector<std::uint64_t> g_refresh_times;
 void RefreshProgram() {
-  CurrentBackend().PassTime(7000);
+  CurrentRun().PassTime(7000);
   for (int i = 0; i < 120; ++i) {
-    CurrentBackend().WaitForNextRefresh();
-    g_refresh_times.push_back(CurrentBackend().NowMs());
+    CurrentRun().WaitForNextRefresh();
+    g_refresh_times.push_back(CurrentRun().NowMs());
   }
 }
 int RunRefresh(int argc, const char* const* argv) {

@@ -1,4 +1,4 @@
-#include "platform/core/idle_rule.h"
+#include "platform/console/idle_rule.h"
 
 #include <gtest/gtest.h>
 
@@ -42,20 +42,6 @@ TEST(IdleRule, WaitingIsTwoEmptyKeyTestsWithNothingBetween) {
     EXPECT_EQ(last.idle, c.last.idle);
     EXPECT_EQ(last.waiting, c.last.waiting);
   }
-}
-
-TEST(IdleRule, AWaitingProgramWithNothingOwedStaysBlocked) {
-  EXPECT_EQ(WakeUpUs(PendingWork{}), kNoDeadline);
-  // A picture already shown owes nothing, whenever the next refresh is.
-  EXPECT_EQ(WakeUpUs({.pictureToShow = false, .showAtUs = 16'667}), kNoDeadline);
-}
-
-TEST(IdleRule, ItIsWokenForWhatIsOwedFirst) {
-  EXPECT_EQ(WakeUpUs({.pictureToShow = true, .showAtUs = 16'667}), 16'667u);
-  EXPECT_EQ(WakeUpUs({.speakerDueUs = 900'000}), 900'000u);
-  EXPECT_EQ(WakeUpUs({.pictureToShow = true, .showAtUs = 16'667, .speakerDueUs = 9'000}), 9'000u);
-  EXPECT_EQ(WakeUpUs({.speakerDueUs = 900'000, .titleDueUs = 4'000'000}), 900'000u);
-  EXPECT_EQ(WakeUpUs({.titleDueUs = 4'000'000}), 4'000'000u);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The pointer's one rule: which stroke is which gesture, and the keys each
-// gesture types.
+// gesture posted by a backend types.
 #include "platform/pointer_input.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+#include "platform/backend/input_events.h"
 #include "platform/keyboard.h"
 #include "platform/pointer_areas.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -51,11 +54,13 @@ struct KeysCase {
 };
 
 void Send(const Report& report) {
-  if (report.kind == 'D') PointerDown(report.x, report.y, report.ms);
-  if (report.kind == 'U') PointerUp(report.x, report.y, report.ms);
-  if (report.kind == 'C') PointerCancel();
-  if (report.kind == 'B') PointerBack();
-  if (report.kind == 'W') PointerWheel(report.x);
+  using Kind = InputEvent::Kind;
+  if (report.kind == 'D')
+    PostEvent({.kind = Kind::PointerDown, .x = report.x, .y = report.y, .ms = report.ms});
+  if (report.kind == 'U') PostEvent({.kind = Kind::PointerUp, .x = report.x, .y = report.y, .ms = report.ms});
+  if (report.kind == 'C') PostEvent({.kind = Kind::PointerCancel});
+  if (report.kind == 'B') PostEvent({.kind = Kind::Back});
+  if (report.kind == 'W') PostEvent({.kind = Kind::Wheel, .notches = report.x});
 }
 
 class PointerKeys : public ::testing::TestWithParam<KeysCase> {};
@@ -63,7 +68,7 @@ class PointerKeys : public ::testing::TestWithParam<KeysCase> {};
 // The left half of the picture is an area that types "T".
 TEST_P(PointerKeys, AreTypedAtIdlePoints) {
   ClearKeyboard();
-  PointerCancel();
+  BeginPostedInput(false);
   PointerArea left;
   left.right = 319;
   left.bottom = 479;
@@ -104,11 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"wheel towards", {{'W', -1}}, kDown},
                       KeysCase{"wheel after tap", {{'D', 10, 10, 0}, {'U', 10, 10, 1}, {'W', 1}}, "T" + kUp},
                       KeysCase{"huge wheel", {{'W', 1 << 30}}, Times(kUp, kMaxAreaKeys)}),
-    [](const ::testing::TestParamInfo<KeysCase>& info) {
-      std::string name = info.param.what;
-      for (char& c : name)
-        if (c == ' ') c = '_';
-      return name;
-    });
+    CaseName<KeysCase>);
 
 }  // namespace

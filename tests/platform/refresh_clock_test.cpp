@@ -1,4 +1,4 @@
-#include "platform/core/refresh_clock.h"
+#include "platform/refresh_clock.h"
 
 #include <gtest/gtest.h>
 

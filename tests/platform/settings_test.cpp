@@ -23,7 +23,7 @@ using testing::IsEmpty;
 constexpr const char* kNames[] = {"KWADRYNA_VIDEO",       "KWADRYNA_SCALE",    "KWADRYNA_FULLSCREEN",
                                   "KWADRYNA_SOUND",       "KWADRYNA_SNAPDIR",  "KWADRYNA_SCREENSHOTS",
                                   "KWADRYNA_ACCESS_CODE", "KWADRYNA_SNAPSHOT", "KWADRYNA_TRACE",
-                                  "KWADRYNA_START"};
+                                  "KWADRYNA_START",       "KWADRYNA_SPEECH"};
 
 // Each test with no settings of its own in the environment and a settings
 // folder of its own.
@@ -69,6 +69,7 @@ TEST_P(BadSettingTest, IsSaidOnceAndTheDefaultUsed) {
   EXPECT_EQ(settings.scale, defaults.scale);
   EXPECT_EQ(settings.fullscreen, defaults.fullscreen);
   EXPECT_EQ(settings.sound, defaults.sound);
+  EXPECT_EQ(settings.speech, SpeechSetting::Desktop);
   EXPECT_TRUE(settings.startKeys.empty());
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_THAT(warnings_[0], HasSubstr(bad.name));
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{"KWADRYNA_FULLSCREEN", "yes", "\"yes\""},
                     BadValue{"KWADRYNA_SOUND", "off", "\"off\""},
                     BadValue{"KWADRYNA_SOUND", "\x1b[2J", "\"\\x1b[2J\""},
+                    BadValue{"KWADRYNA_SPEECH", "yes", "\"yes\""},
                     BadValue{"KWADRYNA_START", "1 Enter snap:x", "only keys"},
                     BadValue{"KWADRYNA_START", "wait:5", "only keys"},
                     BadValue{"KWADRYNA_START", "Down*65", "more than 64 keys"},
@@ -93,13 +95,25 @@ TEST_F(SettingsTest, GoodValuesAreTaken) {
   setenv("KWADRYNA_SCALE", "2", 1);
   setenv("KWADRYNA_FULLSCREEN", "1", 1);
   setenv("KWADRYNA_SOUND", "0", 1);
+  setenv("KWADRYNA_SPEECH", "1", 1);
   setenv("KWADRYNA_START", "2 {Down Down} Enter*2", 1);
   const Settings settings = Read();
+  EXPECT_EQ(settings.speech, SpeechSetting::On);
   EXPECT_EQ(settings.startKeys.size(), 4u);
   EXPECT_EQ(settings.scale, 2);
   EXPECT_FALSE(settings.wholeScalesOnly);
   EXPECT_TRUE(settings.fullscreen);
   EXPECT_FALSE(settings.sound);
+  EXPECT_THAT(warnings_, IsEmpty());
+}
+
+TEST_F(SettingsTest, SpeechIsTheDesktopsChoiceUnlessSetOnOrOff) {
+  EXPECT_EQ(Read().speech, SpeechSetting::Desktop);
+  setenv("KWADRYNA_SPEECH", "0", 1);
+  EXPECT_EQ(Read().speech, SpeechSetting::Off);
+  WriteSettingsFile("KWADRYNA_SPEECH=1\n");
+  unsetenv("KWADRYNA_SPEECH");
+  EXPECT_EQ(Read().speech, SpeechSetting::On);
   EXPECT_THAT(warnings_, IsEmpty());
 }
 
@@ -146,6 +160,23 @@ TEST_F(SettingsTest, WrongLinesOfTheFileAreSaidWithTheirLine) {
   ASSERT_EQ(warnings_.size(), 2u);
   EXPECT_THAT(warnings_[0], HasSubstr("line 2: \"scale 2\""));
   EXPECT_THAT(warnings_[1], HasSubstr("KWADRYNA_SCALE=\"big\""));
+}
+
+TEST_F(SettingsTest, AnUnknownNameInTheFileIsSaidOnce) {
+  WriteSettingsFile("KWADRYNA_NOPE=1\nKWADRYNA_SOUND=0\nKWADRYNA_NOPE=2\nKWADRYNA_SCALLE=2\n");
+  const Settings settings = Read();
+  EXPECT_FALSE(settings.sound);
+  EXPECT_EQ(ProgramSetting("KWADRYNA_NOPE"), nullptr);
+  ASSERT_EQ(warnings_.size(), 2u);
+  EXPECT_THAT(warnings_[0], HasSubstr("line 1: KWADRYNA_NOPE is no setting of these programs; ignored"));
+  EXPECT_THAT(warnings_[1], HasSubstr("line 4: KWADRYNA_SCALLE is no setting"));
+
+  std::string many;
+  for (int i = 0; i < 10; ++i) many += "KWADRYNA_NOPE_" + std::to_string(i) + "=1\n";
+  WriteSettingsFile(many);
+  Read();
+  ASSERT_EQ(warnings_.size(), 4u) << "the first few said, the rest counted";
+  EXPECT_THAT(warnings_[3], HasSubstr(": 7 more lines like these, ignored"));
 }
 
 TEST_F(SettingsTest, ASettingsFileThatIsNoFileIsSkippedWithoutWaiting) {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/core/quoted_text.h"
+#include "platform/machine/quoted_text.h"
 #include "platform/video_mode.h"
 
 namespace {

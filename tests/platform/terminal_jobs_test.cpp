@@ -21,6 +21,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/backends.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/program.h"
@@ -58,7 +59,7 @@ int RunAsWindowProgram(void (*body)(), bool failing_snapshot, bool traced) {
   setenv("KWADRYNA_SOUND", "0", 1);
   setenv("XDG_CONFIG_HOME", "/nonexistent", 1);
   const char* argv[] = {"job", nullptr};
-  return RunProgram("job", 1, argv, body);
+  return RunProgram("job", 1, argv, body, MakeShowingBackend);
 }
 
 // The shell's side: the terminal's both ends, the job, what the job drew.

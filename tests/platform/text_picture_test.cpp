@@ -1,4 +1,4 @@
-#include "platform/core/text_picture.h"
+#include "platform/machine/text_picture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,36 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/backend.h"
+#include "platform/headless/headless_backend.h"
 #include "tests/support/snapshot_files.h"
 
 namespace {
+
+// The announcements of the run under way, from its frames.
+std::vector<std::string>* g_announcements = nullptr;
+KeptAnnouncement g_kept;
+
+void KeepAnnouncements(const Frame& frame) {
+  KeepAnnouncement(g_kept, frame);
+  if (TakeNewAnnouncement(g_kept)) g_announcements->push_back(g_kept.text);
+}
+
+// Watches the frames of the runs while it lives.
+class ScopedFrameWatch {
+ public:
+  explicit ScopedFrameWatch(std::vector<std::string>& announcements) {
+    g_announcements = &announcements;
+    g_kept = {};
+    WatchHeadlessFrames(KeepAnnouncements);
+  }
+  ~ScopedFrameWatch() {
+    WatchHeadlessFrames(nullptr);
+    g_announcements = nullptr;
+  }
+  ScopedFrameWatch(const ScopedFrameWatch&) = delete;
+  ScopedFrameWatch& operator=(const ScopedFrameWatch&) = delete;
+};
 
 // Sets one variable for the run and puts the old value back afterwards.
 class ScopedEnv {
@@ -84,6 +111,8 @@ HeadlessRun RunHeadless(ProgramFunction program, const std::string& name, const 
     // A settings file of the machine's user must not reach a test's run.
     const ScopedEnv config("XDG_CONFIG_HOME", run.outDir + "/no-settings");
     const ScopedCurrentFolder folder(options.workDir);
+    std::optional<ScopedFrameWatch> watch;
+    if (options.announcements) watch.emplace(run.announcements);
     std::vector<const char*> argv{name.c_str()};
     for (const std::string& arg : options.args) argv.push_back(arg.c_str());
     argv.push_back(nullptr);

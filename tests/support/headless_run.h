@@ -9,6 +9,10 @@
 //   EXPECT_TRUE(run.Has("tone 450"));
 //   const PngPicture page = ReadPngPicture(run.SnapPath("page2.png"));
 //
+// With `options.announcements`, the run hands its frames to the test, as it
+// would to a backend that shows them, and `run.announcements` keeps each
+// announcement they carry.
+//
 // Snapshots, the trace and the final snapshot go into `outDir` (a fresh
 // folder under the temporary folder unless given). The folder is left in
 // place for a look after a failure.
@@ -26,6 +30,7 @@ struct HeadlessOptions {
   std::string workDir;          // empty: the current folder stays
   std::string outDir;           // empty: a fresh temporary folder
   bool defaultSnapDir = false;  // script snapshots where a user's run puts them, not in outDir
+  bool announcements = false;   // keep what the screens announce (HeadlessRun::announcements)
 };
 
 // A tone of the PC speaker, held until the next tone or silence.
@@ -47,6 +52,9 @@ struct HeadlessRun {
   std::string tracePath;
   std::string finalSnapshot;       // the last screen: PNG in graphics mode, text otherwise
   std::vector<std::string> trace;  // "<ms> <event> <args>"
+  // With HeadlessOptions::announcements: what the screens announced, in
+  // order, as the frames the run hands a backend carry it.
+  std::vector<std::string> announcements;
   std::string SnapPath(const std::string& file) const { return outDir + "/" + file; }
 
   bool Has(std::string_view event) const;  // an event, args included: "exit 0"

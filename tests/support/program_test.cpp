@@ -42,11 +42,22 @@ void ProgramTest::RemoveFile(const std::string& name) const {
 }
 
 HeadlessRun ProgramTest::Run(const std::string& keys, const std::vector<std::string>& args) {
+  return RunWatched(keys, args, false);
+}
+
+std::vector<std::string> ProgramTest::Announcements(const std::string& keys,
+                                                    const std::vector<std::string>& args) {
+  return RunWatched(keys, args, true).announcements;
+}
+
+HeadlessRun ProgramTest::RunWatched(const std::string& keys, const std::vector<std::string>& args,
+                                    bool announcements) {
   HeadlessOptions options;
   options.args = args;
   options.keys = keys;
   options.workDir = disk_.string();
   options.outDir = snaps_.string();
+  options.announcements = announcements;
   last_ = RunHeadless(program_, name_, options);
   return last_;
 }

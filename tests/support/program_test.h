@@ -38,6 +38,9 @@ class ProgramTest : public ::testing::Test {
 
   // A run with the key script and the command line after the program's name.
   HeadlessRun Run(const std::string& keys, const std::vector<std::string>& args = {});
+  // The same run's announcements, in order, as the frames it hands a
+  // backend carry them.
+  std::vector<std::string> Announcements(const std::string& keys, const std::vector<std::string>& args = {});
 
   PngPicture Snap(const std::string& name) const;                    // of a snap:NAME step
   std::vector<std::string> TextSnap(const std::string& name) const;  // 25 rows
@@ -47,6 +50,8 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path disk_;  // the current folder of the runs
 
  private:
+  HeadlessRun RunWatched(const std::string& keys, const std::vector<std::string>& args, bool announcements);
+
   ProgramFunction program_;
   std::string name_;
   std::filesystem::path snaps_;

@@ -1,7 +1,7 @@
 """The site in a real browser, for the web tests and the web benchmark: a
 local static server on 127.0.0.1, headless Chromium through chromedriver,
 and what a page shows (its canvas as palette indices) and records (the
-speaker's changes, kept by page.js in its `kwadryna` object)."""
+speaker's changes, kept by page_program.js in `Module.page`)."""
 
 import contextlib
 import functools
@@ -121,14 +121,14 @@ def errors_logged(driver):
     return [entry['message'] for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
 
 
-_SETTLED = 'typeof kwadryna === "object" && kwadryna.settled && !kwadryna.framePending && kwadryna.frames > 0'
+_SETTLED = 'typeof Module === "object" && "page" in Module && Module.page.settled && !Module.page.framePending && Module.page.frames > 0'
 SETTLED = 'return ' + _SETTLED
 
 
 def settled_in_run(run):
     """The page's program settled in its `run`th run: started again on the
     open page (a new code, a file opened) as often as that."""
-    return f'return kwadryna.runs === {run} && ' + _SETTLED
+    return f'return Module.page.runs === {run} && ' + _SETTLED
 
 
 def open_page(driver, url):
@@ -153,17 +153,17 @@ def type_keys(driver, script):
     for token in script.split():
         name, _, count = token.partition('*')
         for _ in range(int(count) if count else 1):
-            taken = driver.execute_script('return kwadryna.keysTaken')
+            taken = driver.execute_script('return Module.page.keysTaken')
             ActionChains(driver).send_keys(SCRIPT_KEYS.get(name, name)).perform()
-            wait_for(driver, f'return kwadryna.keysTaken > {taken} || kwadryna.ended', what=token)
-            wait_for(driver, SETTLED + ' || kwadryna.ended', what=token)
+            wait_for(driver, f'return Module.page.keysTaken > {taken} || Module.page.ended', what=token)
+            wait_for(driver, SETTLED + ' || Module.page.ended', what=token)
 
 
 def canvas_indices(driver):
     """The picture's 640×480 pixels, as the page holds them to show, as
     palette indices (255 for a pixel that is no palette colour)."""
     rgba = driver.execute_script(
-        'const c = kwadrynaView.picture;'
+        'const c = Module.page.view.picture;'
         'const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;'
         'let s = ""; for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i+1], d[i+2]);'
         'return btoa(s);')
@@ -174,7 +174,7 @@ def canvas_indices(driver):
 
 def speaker_tones(driver):
     """The speaker's changes the page recorded, as the trace writes them."""
-    changes = driver.execute_script('return kwadryna.speakerChanges')
+    changes = driver.execute_script('return Module.page.speakerChanges')
     return [('tone', c['hz']) if c['hz'] else ('silence',) for c in changes]
 
 
@@ -198,7 +198,7 @@ def stop_emulating(driver):
 _BLURRED_PIXELS = '''
 const [png, done] = arguments;
 const canvas = document.getElementById('screen');
-const picture = kwadrynaView.picture.getContext('2d').getImageData(0, 0, 640, 480).data;
+const picture = Module.page.view.picture.getContext('2d').getImageData(0, 0, 640, 480).data;
 // Decoded from its bytes, not from a data: address, which the site's policy forbids.
 const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
 createImageBitmap(new Blob([bytes], {type: 'image/png'})).then((image) => {
@@ -251,22 +251,22 @@ def touch_stroke(driver, points, hold_s=0.05):
     """A finger on the touch screen, along picture pixels `points` (down at
     the first, up at the last), held hold_s; then waits until the program has
     taken the stroke and come to rest."""
-    taken = driver.execute_script('return kwadryna.pointersTaken')
+    taken = driver.execute_script('return Module.page.pointersTaken')
     place = [_client_point(driver, x, y) for x, y in points]
     driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [place[0]]})
     time.sleep(hold_s)
     for point in place[1:]:
         driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchMove', 'touchPoints': [point]})
     driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
-    wait_for(driver, f'return kwadryna.pointersTaken >= {taken + 2} || kwadryna.ended', what='a stroke')
-    wait_for(driver, SETTLED + ' || kwadryna.ended', what='a stroke')
+    wait_for(driver, f'return Module.page.pointersTaken >= {taken + 2} || Module.page.ended', what='a stroke')
+    wait_for(driver, SETTLED + ' || Module.page.ended', what='a stroke')
 
 
 def mouse(driver, x, y, button='left', wheel=0):
     """A click of the mouse's button at picture pixel (x, y), or a turn of its
     wheel there (wheel pixels, positive towards the user); then waits until
     the program has taken it and come to rest."""
-    taken = driver.execute_script('return kwadryna.pointersTaken')
+    taken = driver.execute_script('return Module.page.pointersTaken')
     point = _client_point(driver, x, y)
     if wheel:
         driver.execute_cdp_cmd('Input.dispatchMouseEvent', {'type': 'mouseWheel', **point, 'deltaX': 0, 'deltaY': wheel})
@@ -274,8 +274,8 @@ def mouse(driver, x, y, button='left', wheel=0):
         for kind in ('mousePressed', 'mouseReleased'):
             driver.execute_cdp_cmd('Input.dispatchMouseEvent',
                                    {'type': kind, **point, 'button': button, 'clickCount': 1})
-    wait_for(driver, f'return kwadryna.pointersTaken > {taken} || kwadryna.ended', what='the mouse')
-    wait_for(driver, SETTLED + ' || kwadryna.ended', what='the mouse')
+    wait_for(driver, f'return Module.page.pointersTaken > {taken} || Module.page.ended', what='the mouse')
+    wait_for(driver, SETTLED + ' || Module.page.ended', what='the mouse')
 
 
 def touch_element(driver, element):

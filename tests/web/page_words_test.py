@@ -1,6 +1,6 @@
 """The screen's words on the page in headless Chromium: the hidden region
-holds what a headless run's text:NAME writes, the live region says what
-changed, and Ctrl+C copies the words."""
+holds what a headless run's text:NAME writes, the live region says what the
+platform announces as the screen changes, and Ctrl+C copies the words."""
 
 import os
 import sys
@@ -35,21 +35,25 @@ class PageWordsTest(site_test.SiteTest):
     def test_hidden_region_holds_the_article_page(self):
         browser.open_page(self.driver, f'{self.url}/reader.html')
         browser.type_keys(self.driver, '1 Enter')
-        self.assertEqual(self.hidden_lines(), self.headless_words('1 Enter').splitlines())
+        self.assertEqual(self.hidden_lines(), [line for line in self.headless_words('1 Enter').splitlines() if line])
 
-    def test_live_region_names_the_selected_tile_and_the_page(self):
-        browser.open_page(self.driver, f'{self.url}/reader.html')
-        self.announced(self.headless_words('').splitlines()[0] + '. KWADRYNA. KURSORY : poruszanie się po magu')
-        browser.type_keys(self.driver, 'Left')
-        selected = [line[2:] for line in self.headless_words('Left').splitlines() if line.startswith('> ')]
+    def selected(self, keys):
+        selected = [line[2:] for line in self.headless_words(keys).splitlines() if line.startswith('> ')]
         self.assertEqual(len(selected), 1)
-        self.announced(selected[0])
-        self.assertIn(selected[0] + ' (selected)', self.hidden_lines())
+        return selected[0]
+
+    def test_live_region_says_the_platforms_announcements(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        # The menu: its title and the tile selected.
+        self.announced('KWADRYNA. ' + self.selected(''))
+        browser.type_keys(self.driver, 'Left')
+        self.announced(self.selected('Left'))
+        self.assertIn(self.selected('Left') + ' (selected)', self.hidden_lines())
         browser.type_keys(self.driver, '1 Enter')
-        opened = browser.wait_for(self.driver, f'const s = {ANNOUNCED[7:]}; return s.includes("page 1 of ") && s',
-                                  timeout_s=5, what='the live region naming the first page')
+        opened = browser.wait_for(self.driver, f'const s = {ANNOUNCED[7:]}; return s.includes(". strona 1 z ") && s',
+                                  timeout_s=5, what='the live region naming the article and its first page')
         browser.type_keys(self.driver, 'Right')
-        self.announced('page 2 of ' + opened.rsplit(' ', 1)[1])
+        self.announced('strona 2 z ' + opened.rsplit(' ', 1)[1])
 
     def test_ctrl_c_copies_the_words(self):
         browser.open_page(self.driver, f'{self.url}/reader.html')

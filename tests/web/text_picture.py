@@ -1,5 +1,5 @@
 """The picture of an 80×25 text screen as the platform draws it for a page
-(platform/core/text_picture.h): the VGA 8×16 font, light grey on black,
+(platform/machine/text_picture.h): the VGA 8×16 font, light grey on black,
 rows 40 to 439, read here from the font source the native build made."""
 
 import re

@@ -100,15 +100,15 @@ class WebAppTest(unittest.TestCase):
         with browser.site_server(SITE) as url:
             thrown = '() => { throw new Error("provoked"); }'
             failing_later = '() => new Promise((_, no) => setTimeout(() => no(new Error("provoked")), 50))'
-            for what, name, replacement in (('in a wait', 'kwadryna.wait', thrown),
-                                            ('in a wait, later', 'kwadryna.wait', failing_later),
-                                            ('showing a picture', 'kwadrynaView.show', thrown)):
+            for what, name, replacement in (('in a wait', 'Module.page.wait', thrown),
+                                            ('in a wait, later', 'Module.page.wait', failing_later),
+                                            ('showing a picture', 'Module.page.view.show', thrown)):
                 with self.subTest(what):
                     browser.open_page(self.driver, f'{url}/reader.html')
                     self.driver.execute_script(f'window.kwKept = {name}; {name} = {replacement}')
                     browser.type_keys(self.driver, 'Left')
                     line = 'program stopped (Error: provoked) — press a key to start it again'
-                    said = browser.wait_for(self.driver, 'return kwadryna.ended && '
+                    said = browser.wait_for(self.driver, 'return Module.page.ended && '
                                             'document.getElementById("ended").textContent', what=what)
                     self.assertEqual(said, line)
                     self.assertTrue(any(line in message for message in browser.errors_logged(self.driver)), what)
@@ -200,7 +200,7 @@ class WebAppTest(unittest.TestCase):
                             browser.open_page(self.driver, f'{url}/{page}')
                             key = self.driver.find_element('css selector', '#keybar button')
                             browser.touch_element(self.driver, key)
-                            browser.wait_for(self.driver, 'return kwadryna.keysTaken > 0 || kwadryna.ended', what=page)
+                            browser.wait_for(self.driver, 'return Module.page.keysTaken > 0 || Module.page.ended', what=page)
                             self.assertTrue(self.driver.execute_script('return document.getElementById("status").hidden'))
                         else:
                             self.driver.get(f'{url}/{page}')
@@ -214,8 +214,8 @@ class WebAppTest(unittest.TestCase):
         with browser.site_server(SITE) as url:
             browser.open_page(self.driver, f'{url}/intro.html')
             self.driver.execute_script(
-                'window.kwSeen = []; const show = kwadryna.showPicture;'
-                'kwadryna.showPicture = (p) => { kwSeen.push(["picture", performance.now()]); show(p); };'
+                'window.kwSeen = []; const show = Module.page.showPicture;'
+                'Module.page.showPicture = (p) => { kwSeen.push(["picture", performance.now()]); show(p); };'
                 'document.addEventListener("visibilitychange",'
                 ' () => kwSeen.push([document.hidden ? "hidden" : "shown", performance.now()]))')
             intro = self.driver.current_window_handle
@@ -239,11 +239,11 @@ class WebAppTest(unittest.TestCase):
         try:
             with browser.site_server(SITE) as url:
                 self.driver.get(f'{url}/intro.html')
-                browser.wait_for(self.driver, 'return document.getElementById("play") && kwadryna.frames > 0')
+                browser.wait_for(self.driver, 'return document.getElementById("play") && Module.page.frames > 0')
                 self.driver.execute_script('return new Promise(r => setTimeout(r, 300))')
-                self.assertEqual(self.driver.execute_script('return kwadryna.frames'), 1)
+                self.assertEqual(self.driver.execute_script('return Module.page.frames'), 1)
                 self.driver.find_element('id', 'play').click()
-                browser.wait_for(self.driver, 'return kwadryna.frames > 3 && !document.getElementById("play")')
+                browser.wait_for(self.driver, 'return Module.page.frames > 3 && !document.getElementById("play")')
         finally:
             self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {'features': []})
 

@@ -109,12 +109,12 @@ class WebPagesTest(site_test.SiteTest):
         self.assertTextPicture(run.text('banner'), 'the banner')
 
         browser.type_keys(self.driver, 'x')
-        state = self.driver.execute_script('return {ended: kwadryna.ended, code: kwadryna.exitCode, '
+        state = self.driver.execute_script('return {ended: Module.page.ended, code: Module.page.exitCode, '
                                            'line: document.getElementById("ended").textContent}')
         self.assertEqual(state, {'ended': True, 'code': run.exit_code,
                                  'line': 'program ended — press a key to start it again'})
         # The last screen stays, drawn from the program's memory before it was given back.
-        browser.wait_for(self.driver, 'return !kwadryna.framePending')
+        browser.wait_for(self.driver, 'return !Module.page.framePending')
         self.assertTextPicture(run.final_text(), 'the screen left at the end')
         self.driver.find_element('css selector', 'body').send_keys('y')
         browser.wait_for(self.driver, browser.settled_in_run(2))
@@ -122,9 +122,9 @@ class WebPagesTest(site_test.SiteTest):
 
     def test_a_waiting_menu_sleeps_and_draws_nothing(self):
         self.open('reader.html')
-        frames = self.driver.execute_script('return kwadryna.frames')
+        frames = self.driver.execute_script('return Module.page.frames')
         self.driver.execute_script('return new Promise(r => setTimeout(r, 500))')
-        state = self.driver.execute_script('return {frames: kwadryna.frames, waiting: kwadryna.waiting}')
+        state = self.driver.execute_script('return {frames: Module.page.frames, waiting: Module.page.waiting}')
         self.assertEqual(state, {'frames': frames, 'waiting': True})
 
     def test_index_shows_the_programs_and_the_credits(self):
@@ -141,7 +141,7 @@ class WebPagesTest(site_test.SiteTest):
             with self.subTest(query or 'default'):
                 self.open(f'reader.html{query}')
                 browser.type_keys(self.driver, 'Left')
-                made = self.driver.execute_script('return kwadrynaSpeaker.context !== null')
+                made = self.driver.execute_script('return Module.page.speaker.context !== null')
                 self.assertEqual(made, audio)
 
     def test_keys_reach_the_program_as_dos_keys(self):
@@ -153,7 +153,7 @@ class WebPagesTest(site_test.SiteTest):
         browser.type_keys(self.driver, keys)
         dos = 0x1000000
         expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>@ABCD'] + [dos + 8] + [ord(c) for c in ' aZ+=ą']
-        self.assertEqual(self.driver.execute_script('return kwadryna.typed'), expected)
+        self.assertEqual(self.driver.execute_script('return Module.page.typed'), expected)
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
 
     def test_a_phone_reads_by_taps_and_swipes(self):
@@ -212,7 +212,7 @@ class WebPagesTest(site_test.SiteTest):
         ActionChains(self.driver).send_keys(Keys.F5).key_down(Keys.ALT).send_keys(Keys.ARROW_LEFT).key_up(
             Keys.ALT).perform()
         browser.wait_for(self.driver, 'return kwDefaults.length >= 6')
-        self.assertEqual(self.driver.execute_script('return kwadryna.typed'), [])
+        self.assertEqual(self.driver.execute_script('return Module.page.typed'), [])
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [False] * 6)
 
     def test_a_touch_screen_has_the_programs_keys_beside_the_picture(self):
@@ -240,11 +240,11 @@ class WebPagesTest(site_test.SiteTest):
                         self.assertTrue(key['apart'] and key['inside'], key)
                     for name in names:
                         self.assertIn(name, [key['name'] for key in bar])
-                        taken = self.driver.execute_script('return kwadryna.keysTaken')
+                        taken = self.driver.execute_script('return Module.page.keysTaken')
                         button = self.driver.find_element('css selector', f'#keybar button[aria-label="{name}"]')
                         browser.touch_element(self.driver, button)
-                        browser.wait_for(self.driver, f'return kwadryna.keysTaken > {taken} || kwadryna.ended')
-                        browser.wait_for(self.driver, browser.SETTLED + ' || kwadryna.ended')
+                        browser.wait_for(self.driver, f'return Module.page.keysTaken > {taken} || Module.page.ended')
+                        browser.wait_for(self.driver, browser.SETTLED + ' || Module.page.ended')
                     if keys == 'Esc' and program == 'Kartolist':
                         self.assertTextPicture(run.final_text(), 'the banner')
                     else:
@@ -254,7 +254,7 @@ class WebPagesTest(site_test.SiteTest):
         self.open('intro.html')
         button = self.driver.find_element('css selector', '#keybar button[aria-label="Esc"]')
         browser.touch_element(self.driver, button)
-        browser.wait_for(self.driver, 'return kwadryna.ended')
+        browser.wait_for(self.driver, 'return Module.page.ended')
 
     def test_sound_switch_is_remembered(self):
         self.addCleanup(self.driver.execute_script, 'localStorage.clear()')
@@ -266,11 +266,11 @@ class WebPagesTest(site_test.SiteTest):
         self.assertEqual(self.driver.execute_script('return document.activeElement.id'), 'screen')
         self.open('reader.html')
         browser.type_keys(self.driver, 'Left')
-        self.assertEqual(self.driver.execute_script(switch + ' + (kwadrynaSpeaker.context !== null)'),
+        self.assertEqual(self.driver.execute_script(switch + ' + (Module.page.speaker.context !== null)'),
                          'sound offfalse')
         self.driver.find_element('id', 'sound').click()
         browser.type_keys(self.driver, 'Right')
-        self.assertEqual(self.driver.execute_script(switch + ' + (kwadrynaSpeaker.context !== null)'),
+        self.assertEqual(self.driver.execute_script(switch + ' + (Module.page.speaker.context !== null)'),
                          'sound ontrue')
 
     def test_buttons_are_named_for_touch_and_keyboard(self):
@@ -293,7 +293,7 @@ class WebPagesTest(site_test.SiteTest):
     def test_a_click_starts_an_ended_program_again(self):
         self.open('Kartolist.html')
         browser.type_keys(self.driver, 'Esc x')
-        self.assertTrue(self.driver.execute_script('return kwadryna.ended'))
+        self.assertTrue(self.driver.execute_script('return Module.page.ended'))
         point = browser._client_point(self.driver, 320, 240)
         for kind in ('mousePressed', 'mouseReleased'):
             self.driver.execute_cdp_cmd('Input.dispatchMouseEvent',
@@ -337,7 +337,7 @@ class WebPagesTest(site_test.SiteTest):
             f.write('not the disk\'s list\n')
         self.driver.find_element('id', 'file').send_keys(os.path.join(mine, 'list.txt'))
         browser.wait_for(self.driver, 'return !document.getElementById("ended").hidden')
-        self.assertEqual(self.driver.execute_script('return kwadryna.runs'), 3)
+        self.assertEqual(self.driver.execute_script('return Module.page.runs'), 3)
         self.assertIn('file of the disk', self.driver.find_element('id', 'ended').text)
 
     def test_picture_fills_the_page_sharp(self):

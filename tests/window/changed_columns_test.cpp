@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/window/smooth_picture.h"
-#include "platform/window/window_presenter.h"
+#include "platform/backend.h"
+#include "platform/core/shown_picture.h"
 
 namespace {
 

@@ -49,7 +49,7 @@ TEST(KeyEvents, KeysWithoutTextBecomeDosKeys) {
   }
 }
 
-TEST(KeyEvents, AltEnterF12AndCtrlCBelongToTheWindow) {
+TEST(KeyEvents, AltEnterF11F12CtrlAndCtrlCBelongToTheWindow) {
   EXPECT_EQ(WindowKeyFor(SDLK_RETURN, KMOD_LALT), WindowKey::ToggleFullscreen);
   EXPECT_EQ(WindowKeyFor(SDLK_KP_ENTER, KMOD_RALT), WindowKey::ToggleFullscreen);
   EXPECT_EQ(WindowKeyFor(SDLK_F12, 0), WindowKey::Screenshot);
@@ -59,25 +59,9 @@ TEST(KeyEvents, AltEnterF12AndCtrlCBelongToTheWindow) {
   EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_RCTRL | KMOD_SHIFT), WindowKey::Copy);
   EXPECT_EQ(WindowKeyFor(SDLK_c, 0), WindowKey::None);
   EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_LCTRL | KMOD_LALT), WindowKey::None);
-}
-
-std::string TextKeys(const char* utf8) {
-  KeyStroke strokes[kMaxTextKeys];
-  const int count = DosKeysForText(utf8, strokes);
-  std::string out;
-  for (int i = 0; i < count; ++i) {
-    EXPECT_EQ(strokes[i].scan, 0);
-    out += strokes[i].ascii;
-  }
-  return out;
-}
-
-TEST(KeyEvents, TypedTextBecomesMazovia) {
-  EXPECT_EQ(TextKeys("a+= Z"), "a+= Z");
-  EXPECT_EQ(TextKeys("ąĘłŻź"), "\x86\x90\x92\xA1\xA6");
-  EXPECT_EQ(TextKeys("é"), "\x82");          // what code page 437 holds stays
-  EXPECT_EQ(TextKeys("x€y\x7F\x01"), "xy");  // what Mazovia cannot hold is dropped
-  EXPECT_EQ(TextKeys("\xC5"), "");           // a broken sequence too
+  EXPECT_EQ(WindowKeyFor(SDLK_F11, 0), WindowKey::ReadScreen);
+  EXPECT_EQ(WindowKeyFor(SDLK_LCTRL, KMOD_LCTRL), WindowKey::StopSpeech);
+  EXPECT_EQ(WindowKeyFor(SDLK_RCTRL, 0), WindowKey::StopSpeech);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-#include "platform/window/picture_scale.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/backend.h"
+#include "platform/window/window_size.h"
 
 namespace {
 

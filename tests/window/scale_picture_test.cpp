@@ -1,9 +1,9 @@
-#include "platform/window/scale_picture.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+#include "platform/backend.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/window/screenshot_file.h"
+#include "platform/backend/screenshot_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,11 +1,11 @@
-#include "platform/window/smooth_picture.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include "platform/backend.h"
 
 namespace {
 

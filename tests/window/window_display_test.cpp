@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/drawing_time.h"
 #include "platform/framebuffer.h"
 #include "platform/graph.h"
 #include "platform/video_mode.h"
-#include "platform/window/picture_scale.h"
 #include "tests/window/window_readback.h"
 #include "tests/window/window_run.h"
 #include "tests/window/x11_typist.h"

@@ -6,7 +6,9 @@
 #include <X11/Xutil.h>
 
 #include <bit>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -80,6 +82,15 @@ unsigned long XWindowTitled(const char* title) {
   if (display == nullptr) return 0;
   const Window window = FindXWindow(display, title);
   XCloseDisplay(display);
+  return window;
+}
+
+unsigned long WaitForWindowTitled(const std::string& title, int most_ms) {
+  unsigned long window = 0;
+  for (auto give_up = std::chrono::steady_clock::now() + std::chrono::milliseconds(most_ms);
+       window == 0 && std::chrono::steady_clock::now() < give_up;
+       std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+    window = XWindowTitled(title.c_str());
   return window;
 }
 

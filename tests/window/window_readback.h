@@ -4,6 +4,7 @@
 #include <SDL2/SDL_video.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Not the framebuffer's Rgb: X11's headers, which the reading needs, take the
@@ -40,6 +41,8 @@ WindowPixels ReadWindowIcon(SDL_Window* window);
 // The X window of that title on the display (0: none), from a connection of
 // the test's own.
 unsigned long XWindowTitled(const char* title);
+// The same, waited for up to `most_ms`.
+unsigned long WaitForWindowTitled(const std::string& title, int most_ms);
 
 // Does what a window manager does for a window that asks for full screen
 // (Xvfb has none): gives it the whole screen.

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/backends.h"
 #include "platform/program.h"
+#include "tests/window/no_terminal.h"
 #include "tests/window/window_readback.h"
 #include "tests/window/x11_typist.h"
 
@@ -26,12 +28,12 @@ int RunInWindow(const char* title, const std::function<void()>& body) {
   setenv("KWADRYNA_VIDEO", "window", 1);
   g_body = &body;
   const char* argv[] = {title};
-  const int code = RunProgram(title, 1, argv, Body);
+  const int code = RunProgram(title, 1, argv, Body, MakeShowingBackend);
   g_body = nullptr;
   return code;
 }
 
-int RunWhileUserActs(int (*program)(int, const char* const*), int argc, const char* const* argv,
+int RunWhileUserActs(int (*program)(int, const char* const*, BackendMaker), int argc, const char* const* argv,
                      const std::string& disk, const char* title, const std::function<void()>& user) {
   std::atomic<bool> ended{false};
   std::thread acting([&] {
@@ -47,9 +49,21 @@ int RunWhileUserActs(int (*program)(int, const char* const*), int argc, const ch
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(disk);
   setenv("KWADRYNA_VIDEO", "window", 1);
-  const int code = program(argc, argv);
+  const int code = program(argc, argv, MakeShowingBackend);
   ended = true;
   std::filesystem::current_path(before);
   acting.join();
+  return code;
+}
+
+int RunWithNoTerminal(int (*program)(int, const char* const*, BackendMaker), const char* name,
+                      const std::string& folder) {
+  const NoTerminal no_terminal;
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  setenv("KWADRYNA_VIDEO", "window", 1);
+  const char* argv[] = {name};
+  const int code = program(1, argv, MakeShowingBackend);
+  std::filesystem::current_path(before);
   return code;
 }

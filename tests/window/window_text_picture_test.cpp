@@ -2,63 +2,30 @@
 // /dev/null, standard output no terminal) shows its text screen in its window,
 // in the VGA font, and takes its keys from the window.
 #include <SDL2/SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "pager/run_kartolist.h"
-#include "platform/core/text_picture.h"
 #include "platform/framebuffer.h"
+#include "platform/machine/text_picture.h"
 #include "platform/text_screen.h"
 #include "tests/support/headless_run.h"
 #include "tests/support/snapshot_files.h"
 #include "tests/window/shown_picture.h"
 #include "tests/window/window_readback.h"
+#include "tests/window/window_run.h"
 #include "tests/window/x11_typist.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Standard input /dev/null and standard output a file while it lives.
-class NoTerminal {
- public:
-  NoTerminal() {
-    std::fflush(stdout);
-    saved_in_ = dup(STDIN_FILENO);
-    saved_out_ = dup(STDOUT_FILENO);
-    const int null_in = open("/dev/null", O_RDONLY);
-    dup2(null_in, STDIN_FILENO);
-    close(null_in);
-    const int out = open((fs::temp_directory_path() / ("kw-notty-out-" + std::to_string(getpid()))).c_str(),
-                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(out, STDOUT_FILENO);
-    close(out);
-  }
-  ~NoTerminal() {
-    std::fflush(stdout);
-    dup2(saved_in_, STDIN_FILENO);
-    dup2(saved_out_, STDOUT_FILENO);
-    close(saved_in_);
-    close(saved_out_);
-    fs::remove(fs::temp_directory_path() / ("kw-notty-out-" + std::to_string(getpid())));
-  }
-  NoTerminal(const NoTerminal&) = delete;
-  NoTerminal& operator=(const NoTerminal&) = delete;
-
- private:
-  int saved_in_ = -1;
-  int saved_out_ = -1;
-};
 
 TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
   const char* display = std::getenv("DISPLAY");
@@ -96,16 +63,8 @@ TEST(WindowTextPicture, TheFileTroubleScreenShowsInTheWindowAndItsKeysWork) {
       TypeInto(window, "Escape");  // wakes the wait to see it
     }
   });
-  {
-    const NoTerminal no_terminal;
-    const fs::path before = fs::current_path();
-    fs::current_path(empty_disk);
-    setenv("KWADRYNA_VIDEO", "window", 1);
-    const char* argv[] = {"Kartolist"};
-    RunKartolist(1, argv);
-    ended = true;
-    fs::current_path(before);
-  }
+  RunWithNoTerminal(RunKartolist, "Kartolist", empty_disk);
+  ended = true;
   watcher.join();
   unsetenv("KWADRYNA_SCREENSHOTS");
   EXPECT_EQ(wrong, 0);

@@ -2,12 +2,10 @@
 // shows, and for a few seconds after F12 it says where the screenshot went.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "pager/run_kartolist.h"
 #include "platform/window/title_notice.h"
@@ -20,16 +18,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-// Waits up to `most` for a window of that title; its X window, 0 for none.
-unsigned long WaitForTitle(const std::string& title, std::chrono::microseconds most) {
-  unsigned long window = 0;
-  for (auto give_up = std::chrono::steady_clock::now() + most;
-       window == 0 && std::chrono::steady_clock::now() < give_up; std::this_thread::sleep_for(50ms))
-    window = XWindowTitled(title.c_str());
-  return window;
-}
 
 TEST(WindowTitle, NamesKartolistsFileAndForAWhileTheScreenshotSaved) {
   if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no display";
@@ -44,13 +32,13 @@ TEST(WindowTitle, NamesKartolistsFileAndForAWhileTheScreenshotSaved) {
   bool notice_ended = false;
   const char* argv[] = {"Kartolist", "notes.txt"};
   RunWhileUserActs(RunKartolist, 2, argv, disk, "Kartolist: notes.txt", [&] {
-    const unsigned long window = WaitForTitle("Kartolist: notes.txt", 20s);
+    const unsigned long window = WaitForWindowTitled("Kartolist: notes.txt", 20'000);
     named = window != 0;
     TypeInto(window, "F12");
-    noticed =
-        WaitForTitle("Kartolist: notes.txt - screenshot saved as " + shots + "/Kartolist-0001.png", 3s) != 0;
-    const auto notice_time = std::chrono::microseconds(kTitleNoticeUs);
-    notice_ended = WaitForTitle("Kartolist: notes.txt", notice_time + 3s) != 0;
+    noticed = WaitForWindowTitled(
+                  "Kartolist: notes.txt - screenshot saved as " + shots + "/Kartolist-0001.png", 3000) != 0;
+    notice_ended =
+        WaitForWindowTitled("Kartolist: notes.txt", static_cast<int>(kTitleNoticeUs / 1000) + 3000) != 0;
   });
   unsetenv("KWADRYNA_SCREENSHOTS");
   EXPECT_TRUE(named);

@@ -21,6 +21,9 @@ void Type(::Window window, KeySym symbol, int after_ms) {
   key.same_screen = True;
   key.keycode = XKeysymToKeycode(display, symbol);
   XSendEvent(display, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
+  // Let go, as a user does: the next press of the key is no repeat of this one.
+  key.type = KeyRelease;
+  XSendEvent(display, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&key));
   XFlush(display);
   XCloseDisplay(display);
 }

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "issue/issue_settings.h"
-#include "platform/core/input_file.h"
-#include "platform/core/output_file.h"
+#include "platform/machine/input_file.h"
+#include "platform/machine/output_file.h"
 #include "tools/article/article_convert.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/translation.h"
+
 namespace exporter {
 
 namespace {
@@ -70,13 +72,13 @@ struct EchoOff {
 bool ReadLine(std::string& line, std::string& error) {
   for (char c = 0; std::cin.get(c) && c != '\n';) {
     if (line.size() == kLongestLine) {
-      error = "the line on standard input is longer than any access code";
+      error = Translated("the line on standard input is longer than any access code");
       return false;
     }
     line += c;
   }
   if (!std::cin && line.empty()) {
-    error = "no access code on standard input";
+    error = Translated("no access code on standard input");
     return false;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -88,7 +90,7 @@ bool ReadLine(std::string& line, std::string& error) {
 bool ReadAccessCode(std::string& code, std::string& error) {
   code.clear();
   if (!isatty(STDIN_FILENO)) return ReadLine(code, error);
-  std::fputs("Access code: ", stderr);
+  std::fputs(Translated("Access code: "), stderr);
   bool got = false;
   {
     const EchoOff echo_off;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "issue/issue_settings.h"
+#include "search/magazine_keys.h"
 #include "tools/export/html_page.h"
-#include "tools/export/magazine_keys.h"
 
 namespace exporter {
 
@@ -68,16 +68,36 @@ void WriteNavigation(std::FILE* page, std::string_view label, const TextPageLink
 
 void WriteHeading(std::FILE* page, std::string_view heading, std::string_view byline) {
   WritePieces(page, {"<main>\n<div class=\"article-head\">\n<h1>", heading, "</h1>\n<p class=\"author\">",
-                     byline, "</p>\n</div>\n<pre>\n"});
+                     byline, "</p>\n</div>\n<div class=\"text\">\n"});
+}
+
+// The search field, which the site's search module brings to life: without
+// it the form only reloads the page. The results lead to the edition's pages
+// (beside this one) and to the reader's.
+void WriteSearchField(std::FILE* page, const SiteLinks& site) {
+  if (site.searchScript.empty()) return;
+  WritePieces(
+      page,
+      {"<form class=\"search\" role=\"search\" data-reader=\"", site.readerPage,
+       "\" data-edition=\"\">\n"
+       "<label for=\"search-words\">Szukaj w numerze</label>\n"
+       "<input id=\"search-words\" name=\"q\" type=\"search\" autocomplete=\"off\" "
+       "spellcheck=\"false\" aria-describedby=\"search-count\">\n"
+       "<p id=\"search-count\" class=\"search-count\" role=\"status\"></p>\n"
+       "<ol id=\"search-results\" class=\"search-results\" aria-label=\"Znalezione wiersze\" hidden></ol>\n"
+       "</form>\n<script type=\"module\" src=\"",
+       site.searchScript, "\"></script>\n"});
 }
 
 }  // namespace
 
-void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& sections, ArticleState pager_text) {
+void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& sections, ArticleState pager_text,
+                    const SiteLinks& site) {
   BeginPage(page, std::string(kMagazine) + " – spis treści");
   WritePieces(page, {"<header>\n<h1>", kMagazine,
-                     "</h1>\n<p>Magazyn na dyskietce. Spis treści wydania.</p>\n"
-                     "</header>\n<main>\n<div class=\"sections\">\n"});
+                     "</h1>\n<p>Magazyn na dyskietce. Spis treści wydania.</p>\n</header>\n"});
+  WriteSearchField(page, site);
+  WritePieces(page, {"<main>\n<div class=\"sections\">\n"});
   for (const ExportedSection& section : sections) WriteSection(page, section);
   WritePieces(page,
               {"</div>\n<section aria-labelledby=\"kartolist\">\n<h2 id=\"kartolist\">Kartolist</h2>\n<p>"});
@@ -96,17 +116,17 @@ std::string MagazineAddress(std::string_view reader_page, const ExportedSection&
   if (reader_page.empty() || section.hidden) return {};
   const auto slot = static_cast<std::size_t>(&article - section.articles.data());
   return std::string(reader_page) + "#" +
-         KeysFragment(MagazineKeys(section.number, slot, section.articles.size()));
+         search::KeysFragment(search::MagazineKeys(section.number, slot, section.articles.size()));
 }
 
 void EndTextPage(std::FILE* page, const TextPageLinks& links) {
-  WritePieces(page, {"</pre>\n</main>\n"});
+  WritePieces(page, {"</div>\n</main>\n"});
   WriteNavigation(page, "Inne artykuły, na dole", links);
   EndPage(page);
 }
 
 void BeginArticlePage(std::FILE* page, const ExportedSection& section, const ExportedArticle& article,
-                      const TextPageLinks& links) {
+                      const TextPageLinks& links, const SiteLinks& site) {
   BeginPage(page, article.title + " – " + article.author + " – " + std::string(kMagazine));
   WriteHeaderStart(page);
   WritePieces(page, {"<p><a href=\"", kIndexPageName, "#", SectionId(section), "\">Dział ",
@@ -115,14 +135,16 @@ void BeginArticlePage(std::FILE* page, const ExportedSection& section, const Exp
     WritePieces(page,
                 {"<p><a class=\"magazine\" href=\"", links.magazine, "\">Otwórz w magazynie</a></p>\n"});
   WritePieces(page, {"</header>\n"});
+  WriteSearchField(page, site);
   WriteNavigation(page, "Inne artykuły, na górze", links);
   WriteHeading(page, article.title, "Autor: " + article.author);
 }
 
-void BeginPagerTextPage(std::FILE* page) {
+void BeginPagerTextPage(std::FILE* page, const SiteLinks& site) {
   BeginPage(page, std::string(kPagerTextName) + " – Kartolist – " + std::string(kMagazine));
   WriteHeaderStart(page);
   WritePieces(page, {"<p>Tekst przeglądarki Kartolist</p>\n</header>\n"});
+  WriteSearchField(page, site);
   WriteHeading(page, kPagerTextName, "Tekst, który Kartolist pokazuje, gdy uruchomi się go bez parametru.");
 }
 

@@ -14,7 +14,16 @@ namespace exporter {
 
 inline constexpr std::string_view kIndexPageName = "index.html";
 
-void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& sections, ArticleState pager_text);
+// What the pages lead to on a site beside them, as they see it: the
+// reader's page (for the search results) and the search module, which gives
+// each page a search field. Empty: none.
+struct SiteLinks {
+  std::string readerPage;
+  std::string searchScript;
+};
+
+void WriteIndexPage(std::FILE* page, const std::vector<ExportedSection>& sections, ArticleState pager_text,
+                    const SiteLinks& site);
 
 // Where a text's page leads besides its index: the texts before and after
 // it (null: none), and the address that opens it in the magazine (empty:
@@ -34,11 +43,11 @@ std::string MagazineAddress(std::string_view reader_page, const ExportedSection&
 // The close of the text, and the links to the texts before and after it.
 void EndTextPage(std::FILE* page, const TextPageLinks& links);
 
-// A page up to the opening of its <pre>: the way back to the index and to
-// its section, the magazine's page at it, the texts before and after it,
-// its heading and byline.
+// A page up to the opening of its text: the way back to the index and to
+// its section, the magazine's page at it, the search field, the texts
+// before and after it, its heading and byline.
 void BeginArticlePage(std::FILE* page, const ExportedSection& section, const ExportedArticle& article,
-                      const TextPageLinks& links);
-void BeginPagerTextPage(std::FILE* page);
+                      const TextPageLinks& links, const SiteLinks& site);
+void BeginPagerTextPage(std::FILE* page, const SiteLinks& site);
 
 }  // namespace exporter

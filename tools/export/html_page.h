@@ -2,6 +2,7 @@
 // Polish, UTF-8, one style sheet; and text from the disk written escaped.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -10,6 +11,9 @@
 namespace exporter {
 
 inline constexpr std::string_view kStyleSheetName = "kwadryna.css";
+
+// The deepest indent, in columns, the style sheet has a class for.
+inline constexpr std::size_t kMaxIndentClass = 12;
 
 // Writes `text` with &, <, >, " and ' as character references.
 void WriteEscaped(std::FILE* page, std::string_view text);

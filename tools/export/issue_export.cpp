@@ -7,13 +7,15 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/core/end_signals.h"
-#include "platform/core/quoted_text.h"
-#include "tools/export/disk_folder.h"
-#include "tools/export/disk_text.h"
+#include "platform/console/end_signals.h"
+#include "platform/machine/quoted_text.h"
+#include "search/search_index.h"
+#include "tools/export/article_reading.h"
+#include "tools/export/edition_text.h"
 #include "tools/export/html_edition.h"
 #include "tools/export/html_page.h"
 #include "tools/export/issue_contents.h"
+#include "tools/export/issue_search.h"
 #include "tools/export/output_folder.h"
 #include "tools/export/text_edition.h"
 
@@ -24,40 +26,17 @@ namespace {
 constexpr std::string_view kTextFolder = "text";
 constexpr std::string_view kHtmlFolder = "html";
 
-// One text to export: where it comes from and where its two forms go.
-struct TextJob {
-  std::string diskName;
-  std::string textPath;  // inside the output folder
-  std::string pagePath;
-  bool scrambled = false;
-  int fd = -1;
-  long long size = 0;  // read no further: a file that grows is not followed
-};
-
 struct Export {
   const ExportOptions& options;
   ExportReport& report;
   DiskFolder disk;
   OutputFolder out;
+  SiteLinks site;
+  search::SearchIndex index;
 };
 
 std::string InFolder(std::string_view folder, std::string_view name) {
   return std::string(folder) + "/" + std::string(name);
-}
-
-// Finds and opens the disk file of a text; how that went.
-ArticleState OpenText(Export& run, TextJob& job) {
-  const DiskFile file = OpenDiskFile(run.disk, job.diskName);
-  for (const std::string& skipped : file.skipped) run.report.warnings.push_back(skipped);
-  job.fd = file.fd;
-  job.size = file.size;
-  if (job.fd >= 0) return ArticleState::Exported;
-  if (!file.error.empty()) {
-    run.report.errors.push_back(job.diskName + ": cannot open: " + file.error);
-    return ArticleState::Unreadable;
-  }
-  run.report.warnings.push_back(job.diskName + ": not on the disk; the index says so");
-  return ArticleState::Missing;
 }
 
 // An end signal stops the export where it is: nothing replaced, what it
@@ -66,30 +45,11 @@ bool AskedToEnd() {
   return EndSignal() != 0;
 }
 
-// Streams the disk file into both forms. False when the disk file could not
-// be read to its end.
-bool CopyText(TextJob& job, std::FILE* text, std::FILE* page, DiskTextReading& reading) {
-  char bytes[1 << 16];
-  std::string utf8;
-  for (long long left = job.size; !AskedToEnd();) {
-    const ssize_t got =
-        read(job.fd, bytes, static_cast<std::size_t>(std::min<long long>(left, sizeof bytes)));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    left -= got;
-    utf8.clear();
-    if (got == 0) FinishDiskText(reading, utf8);
-    ReadDiskBytes(reading, std::string_view(bytes, static_cast<std::size_t>(got)), utf8);
-    std::fwrite(utf8.data(), 1, utf8.size(), text);
-    WriteEscaped(page, utf8);
-    if (got == 0 || reading.ended) return true;
-  }
-  return false;
-}
-
-// Writes the text's two forms around the page frame `begin_page`/`end_page`.
+// Writes the text's two forms, its page around `begin_page` and
+// `end_page`, and its lines into the index when `index` is not null.
 template <typename BeginPage, typename EndPage>
-ArticleState ExportText(Export& run, TextJob& job, BeginPage begin_page, EndPage end_page) {
+ArticleState ExportText(Export& run, TextJob& job, search::SearchIndex* index, BeginPage begin_page,
+                        EndPage end_page) {
   std::string error;
   std::FILE* text = CreateOutputFile(run.out, job.textPath, error);
   std::FILE* page = text == nullptr ? nullptr : CreateOutputFile(run.out, job.pagePath, error);
@@ -98,11 +58,18 @@ ArticleState ExportText(Export& run, TextJob& job, BeginPage begin_page, EndPage
   bool complete = false;
   if (page != nullptr) {
     begin_page(page);
-    complete = CopyText(job, text, page, reading);
+    EditionText edition{page, index, {}, 0};
+    complete = ReadTextLines(job, reading, [&](std::string_view line) {
+      std::fwrite(line.data(), 1, line.size(), text);
+      std::fputc('\n', text);
+      AddEditionLine(edition, line);
+    });
     if (!complete) error = job.diskName + ": cannot read: " + std::strerror(errno);
+    EndEditionText(edition);
     end_page(page);
+  } else {
+    close(job.fd);
   }
-  close(job.fd);
   const bool written =
       (text == nullptr || CloseOutputFile(text)) && (page == nullptr || CloseOutputFile(page));
   if (!written && error.empty()) error = job.textPath + ": cannot write: " + std::strerror(errno);
@@ -145,7 +112,7 @@ void ExportArticles(Export& run, std::vector<ExportedSection>& sections) {
     for (ExportedArticle& article : section.articles) {
       TextJob job{article.fileName, InFolder(InFolder(kTextFolder, section.folder), article.fileName),
                   InFolder(kHtmlFolder, article.pageName), section.hidden, -1};
-      article.state = OpenText(run, job);
+      article.state = OpenText(run.disk, job, run.report);
       jobs.push_back(job);
     }
   }
@@ -164,9 +131,12 @@ void ExportArticles(Export& run, std::vector<ExportedSection>& sections) {
                                 place + 1 < sequence.size() ? sequence[place + 1] : nullptr,
                                 MagazineAddress(run.options.readerPage, section, article)};
       ++place;
+      AddArticleToIndex(run.index, section, article);
       article.state = ExportText(
-          run, text, [&](std::FILE* page) { BeginArticlePage(page, section, article, links); },
+          run, text, &run.index,
+          [&](std::FILE* page) { BeginArticlePage(page, section, article, links, run.site); },
           [&](std::FILE* page) { EndTextPage(page, links); });
+      if (article.state != ArticleState::Exported) DropLastArticle(run.index);
     }
   }
 }
@@ -174,10 +144,10 @@ void ExportArticles(Export& run, std::vector<ExportedSection>& sections) {
 ArticleState ExportPagerText(Export& run) {
   TextJob job{std::string(kPagerTextName), InFolder(kTextFolder, kPagerTextName),
               InFolder(kHtmlFolder, kPagerPageName), false, -1};
-  const ArticleState state = OpenText(run, job);
+  const ArticleState state = OpenText(run.disk, job, run.report);
   if (state != ArticleState::Exported) return state;
   return ExportText(
-      run, job, [](std::FILE* page) { BeginPagerTextPage(page); },
+      run, job, nullptr, [&](std::FILE* page) { BeginPagerTextPage(page, run.site); },
       [](std::FILE* page) { EndTextPage(page, {}); });
 }
 
@@ -198,7 +168,7 @@ void WriteOutputFile(Export& run, const std::string& path, Write write) {
 }  // namespace
 
 bool ExportIssue(const ExportOptions& options, ExportReport& report) {
-  Export run{options, report, {}, {}};
+  Export run{options, report, {}, {}, {options.readerPage, options.searchScript}, {}};
   // The folders as messages name them: a long or hostile name cut and escaped.
   const std::string disk_folder = Shortened(options.diskFolder);
   const std::string out_folder = Shortened(options.outFolder);
@@ -218,7 +188,10 @@ bool ExportIssue(const ExportOptions& options, ExportReport& report) {
     WriteOutputFile(run, InFolder(kTextFolder, kTextIndexName),
                     [&](std::FILE* file) { WriteTextIndex(file, sections, pager_text); });
     WriteOutputFile(run, InFolder(kHtmlFolder, kIndexPageName),
-                    [&](std::FILE* file) { WriteIndexPage(file, sections, pager_text); });
+                    [&](std::FILE* file) { WriteIndexPage(file, sections, pager_text, run.site); });
+    const std::string index_text = search::SearchIndexText(run.index);
+    WriteOutputFile(run, std::string(kSearchIndexName),
+                    [&](std::FILE* file) { std::fwrite(index_text.data(), 1, index_text.size(), file); });
     WriteOutputFile(run, InFolder(kHtmlFolder, kStyleSheetName),
                     [](std::FILE* file) { WriteStyleSheet(file); });
     if (report.textsExported == 0)

@@ -1,6 +1,8 @@
 // kw_export: the issue of a disk folder as UTF-8 text and as a static HTML
 // edition.
-//   kw_export [--hidden | --access-code CODE|-] [--reader-page ADDRESS] DISK_FOLDER OUT_FOLDER
+//   kw_export [--hidden | --access-code CODE|-] [--reader-page ADDRESS] [--search-script ADDRESS]
+//             DISK_FOLDER OUT_FOLDER
+//   kw_export --find WORDS [--hidden | --access-code CODE|-] DISK_FOLDER
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -13,31 +15,40 @@
 
 #include "issue/access_code.h"
 #include "issue/issue_settings.h"
-#include "platform/core/end_signals.h"
+#include "platform/console/end_signals.h"
 #include "platform/settings.h"
+#include "platform/translation.h"
+#include "search/search_match.h"
 #include "tools/export/access_code_input.h"
 #include "tools/export/issue_export.h"
+#include "tools/export/issue_search.h"
 
 namespace {
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitWrongCode = 3;
+constexpr int kExitNothingFound = 1;
 
 constexpr std::string_view kProgram = "kwadryna-export";
 
-constexpr std::string_view kUsage =
+constexpr const char* kUsage = TRANSLATABLE(
     "usage: kwadryna-export [--hidden | --access-code CODE|-] [--reader-page ADDRESS]\n"
-    "                       DISK_FOLDER OUT_FOLDER\n";
+    "                       [--search-script ADDRESS] DISK_FOLDER OUT_FOLDER\n"
+    "       kwadryna-export --find WORDS [--hidden | --access-code CODE|-] DISK_FOLDER\n");
 
-constexpr std::string_view kHelp =
+constexpr const char* kHelp = TRANSLATABLE(
     "Writes the issue on a KWADRYNA disk folder as UTF-8 text and as a static\n"
     "HTML edition:\n"
     "  OUT_FOLDER/text/index.txt         the sections, and each article's file,\n"
     "                                    title and author\n"
     "  OUT_FOLDER/text/<n> <SECTION>/    the articles, as the article converter\n"
     "                                    reads them; text/list.txt, Kartolist's text\n"
-    "  OUT_FOLDER/html/index.html        the HTML edition, one page an article\n"
+    "  OUT_FOLDER/html/index.html        the HTML edition, one page an article,\n"
+    "                                    its paragraphs flowing at any width\n"
+    "  OUT_FOLDER/search-index.txt       every line of the articles, with its\n"
+    "                                    page in the magazine and paragraph in\n"
+    "                                    the edition, for the site's search\n"
     "OUT_FOLDER must be new, empty, or an earlier export of this tool, whose files\n"
     "are then replaced; nothing else in it is touched. Only regular files inside\n"
     "DISK_FOLDER are read: a link out of it is named and passed over.\n"
@@ -53,17 +64,31 @@ constexpr std::string_view kHelp =
     "                      the reader's web page at ADDRESS (as the pages see\n"
     "                      it: ../reader.html), with the keys that open it there;\n"
     "                      never into the hidden section\n"
+    "  --search-script ADDRESS\n"
+    "                      give each page a search field, run by the site's\n"
+    "                      search module at ADDRESS (as the pages see it)\n"
+    "  --find WORDS        export nothing: print each line of the articles that\n"
+    "                      WORDS find, one a line: section, article, page, the\n"
+    "                      line and the KWADRYNA_START keys that open it there.\n"
+    "                      Case does not matter, a letter typed without its\n"
+    "                      diacritic finds both (\"zolw\" finds \"żółw\"), a word\n"
+    "                      finds the words it begins, every word must be in the\n"
+    "                      article, and words in quotes are a phrase. The hidden\n"
+    "                      section is searched only with the access code\n"
     "  --help              this text\n"
     "  --version           the tool's name and version\n"
     "\n"
     "Exit status: 0 done (warnings say what will not convert back byte for byte),\n"
-    "1 something could not be exported, 2 wrong usage, 3 wrong access code.\n";
+    "1 something could not be exported (with --find: nothing found), 2 wrong\n"
+    "usage, 3 wrong access code.\n");
 
 struct CommandLine {
   std::optional<std::string> accessCode;
   bool codeFromInput = false;
   bool hidden = false;  // the same as --access-code -
   std::string readerPage;
+  std::string searchScript;
+  std::optional<std::string> find;
   std::string diskFolder;
   std::string outFolder;
 };
@@ -80,6 +105,10 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
       code = argument.substr(std::strlen("--access-code="));
     else if (argument == "--reader-page" && i + 1 < argc)
       line.readerPage = argv[++i];
+    else if (argument == "--search-script" && i + 1 < argc)
+      line.searchScript = argv[++i];
+    else if (argument == "--find" && i + 1 < argc)
+      line.find = argv[++i];
     else if (argument == "--hidden")
       line.hidden = true;
     else if (argument.starts_with("-") && argument != "-")
@@ -91,9 +120,11 @@ bool ParseCommandLine(int argc, char** argv, CommandLine& line) {
       if (!line.codeFromInput) line.accessCode = std::string(*code);
     }
   }
-  if (folders.size() != 2 || (line.hidden && (line.accessCode || line.codeFromInput))) return false;
+  const std::size_t wanted = line.find ? 1 : 2;
+  if (folders.size() != wanted || (line.hidden && (line.accessCode || line.codeFromInput))) return false;
+  if (line.find && (!line.readerPage.empty() || !line.searchScript.empty())) return false;
   line.diskFolder = folders[0];
-  line.outFolder = folders[1];
+  if (!line.find) line.outFolder = folders[1];
   return true;
 }
 
@@ -104,28 +135,50 @@ void Say(std::string_view message) {
 // The one line a finished export says: where its two editions begin.
 void SayWhereTheEditionIs(const std::string& out_folder) {
   const std::filesystem::path out = std::filesystem::absolute(out_folder).lexically_normal();
-  std::cout << "The issue is in " << (out / "html" / "index.html").string() << " and, as text, in "
-            << (out / "text").string() << "/\n";
+  std::cout << Translated("The issue is in ") << (out / "html" / "index.html").string()
+            << Translated(" and, as text, in ") << (out / "text").string() << "/\n";
+}
+
+// --find: the lines the words find, on standard output.
+int Find(const CommandLine& line) {
+  exporter::ExportReport report;
+  search::SearchIndex index;
+  const bool read = exporter::IndexOfDisk(line.diskFolder, line.accessCode.has_value(), index, report);
+  for (const std::string& warning : report.warnings) Say(Translated("warning: ") + warning);
+  for (const std::string& error : report.errors) Say(error);
+  if (!read) return kExitFailed;
+  const search::SearchResults results = search::FindInIndex(index, search::ParseQuery(*line.find));
+  exporter::WriteMatches(stdout, index, results);
+  if (std::fflush(stdout) != 0) {
+    Say(Translated("cannot write the lines found: ") + std::string(std::strerror(errno)));
+    return kExitFailed;
+  }
+  if (!results.lines.empty()) return 0;
+  const std::string shorter = search::ShorterQueryThatFinds(index, *line.find);
+  Say(shorter.empty() ? std::string(Translated("nothing found"))
+                      : Translated("nothing found; \"") + shorter + Translated("\" finds something"));
+  return kExitNothingFound;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  StartTranslations(KW_LOCALE_INSTALLED, KW_LOCALE_BUILT);
   if (argc == 2 && std::string_view(argv[1]) == "--help") {
-    std::cout << kUsage << kHelp << std::flush;
+    std::cout << Translated(kUsage) << Translated(kHelp) << std::flush;
     if (std::cout) return 0;
-    Say(std::string("cannot write the help: ") + std::strerror(errno));
+    Say(Translated("cannot write the help: ") + std::string(std::strerror(errno)));
     return kExitFailed;
   }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << kProgram << " " << KWADRYNA_VERSION << "\n" << std::flush;
     if (std::cout) return 0;
-    Say(std::string("cannot write the version: ") + std::strerror(errno));
+    Say(Translated("cannot write the version: ") + std::string(std::strerror(errno)));
     return kExitFailed;
   }
   CommandLine line;
   if (!ParseCommandLine(argc, argv, line)) {
-    std::cerr << kUsage << "Try 'kwadryna-export --help'.\n";
+    std::cerr << Translated(kUsage) << Translated("Try 'kwadryna-export --help'.\n");
     return kExitUsage;
   }
   // The setting only changes what the code is; it never stands for typing it.
@@ -139,15 +192,17 @@ int main(int argc, char** argv) {
     line.accessCode = code;
   }
   if (line.accessCode && !issue::AccessCodeMatches(*line.accessCode)) {
-    Say("wrong access code; nothing exported");
+    Say(Translated("wrong access code; nothing exported"));
     return kExitWrongCode;
   }
 
+  if (line.find) return Find(line);
   exporter::ExportReport report;
   CatchEndSignals();
   const bool done = exporter::ExportIssue(
-      {line.diskFolder, line.outFolder, line.accessCode.has_value(), line.readerPage}, report);
-  for (const std::string& warning : report.warnings) Say("warning: " + warning);
+      {line.diskFolder, line.outFolder, line.accessCode.has_value(), line.readerPage, line.searchScript},
+      report);
+  for (const std::string& warning : report.warnings) Say(Translated("warning: ") + warning);
   for (const std::string& error : report.errors) Say(error);
   ReleaseEndSignals();
   // What it wrote removed, the export ends by the signal, as its parent expects.
@@ -155,6 +210,6 @@ int main(int argc, char** argv) {
   if (!done) return kExitFailed;
   SayWhereTheEditionIs(line.outFolder);
   if (std::cout.flush()) return 0;
-  Say(std::string("cannot say where the edition is: ") + std::strerror(errno));
+  Say(Translated("cannot say where the edition is: ") + std::string(std::strerror(errno)));
   return kExitFailed;
 }

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/output_file.h"
-#include "platform/core/trusted_path.h"
+#include "platform/machine/output_file.h"
+#include "platform/machine/trusted_path.h"
 
 namespace exporter {
 

@@ -44,13 +44,13 @@ bool WritePicture(const char* path, const Picture& picture) {
   return png_image_write_to_file(&image, path, 0, picture.rgba.data(), 0, nullptr) != 0;
 }
 
-Picture Widened(const Picture& picture, int radius) {
+Picture Widened(const Picture& picture, int across, int down) {
   Picture wide = picture;
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const std::uint8_t* brightest = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
-      for (int ny = std::max(0, y - radius); ny <= std::min(picture.height - 1, y + radius); ++ny) {
-        for (int nx = std::max(0, x - radius); nx <= std::min(picture.width - 1, x + radius); ++nx) {
+      for (int ny = std::max(0, y - down); ny <= std::min(picture.height - 1, y + down); ++ny) {
+        for (int nx = std::max(0, x - across); nx <= std::min(picture.width - 1, x + across); ++nx) {
           const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(ny) * picture.width + nx) * 4];
           if (Brightness(p) > Brightness(brightest)) brightest = p;
         }

@@ -20,10 +20,11 @@ struct IconCut {
 };
 
 bool ReadPicture(const char* path, Picture& picture);
-// The picture with every pixel as bright as the brightest within `radius`
-// pixels of it (a square around it): dotted and one-pixel strokes become
-// solid ones.
-Picture Widened(const Picture& picture, int radius);
+// The picture with every pixel as bright as the brightest within `across`
+// pixels of it to either side and `down` pixels above and below: dotted and
+// one-pixel strokes become solid ones, and widened across only, the letters
+// of a line of text one bar.
+Picture Widened(const Picture& picture, int across, int down);
 bool WritePicture(const char* path, const Picture& picture);
 
 // The cut, centred in a square whose margins repeat the cut's edge pixels,

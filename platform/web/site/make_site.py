@@ -18,9 +18,9 @@ import sys
 
 # Files named after their content, in an order where each comes after the
 # files it names: the code and data, the pictures, then what refers to them.
-HASHED_ORDER = ('.wasm', '.data', '.png', '.css', '.js', '.webmanifest')
+HASHED_ORDER = ('.wasm', '.data', '.png', '.txt', '.css', '.js', '.webmanifest')
 TEXT = ('.css', '.js', '.webmanifest', '.html')
-COMPRESSED = ('.wasm', '.data', '.css', '.js', '.webmanifest', '.html')
+COMPRESSED = ('.wasm', '.data', '.txt', '.css', '.js', '.webmanifest', '.html')
 WORKER = 'sw.js'
 EDITION = 'text'
 FAVICON = 'icon-32.png'
@@ -57,16 +57,18 @@ def compress(path):
         subprocess.run(['brotli', '--force', '--best', '--keep', path], check=True)
 
 
-def edition_files(edition, favicon):
+def edition_files(edition, renamed):
     """The edition's files for the site: each page with the site's favicon,
-    which the pages one folder down name from there."""
-    icon = f'<link rel="icon" href="../{favicon}" sizes="32x32" type="image/png">\n</head>'
+    and the site's files it names (its search module) by their content
+    names, as the pages one folder down name them from there."""
+    icon = f'<link rel="icon" href="../{renamed[FAVICON]}" sizes="32x32" type="image/png">\n</head>'
+    up = {f'../{old}': f'../{new}' for old, new in renamed.items()}
     files = {}
     for name in sorted(os.listdir(edition)):
         with open(os.path.join(edition, name), 'rb') as f:
             content = f.read()
         if name.endswith('.html'):
-            content = content.decode().replace('</head>', icon, 1).encode()
+            content = rename_references(content.decode().replace('</head>', icon, 1), up).encode()
         files[os.path.join(EDITION, name)] = content
     return files
 
@@ -92,7 +94,7 @@ def main(parts, site, edition):
             sys.exit(f'make_site.py: {name} is no file the site knows')
         out[name] = rename_references(page_bytes(content.decode(), sizes), renamed).encode()
 
-    out.update(edition_files(edition, renamed[FAVICON]))
+    out.update(edition_files(edition, renamed))
 
     build = hashlib.sha256()
     for name in sorted(out):

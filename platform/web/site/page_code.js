@@ -3,63 +3,60 @@
 // address. The code is kept by the running page only, never stored, logged
 // or linked. A value the program's command line cannot carry whole (a NUL
 // would cut it there) is not used.
-'use strict';
+import {program} from './page_program.js';
+import {view} from './page_view.js';
 
-const kwadrynaCode = (() => {
-  // The program's first parameter for a code: none for one it cannot carry.
-  function args(code) {
-    if (!code.includes('\0')) return [code];
-    console.warn('kwadryna: an access code with a NUL character is not used');
-    return [];
+// The program's first parameter for a code: none for one it cannot carry.
+export function codeArgs(code) {
+  if (!code.includes('\0')) return [code];
+  console.warn('kwadryna: an access code with a NUL character is not used');
+  return [];
+}
+
+// The field: a password input and its button, on the reader's page only,
+// shown by a button of the bar (the page's own, there from the first
+// paint) so that the bar keeps its size.
+function makeField() {
+  const bar = document.getElementById('bar');
+  const toggle = document.getElementById('code-toggle');
+  const form = document.createElement('form');
+  form.id = 'code';
+  form.hidden = true;
+  const label = document.createElement('label');
+  label.textContent = 'access code ';
+  const input = document.createElement('input');
+  input.type = 'password';
+  input.autocomplete = 'off';
+  input.spellcheck = false;
+  label.append(input);
+  const button = document.createElement('button');
+  button.type = 'submit';
+  button.textContent = 'unlock';
+  form.append(label, button);
+
+  function show(shown) {
+    form.hidden = !shown;
+    toggle.setAttribute('aria-expanded', String(shown));
+    input.value = '';
+    if (shown) input.focus();
   }
-
-  // The field: a password input and its button, on the reader's page only,
-  // shown by a button of the bar (the page's own, there from the first
-  // paint) so that the bar keeps its size.
-  function makeField() {
-    const bar = document.getElementById('bar');
-    const toggle = document.getElementById('code-toggle');
-    const form = document.createElement('form');
-    form.id = 'code';
-    form.hidden = true;
-    const label = document.createElement('label');
-    label.textContent = 'access code ';
-    const input = document.createElement('input');
-    input.type = 'password';
-    input.autocomplete = 'off';
-    input.spellcheck = false;
-    label.append(input);
-    const button = document.createElement('button');
-    button.type = 'submit';
-    button.textContent = 'unlock';
-    form.append(label, button);
-
-    function show(shown) {
-      form.hidden = !shown;
-      toggle.setAttribute('aria-expanded', String(shown));
-      input.value = '';
-      if (shown) input.focus();
-    }
-    toggle.addEventListener('click', () => {
-      show(form.hidden);
-      if (form.hidden) kwadrynaView.focus();
-    });
-    input.addEventListener('keydown', (event) => {
-      if (event.key !== 'Escape') return;
-      show(false);
-      kwadrynaView.focus();
-    });
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      const code = input.value;
-      if (code === '') return;
-      show(false);
-      kwadryna.startAgain(args(code));
-      kwadrynaView.focus();
-    });
-    bar.append(form);
-  }
-  if (document.body.dataset.program === 'reader') makeField();
-
-  return {args};
-})();
+  toggle.addEventListener('click', () => {
+    show(form.hidden);
+    if (form.hidden) view.focus();
+  });
+  input.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape') return;
+    show(false);
+    view.focus();
+  });
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const code = input.value;
+    if (code === '') return;
+    show(false);
+    program.startAgain(codeArgs(code));
+    view.focus();
+  });
+  bar.append(form);
+}
+if (document.body.dataset.program === 'reader') makeField();

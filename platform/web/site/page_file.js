@@ -2,56 +2,59 @@
 // dropped on the picture, it is put into the program's folder under its own
 // name (its base name, nothing of a path) and Kartolist starts again on it.
 // The disk's own files are never replaced.
-'use strict';
+import {program} from './page_program.js';
+import {view} from './page_view.js';
 
-(() => {
-  if (document.body.dataset.program !== 'Kartolist') return;
-  const MOST_BYTES = 8 * 1024 * 1024;
-  const MOST_NAME_CHARS = 64;
+const MOST_BYTES = 8 * 1024 * 1024;
+const MOST_NAME_CHARS = 64;
+const note = document.getElementById('ended');
+const title = document.title;
+const opened = new Set();  // names of the reader's files put into the folder
+let noteTimer = 0;
+
+function tell(text) {
+  note.textContent = text;
+  note.hidden = false;
+  clearTimeout(noteTimer);
+  noteTimer = setTimeout(() => {
+    if (program.running) note.hidden = true;
+  }, 6000);
+}
+
+// The file's own name, its last part only, without control characters;
+// null for a name that is no file's.
+function safeName(name) {
+  const base = [...name.split(/[/\\]/).pop()].filter((c) => c >= ' ' && c !== '\x7f').join('').trim();
+  if (base === '' || base === '.' || base === '..') return null;
+  return [...base].slice(-MOST_NAME_CHARS).join('');
+}
+
+async function open(file) {
+  if (program.runs === 0) return tell('Kartolist is still loading');
+  const name = safeName(file.name);
+  if (name === null) return tell('that file has no name Kartolist can open');
+  if (file.size > MOST_BYTES) return tell(`“${name}” is larger than 8 MB: Kartolist opens smaller files`);
+  if (FS.analyzePath(name).exists && !opened.has(name))
+    return tell(`“${name}” is a file of the disk: rename yours to open it`);
+  let bytes;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch (error) {
+    return tell(`“${name}” could not be read (${error.message || error})`);
+  }
+  FS.writeFile(name, bytes);
+  opened.add(name);
+  document.title = `${name} — ${title}`;
+  note.hidden = true;
+  program.startAgain([name]);
+  view.focus();
+}
+
+// The page's button and the picture take a file.
+function takeFiles() {
   const button = document.getElementById('open-file');
   const input = document.getElementById('file');
   const stage = document.getElementById('stage');
-  const note = document.getElementById('ended');
-  const title = document.title;
-  const opened = new Set();  // names of the reader's files put into the folder
-  let noteTimer = 0;
-
-  function tell(text) {
-    note.textContent = text;
-    note.hidden = false;
-    clearTimeout(noteTimer);
-    noteTimer = setTimeout(() => { if (kwadryna.running) note.hidden = true; }, 6000);
-  }
-
-  // The file's own name, its last part only, without control characters;
-  // null for a name that is no file's.
-  function safeName(name) {
-    const base = [...name.split(/[/\\]/).pop()].filter((c) => c >= ' ' && c !== '\x7f').join('').trim();
-    if (base === '' || base === '.' || base === '..') return null;
-    return [...base].slice(-MOST_NAME_CHARS).join('');
-  }
-
-  async function open(file) {
-    if (kwadryna.runs === 0) return tell('Kartolist is still loading');
-    const name = safeName(file.name);
-    if (name === null) return tell('that file has no name Kartolist can open');
-    if (file.size > MOST_BYTES) return tell(`“${name}” is larger than 8 MB: Kartolist opens smaller files`);
-    if (FS.analyzePath(name).exists && !opened.has(name))
-      return tell(`“${name}” is a file of the disk: rename yours to open it`);
-    let bytes;
-    try {
-      bytes = new Uint8Array(await file.arrayBuffer());
-    } catch (error) {
-      return tell(`“${name}” could not be read (${error.message || error})`);
-    }
-    FS.writeFile(name, bytes);
-    opened.add(name);
-    document.title = `${name} — ${title}`;
-    note.hidden = true;
-    kwadryna.startAgain([name]);
-    kwadrynaView.focus();
-  }
-
   button.addEventListener('click', () => input.click());
   input.addEventListener('change', () => {
     if (input.files.length > 0) open(input.files[0]);
@@ -70,4 +73,6 @@
   // A file dropped beside the picture is not opened by the browser instead.
   window.addEventListener('dragover', (event) => event.preventDefault());
   window.addEventListener('drop', (event) => event.preventDefault());
-})();
+}
+
+if (document.body.dataset.program === 'Kartolist') takeFiles();

@@ -1,21 +1,25 @@
 // On a touch screen, the keys the running program reads, in a bar beside the
 // picture (page.css places it and keeps its room from the first paint). A
 // key typed there is the keyboard's key; the picture keeps the focus.
-'use strict';
+import {keyCode} from './page_keys.js';
+import {program} from './page_program.js';
+import {speaker} from './page_speaker.js';
 
-(() => {
-  const bar = document.getElementById('keybar');
-  if (bar === null || !matchMedia('(pointer: coarse)').matches) return;
-  const ARROWS = [['ArrowLeft', '←', 'left arrow'], ['ArrowUp', '↑', 'up arrow'], ['ArrowDown', '↓', 'down arrow'],
-                  ['ArrowRight', '→', 'right arrow']];
-  const DIGITS = [...'1234567890'].map((digit) => [digit, digit, digit]);
-  // [key, what it shows, its name], as each program reads them
-  const KEYS = {
-    reader: [...ARROWS, ['Enter', 'Enter', 'Enter'], ['Escape', 'Esc', 'Esc'], ...DIGITS],
-    Kartolist: [ARROWS[0], ARROWS[3], ['-', '−', 'minus'], ['+', '+', 'plus'], ['Home', 'Home', 'Home'],
-                ['End', 'End', 'End'], ['Escape', 'Esc', 'Esc'], ['Enter', 'Enter', 'Enter']],
-    intro: [['Escape', 'Esc', 'Esc'], ['Enter', 'Enter', 'Enter']],
-  };
+const ARROWS = [
+  ['ArrowLeft', '←', 'left arrow'], ['ArrowUp', '↑', 'up arrow'], ['ArrowDown', '↓', 'down arrow'],
+  ['ArrowRight', '→', 'right arrow']
+];
+const DIGITS = [...'1234567890'].map((digit) => [digit, digit, digit]);
+// [key, what it shows, its name], as each program reads them
+const KEYS = {
+  reader: [...ARROWS, ['Enter', 'Enter', 'Enter'], ['Escape', 'Esc', 'Esc'], ...DIGITS],
+  Kartolist: [
+    ARROWS[0], ARROWS[3], ['-', '−', 'minus'], ['+', '+', 'plus'], ['Home', 'Home', 'Home'],
+    ['End', 'End', 'End'], ['Escape', 'Esc', 'Esc'], ['Enter', 'Enter', 'Enter']
+  ],
+  intro: [['Escape', 'Esc', 'Esc'], ['Enter', 'Enter', 'Enter']],
+};
+function makeKeyBar(bar) {
   for (const [key, label, name] of KEYS[document.body.dataset.program] || []) {
     const button = document.createElement('button');
     button.type = 'button';
@@ -24,9 +28,12 @@
     // Pressed, it leaves the focus where it was (the picture's keys go on).
     button.addEventListener('pointerdown', (event) => event.preventDefault());
     button.addEventListener('click', () => {
-      kwadrynaSpeaker.start();
-      kwadryna.type(kwadrynaKeys.code(key));
+      speaker.start();
+      program.type(keyCode(key));
     });
     bar.append(button);
   }
-})();
+}
+
+const bar = document.getElementById('keybar');
+if (bar !== null && matchMedia('(pointer: coarse)').matches) makeKeyBar(bar);

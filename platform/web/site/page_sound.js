@@ -1,45 +1,44 @@
 // The page's sound switch: the speaker on or off, remembered in the browser.
 // A program set to be silent (?sound=0) starts silent all the same.
-'use strict';
+import {speaker} from './page_speaker.js';
+import {view} from './page_view.js';
 
-const kwadrynaSound = (() => {
-  const KEY = 'kwadryna.sound';
-  const button = document.getElementById('sound');
-  let on = remembered() !== 'off';
+const KEY = 'kwadryna.sound';
+const button = document.getElementById('sound');
+let on = remembered() !== 'off';
 
-  // Storage may be refused (a private window, a policy): then not remembered.
-  function remembered() {
-    try {
-      return localStorage.getItem(KEY);
-    } catch (error) {
-      return null;
-    }
+// Storage may be refused (a private window, a policy): then not remembered.
+function remembered() {
+  try {
+    return localStorage.getItem(KEY);
+  } catch (error) {
+    return null;
   }
+}
 
-  function show() {
-    button.textContent = on ? 'sound on' : 'sound off';
-    button.title = on ? 'the speaker sounds: press to silence it' : 'the speaker is silent: press to hear it';
-  }
+function show() {
+  button.textContent = on ? 'sound on' : 'sound off';
+  button.title = on ? 'the speaker sounds: press to silence it' : 'the speaker is silent: press to hear it';
+}
 
-  // At the program's start, with its own setting; whether the speaker sounds.
-  function begin(programSound) {
-    if (!programSound) on = false;
-    show();
-    return on;
-  }
-
-  button.addEventListener('click', () => {
-    on = !on;
-    try {
-      localStorage.setItem(KEY, on ? 'on' : 'off');
-    } catch (error) {
-      // kept for this visit only
-    }
-    show();
-    kwadrynaSpeaker.enable(on);
-    if (on) kwadrynaSpeaker.start();
-    kwadrynaView.focus();
-  });
+// At the program's start, with its own setting; whether the speaker sounds.
+function begin(programSound) {
+  if (!programSound) on = false;
   show();
-  return {begin};
-})();
+  return on;
+}
+
+button.addEventListener('click', () => {
+  on = !on;
+  try {
+    localStorage.setItem(KEY, on ? 'on' : 'off');
+  } catch (error) {
+    // kept for this visit only
+  }
+  show();
+  speaker.enable(on);
+  if (on) speaker.start();
+  view.focus();
+});
+show();
+export const soundSwitch = {begin};

@@ -1,0 +1,34 @@
+#include "platform/screen_announcement.h"
+
+#include "platform/screen_words.h"
+#include "platform/words/announcement_rule.h"
+
+namespace {
+
+constexpr std::uint64_t kNoCount = ~std::uint64_t{0};
+
+ScreenGist g_said;
+ScreenAnnouncement g_last;
+std::uint64_t g_looked_at_count = kNoCount;
+
+}  // namespace
+
+void NoteSettledScreen(std::uint64_t activity_count) {
+  if (activity_count == g_looked_at_count) return;
+  g_looked_at_count = activity_count;
+  ScreenGist now = GistOf(CurrentScreenWords());
+  std::string text = Announcement(g_said, now);
+  g_said = std::move(now);
+  if (text.empty()) return;
+  g_last = {std::move(text), g_last.number + 1};
+}
+
+const ScreenAnnouncement& LastScreenAnnouncement() {
+  return g_last;
+}
+
+void ForgetScreenAnnouncements() {
+  g_said = {};
+  g_last = {};
+  g_looked_at_count = kNoCount;
+}
