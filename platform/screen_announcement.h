@@ -25,3 +25,7 @@ const ScreenAnnouncement& LastScreenAnnouncement();
 
 // Nothing said yet: at the start of a run.
 void ForgetScreenAnnouncements();
+
+// The next screen is said whole, as a new one is, its count going on: after
+// the start keys, whose screens went by unseen and unheard.
+void SayNextScreenWhole();

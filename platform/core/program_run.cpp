@@ -6,6 +6,7 @@
 #include "platform/core/idle_input.h"
 #include "platform/core/program_time.h"
 #include "platform/refresh_clock.h"
+#include "platform/screen_announcement.h"
 
 ProgramRun::ProgramRun(Backend& backend) : backend_(backend), delay_end_us_(kNoDelayEnd) {
   ForgetHandedFrames();
@@ -89,6 +90,9 @@ std::uint64_t ProgramRun::ProgramTimeUs() {
 void ProgramRun::TypeIdleInputNow() {
   const bool replaying = ReplayingStartKeys();
   TypeIdleInput(NowUs());
-  // A tone still on when the start keys are spent sounds from then on.
-  if (replaying && !ReplayingStartKeys() && freq_hz_ != 0) backend_.Speaker(freq_hz_, ProgramTimeUs());
+  if (!replaying || ReplayingStartKeys()) return;
+  // The start keys spent: the screen they opened is said whole, and a tone
+  // still on sounds from then on.
+  SayNextScreenWhole();
+  if (freq_hz_ != 0) backend_.Speaker(freq_hz_, ProgramTimeUs());
 }

@@ -32,3 +32,8 @@ void ForgetScreenAnnouncements() {
   g_last = {};
   g_looked_at_count = kNoCount;
 }
+
+void SayNextScreenWhole() {
+  g_said = {};
+  g_looked_at_count = kNoCount;
+}

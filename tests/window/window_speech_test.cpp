@@ -129,6 +129,20 @@ TEST_F(WindowSpeechTest, EachStepSaysWhatChanged) {
   EXPECT_EQ(CommandStarting(heard, "CANCEL", opened + 1), opened + 1);
 }
 
+// The screens the start keys go through are never shown: the one they open
+// is said whole, its title with its page.
+TEST_F(WindowSpeechTest, StartKeysSayTheScreenTheyOpenWhole) {
+  setenv("KWADRYNA_START", "1 Enter Right", 1);
+  const int code = RunReaderWhile([&](unsigned long) { WaitToHear("strona 2 z ", 0); });
+  unsetenv("KWADRYNA_START");
+  EXPECT_EQ(code, 0);
+  const std::vector<SsipHeard> heard = Heard(server_);
+  const auto first =
+      std::find_if(heard.begin(), heard.end(), [](const SsipHeard& c) { return c.command == "SPEAK"; });
+  ASSERT_NE(first, heard.end());
+  EXPECT_THAT(first->text, StartsWith(SaidEntry(1, 0) + ". strona 2 z "));
+}
+
 TEST_F(WindowSpeechTest, TheReadingKeySaysTheScreenAndKeysInterruptIt) {
   int menu = -1;
   int after_left = -1;
