@@ -57,6 +57,12 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
     StopSpeech();
     return false;
   }
+  // While the find line is open, the program is left where it was.
+  if (input.find.line.open) {
+    FindLineKey find_key{};
+    return FindLineKeyForPress(key.keysym.sym, find_key) && PressInWindowFind(input.find, find_key);
+  }
+  if (window_key == WindowKey::Find) return key.repeat == 0 && OpenWindowFind(input.find);
   KeyStroke stroke;
   if (DosKeyForPress(key.keysym.sym, key.keysym.mod, stroke))
     PostKey(input, {.kind = InputEvent::Kind::Key, .key = stroke});
@@ -111,7 +117,11 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
         stale = TakeKeyPress(input, view, event.key, now_us) || stale;
         break;
       case SDL_TEXTINPUT:
-        PostKey(input, {.kind = InputEvent::Kind::Text, .text = event.text.text});
+        if (input.find.line.open) {
+          stale = TypeIntoWindowFind(input.find, event.text.text) || stale;
+        } else {
+          PostKey(input, {.kind = InputEvent::Kind::Text, .text = event.text.text});
+        }
         break;
       default:
         break;
