@@ -74,7 +74,7 @@ void ResetMachine() {
 int EndRunToStartAgain(std::int16_t program_code) {
   NoSound();
   const int code = ExitCodeAfterOutputs(program_code);
-  TraceEvent("start-again", std::to_string(code));
+  TraceEvent("exit", std::to_string(code));
   EndTextPath();
   SetCurrentRun(nullptr);
   FinishTrace();
