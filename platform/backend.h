@@ -87,8 +87,9 @@ struct Frame {
   std::string_view words;
   // What the platform said last of the screen as it changed
   // (platform/screen_announcement.h): a new screen's title and current item,
-  // the selection, "strona 3 z 7". UTF-8, one line; `number` counts the
-  // run's announcements, 0 none yet, so that a backend presents each once.
+  // the selection, "strona 3 z 7". UTF-8, one line; `number` rises with
+  // each announcement, from run to run of the process, 0 none yet, so that a
+  // backend presents each once.
   struct Announcement {
     std::string_view text;
     std::uint64_t number = 0;

@@ -29,6 +29,8 @@ const ScreenAnnouncement& LastScreenAnnouncement() {
 
 void ForgetScreenAnnouncements() {
   g_said = {};
-  g_last = {};
+  // The numbers go on from run to run: a backend kept for the next run (one
+  // started again in place) presents that run's first announcement too.
+  g_last = {{}, g_last.number};
   g_looked_at_count = kNoCount;
 }

@@ -170,7 +170,8 @@ TEST_F(WindowSpeechTest, TheReadingKeySaysTheScreenAndKeysInterruptIt) {
   EXPECT_EQ(after_stop, moved + 1);
 }
 
-// The find line says its count and the line it shows as they change.
+// The find line says its count and the line it shows as they change, and
+// the page a line opens is said as the program started again waits on it.
 TEST_F(WindowSpeechTest, TheFindLineSaysItsCountAndLine) {
   const fs::path here = fs::current_path();
   fs::current_path(disk_);
@@ -180,6 +181,7 @@ TEST_F(WindowSpeechTest, TheFindLineSaysItsCountAndLine) {
   const std::string count = " of " + std::to_string(found.size()) + ": ";
   int first = -1;
   int second = -1;
+  int opened = -1;
   OfferFind(exporter::FindOnDisk);
   const int code = RunReaderWhile([&](unsigned long window) {
     WaitToHear("KWADRYNA. POMOC", 0);
@@ -188,11 +190,14 @@ TEST_F(WindowSpeechTest, TheFindLineSaysItsCountAndLine) {
     first = WaitToHear("1" + count + found[0].text, 0);
     TypeInto(window, "Down");
     second = WaitToHear("2" + count + found[1].text, first + 1);
-    TypeInto(window, "Escape");
+    TypeInto(window, "Up");
+    TypeInto(window, "Return");
+    opened = WaitToHear(found[0].title, second + 1);
   });
   EXPECT_EQ(code, 0);
   EXPECT_GE(first, 0);
   EXPECT_GT(second, first);
+  EXPECT_GT(opened, second) << "the page opened in place is said";
 }
 
 TEST_F(WindowSpeechTest, ATextScreenInTheWindowIsSaidAsItWaits) {
