@@ -62,7 +62,12 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
     FindLineKey find_key{};
     return FindLineKeyForPress(key.keysym.sym, find_key) && PressInWindowFind(input.find, find_key);
   }
-  if (window_key == WindowKey::Find) return key.repeat == 0 && OpenWindowFind(input.find);
+  if (window_key == WindowKey::Find) {
+    if (key.repeat != 0 || !OpenWindowFind(input.find)) return false;
+    // A stroke under way is the program's no more.
+    Post(input, {.kind = InputEvent::Kind::PointerCancel});
+    return true;
+  }
   KeyStroke stroke;
   if (DosKeyForPress(key.keysym.sym, key.keysym.mod, stroke))
     PostKey(input, {.kind = InputEvent::Kind::Key, .key = stroke});
@@ -111,7 +116,8 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEWHEEL:
-        TakePointerEvent(event, view.window, view.wholeScalesOnly);
+        // The find line keeps the program where it was, clicks too.
+        if (!input.find.line.open) TakePointerEvent(event, view.window, view.wholeScalesOnly);
         break;
       case SDL_KEYDOWN:
         stale = TakeKeyPress(input, view, event.key, now_us) || stale;
