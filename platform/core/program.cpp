@@ -78,6 +78,8 @@ int EndRunToStartAgain(std::int16_t program_code) {
   EndTextPath();
   SetCurrentRun(nullptr);
   FinishTrace();
+  // Caught again by the next run; held over, a signal could not end the process later.
+  ReleaseEndSignals();
   return code;
 }
 
