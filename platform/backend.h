@@ -34,10 +34,11 @@ struct InputEvent {
     Wheel,          // the mouse's wheel turned
     Close,          // the window was closed, the page left: the run ends
     DroppedFile,    // a file dropped on the window
+    StartAgain,     // the program to start again in place, its start keys in `text` (a search result)
   };
   Kind kind = Kind::Key;
   KeyStroke key{};       // Key
-  std::string text{};    // Text: UTF-8; DroppedFile: the file's path
+  std::string text{};    // Text: UTF-8; DroppedFile: the file's path; StartAgain: key tokens
   int x = 0;             // PointerDown, PointerUp: a picture pixel, beyond 0..639 × 0..479
   int y = 0;             //   in the bars beside the picture
   std::uint64_t ms = 0;  // PointerDown, PointerUp: when, in ms of any steady clock
@@ -47,7 +48,9 @@ struct InputEvent {
 // The one way a backend's input reaches the machine. False once the run is
 // to end (closed, or a file dropped on it that starts it again): from then on
 // the backend's waits return at once, until the program's next key test ends
-// the run.
+// the run. StartAgain ends the run at its next key test too, but the program
+// starts again in the same backend, which goes on (true): what it posts
+// before the new run begins is dropped, and closing it cancels the start.
 bool PostEvent(const InputEvent& event);
 
 // The run's settings a backend needs (platform/settings.h reads them all).
@@ -84,8 +87,9 @@ struct Frame {
   std::string_view words;
   // What the platform said last of the screen as it changed
   // (platform/screen_announcement.h): a new screen's title and current item,
-  // the selection, "strona 3 z 7". UTF-8, one line; `number` counts the
-  // run's announcements, 0 none yet, so that a backend presents each once.
+  // the selection, "strona 3 z 7". UTF-8, one line; `number` rises with
+  // each announcement, from run to run of the process, 0 none yet, so that a
+  // backend presents each once.
   struct Announcement {
     std::string_view text;
     std::uint64_t number = 0;
@@ -260,6 +264,31 @@ SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint3
                          SourceRows rows = {}, const RowColumns* columns = nullptr);
 
 // --- What a backend may ask of the run ---------------------------------------
+
+// A line the issue's search found, as a find line shows it: the line, where
+// it stands (its section, "2 ROZRYWKA", its article's title, its page in the
+// magazine), and the start keys that open the magazine there (key tokens,
+// for StartAgain). UTF-8.
+struct FoundLine {
+  std::string text;
+  std::string section;
+  std::string title;
+  int page = 1;
+  std::string startKeys;
+};
+
+// Whether the run's program offers the issue's search (the magazine does,
+// program.h's OfferFind), and the lines it finds for what was typed, in the
+// issue's order; none for an empty query.
+bool FindOffered();
+std::vector<FoundLine> FindInIssue(std::string_view typed);
+
+// A line of text (UTF-8) in the PC's 8×16 font, `scale` times as large, each
+// character's cell at (x, y) on, `ink` on `paper`, clipped to the target;
+// a character the font lacks as its plain letter, else '?'. Returns the
+// width drawn, in output pixels.
+int DrawTextLine(const PixelTarget& target, int x, int y, int scale, std::string_view utf8, std::uint32_t ink,
+                 std::uint32_t paper);
 
 // A line for the user on standard error, after the program's name; held
 // while a text screen has the terminal.

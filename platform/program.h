@@ -3,11 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/program_exit.h"  // ProgramEnd, the exit codes
 
 class Backend;
 struct BackendSettings;
+struct FoundLine;
 
 // What a program's main passes: the backend its build shows runs with
 // (MakeShowingBackend, platform/backends.h).
@@ -29,3 +32,10 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
 // had been closed, and it starts again with that file as its one parameter.
 void TakeDroppedFiles();
 bool ProgramTakesDroppedFiles();
+
+// Called before RunProgram by a program that offers the issue's search: the
+// window's find line (Ctrl+F) asks `finder` for the lines it finds for what
+// was typed, and opens one by starting the program again in place with the
+// line's start keys. For the one RunProgram after it.
+using IssueFinder = std::vector<FoundLine> (*)(std::string_view typed);
+void OfferFind(IssueFinder finder);

@@ -17,7 +17,7 @@ cat <<'KEYS'
 
   Magazine:  arrows and Enter (or a digit) open, Esc goes back
   Pages:     Left, Right; Kartolist also + - Home End; the intro: any key
-  Window:    Alt+Enter full screen, F12 a screenshot, Ctrl+C copies words
+  Window:    Alt+Enter full screen, F12 a screenshot, Ctrl+C copies words, Ctrl+F finds
 
 KEYS
 exec ./reader "$@"

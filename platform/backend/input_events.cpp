@@ -17,6 +17,7 @@ std::deque<KeyStroke> g_keys;
 bool g_takes_dropped_files = false;
 bool g_ending = false;
 std::optional<std::string> g_dropped_file;
+std::optional<std::string> g_start_keys;  // the program starts again in place with these
 
 void Queue(KeyStroke key) {
   if (g_keys.size() < kMaxPostedKeys) g_keys.push_back(key);
@@ -39,6 +40,11 @@ void Drop(const std::string& path) {
   g_ending = true;
 }
 
+void StartAgain(const std::string& keys) {
+  g_start_keys = keys;
+  g_ending = true;
+}
+
 }  // namespace
 
 void BeginPostedInput(bool takes_dropped_files) {
@@ -46,11 +52,16 @@ void BeginPostedInput(bool takes_dropped_files) {
   g_takes_dropped_files = takes_dropped_files;
   g_ending = false;
   g_dropped_file.reset();
+  g_start_keys.reset();
   PointerCancel();
 }
 
 bool PostEvent(const InputEvent& event) {
-  if (g_ending) return false;
+  if (g_ending) {
+    // Starting again in place, the backend goes on; only closing it ends it.
+    if (event.kind == InputEvent::Kind::Close) g_start_keys.reset();
+    return g_start_keys.has_value();
+  }
   switch (event.kind) {
     case InputEvent::Kind::Key:
       Queue(event.key);
@@ -79,6 +90,9 @@ bool PostEvent(const InputEvent& event) {
     case InputEvent::Kind::DroppedFile:
       Drop(event.text);
       break;
+    case InputEvent::Kind::StartAgain:
+      StartAgain(event.text);
+      return true;
   }
   MovePostedKeys();
   return !g_ending;
@@ -94,4 +108,12 @@ bool RunEnding() {
 
 std::optional<std::string> TakeDroppedFile() {
   return std::exchange(g_dropped_file, std::nullopt);
+}
+
+bool StartingAgain() {
+  return g_start_keys.has_value();
+}
+
+std::optional<std::string> TakeStartAgainKeys() {
+  return std::exchange(g_start_keys, std::nullopt);
 }

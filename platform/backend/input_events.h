@@ -2,7 +2,7 @@
 // for every backend: a key into the keyboard, queued while the keyboard is
 // full; text as the keys of its characters in Mazovia; a pointer's strokes
 // through the pointer rule (pointer_input.h); Close and a file dropped on a
-// program that takes one ending the run.
+// program that takes one ending the run; a start again in place.
 #pragma once
 
 #include <optional>
@@ -20,3 +20,8 @@ bool RunEnding();
 
 // The file dropped on the run, to start the program again on; once.
 std::optional<std::string> TakeDroppedFile();
+
+// Whether the run ends to start the program again in its backend, and the
+// start keys it starts with; once.
+bool StartingAgain();
+std::optional<std::string> TakeStartAgainKeys();

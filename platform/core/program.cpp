@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/backend/input_events.h"
+#include "platform/backend/issue_find.h"
 #include "platform/backend/screenshot_file.h"
 #include "platform/backends.h"
 #include "platform/console.h"
@@ -36,6 +37,7 @@
 namespace {
 
 bool g_takes_dropped_files = false;
+IssueFinder g_finder = nullptr;
 
 // What the backend that shows the run is told of its settings.
 BackendSettings ShowingSettings(const Settings& settings) {
@@ -67,10 +69,26 @@ void ResetMachine() {
   ForgetScreenAnnouncements();
 }
 
+// A run that ends to start again in place keeps its screen and its backend
+// for the next one: only the speaker falls silent and the trace is finished.
+int EndRunToStartAgain(std::int16_t program_code) {
+  NoSound();
+  const int code = ExitCodeAfterOutputs(program_code);
+  TraceEvent("exit", std::to_string(code));
+  EndTextPath();
+  SetCurrentRun(nullptr);
+  FinishTrace();
+  // Caught again by the next run; held over, a signal could not end the process later.
+  ReleaseEndSignals();
+  return code;
+}
+
 // Whatever way the program ended: the speaker silent, the last screen kept,
 // text mode back, the backend and then the terminal given back, and what
 // the user must be told said where it can be seen.
 int EndRun(ProgramRun& run, std::int16_t program_code) {
+  if (StartingAgain() && EndSignal() == 0) return EndRunToStartAgain(program_code);
+  TakeStartAgainKeys();
   NoSound();
   // The screen as the run left it: a run ended by a signal or a closed
   // window is still in graphics mode.
@@ -100,8 +118,30 @@ void FailWritesPastTheSizeLimit() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
-// One run of the program, from its settings to its end.
-int RunOnce(const char* title, int argc, const char* const* argv, void (*body)(), BackendMaker showing) {
+// The program's body run to its end, whichever way.
+int RunBody(ProgramRun& run, void (*body)()) {
+  try {
+    body();
+  } catch (const ProgramEnd& end) {
+    return EndRun(run, end.code);
+  } catch (const BackendFailure& failure) {
+    // Said once the terminal is given back, where the user will see it.
+    SetEndMessage(std::string(ProgramName()) + ": " + failure.message);
+    TakeStartAgainKeys();
+    return EndRun(run, 1);
+  } catch (...) {
+    TakeStartAgainKeys();
+    EndRun(run, 1);
+    throw;
+  }
+  return EndRun(run, 0);
+}
+
+// One run of the program, from its settings to its end. A run started again
+// in place is given the backend of the one before (`kept`) and its start
+// keys; one that ends to start again leaves its backend there.
+int RunOnce(const char* title, int argc, const char* const* argv, void (*body)(), BackendMaker showing,
+            std::unique_ptr<Backend>& kept, const std::string* start_keys = nullptr) {
   SetProgramTitle(title);
   SetCommandLine(argc, argv);
   if (const std::optional<int> code = AnswerHelpOrVersion(argc, argv)) return *code;
@@ -134,38 +174,46 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
   TakeEndMessage();
   SetFinalSnapshotPath(settings.finalSnapshot);
   BeginScreenshots(settings.screenshotDir);
-  std::unique_ptr<Backend> backend = headless ? MakeHeadlessBackend() : showing(ShowingSettings(settings));
+  std::unique_ptr<Backend> backend = kept != nullptr ? std::move(kept)
+                                     : headless      ? MakeHeadlessBackend()
+                                                     : showing(ShowingSettings(settings));
+  std::vector<ScriptStep> start = headless ? std::vector<ScriptStep>() : settings.startKeys;
+  // Keys of the platform's own making: a script they cannot be read as starts none.
+  if (start_keys != nullptr && !ParseKeyScript(*start_keys, start, error)) start.clear();
   BeginPostedInput(g_takes_dropped_files);
-  BeginIdleInput(headless ? std::vector<ScriptStep>() : settings.startKeys, headless, std::move(script),
-                 settings.snapDir);
+  BeginIdleInput(std::move(start), headless, std::move(script), settings.snapDir);
   ProgramRun run(*backend);
   SetCurrentRun(&run);
   BeginTextPath(backend->TerminalShowsTextScreens());
-  try {
-    body();
-  } catch (const ProgramEnd& end) {
-    return EndRun(run, end.code);
-  } catch (const BackendFailure& failure) {
-    // Said once the terminal is given back, where the user will see it.
-    SetEndMessage(std::string(ProgramName()) + ": " + failure.message);
-    return EndRun(run, 1);
-  } catch (...) {
-    EndRun(run, 1);
-    throw;
-  }
-  return EndRun(run, 0);
+  const int code = RunBody(run, body);
+  if (StartingAgain()) kept = std::move(backend);
+  return code;
 }
 
 }  // namespace
 
 int RunProgram(const char* title, int argc, const char* const* argv, void (*body)(), BackendMaker showing) {
-  int code = RunOnce(title, argc, argv, body, showing);
-  for (std::optional<std::string> file = TakeDroppedFile(); file.has_value(); file = TakeDroppedFile()) {
-    const char* again[] = {argc > 0 ? argv[0] : title, file->c_str()};
-    code = RunOnce(title, 2, again, body, showing);
+  KeepIssueFinder(g_finder);
+  std::unique_ptr<Backend> kept;
+  int code = RunOnce(title, argc, argv, body, showing, kept);
+  for (;;) {
+    if (std::optional<std::string> keys = TakeStartAgainKeys()) {
+      code = RunOnce(title, argc, argv, body, showing, kept, &*keys);
+    } else if (std::optional<std::string> file = TakeDroppedFile()) {
+      const char* again[] = {argc > 0 ? argv[0] : title, file->c_str()};
+      code = RunOnce(title, 2, again, body, showing, kept);
+    } else {
+      break;
+    }
   }
   g_takes_dropped_files = false;
+  g_finder = nullptr;
+  KeepIssueFinder(nullptr);
   return code;
+}
+
+void OfferFind(IssueFinder finder) {
+  g_finder = finder;
 }
 
 void TakeDroppedFiles() {

@@ -23,6 +23,18 @@ constexpr KeyName kKeypadKeys[] = {
     {SDLK_KP_3, DosKey("PgDn")},
 };
 
+struct FindKeyName {
+  SDL_Keycode key;
+  FindLineKey findKey;
+};
+
+// The find line's keys (the keypad's digits type text there).
+constexpr FindKeyName kFindLineKeys[] = {
+    {SDLK_BACKSPACE, FindLineKey::Erase}, {SDLK_UP, FindLineKey::Up},
+    {SDLK_DOWN, FindLineKey::Down},       {SDLK_RETURN, FindLineKey::Enter},
+    {SDLK_KP_ENTER, FindLineKey::Enter},  {SDLK_ESCAPE, FindLineKey::Esc},
+};
+
 template <std::size_t N>
 bool Find(const KeyName (&table)[N], SDL_Keycode key, KeyStroke& stroke) {
   for (const KeyName& entry : table) {
@@ -42,6 +54,7 @@ WindowKey WindowKeyFor(SDL_Keycode key, std::uint16_t modifiers) {
   if (key == SDLK_F11) return WindowKey::ReadScreen;
   if (key == SDLK_LCTRL || key == SDLK_RCTRL) return WindowKey::StopSpeech;
   if (key == SDLK_c && (modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT)) return WindowKey::Copy;
+  if (key == SDLK_f && (modifiers & KMOD_CTRL) && !(modifiers & KMOD_ALT)) return WindowKey::Find;
   return WindowKey::None;
 }
 
@@ -52,4 +65,13 @@ bool DosKeyForPress(SDL_Keycode key, std::uint16_t modifiers, KeyStroke& stroke)
   }
   if (!(modifiers & KMOD_NUM) && Find(kKeypadKeys, key, stroke)) return true;
   return Find(kPressKeys, key, stroke);
+}
+
+bool FindLineKeyForPress(SDL_Keycode key, FindLineKey& find_key) {
+  for (const FindKeyName& entry : kFindLineKeys) {
+    if (entry.key != key) continue;
+    find_key = entry.findKey;
+    return true;
+  }
+  return false;
 }

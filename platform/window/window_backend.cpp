@@ -150,6 +150,7 @@ class WindowBackend final : public Backend {
       throw BackendFailure{TranslatedForUser("cannot open a window: ") + error};
     if (!notice.empty()) TellUser(notice);
     SetWindowIcon(view_.window, WindowIcon(settings_.iconPath));
+    view_.overlay = &input_.find.overlay;
     input_.displayConnection = DisplayConnection(view_.window);
     BeginSpeech(settings_.speech, settings_.programName.c_str(), clock_);
     DropPointerMotion();
@@ -193,6 +194,7 @@ class WindowBackend final : public Backend {
     if (view_.window != nullptr) SDL_StopTextInput();
     if (view_.window != nullptr && input_.copied) HandClipboardToManager(view_.window);
     CloseWindowView(view_);
+    input_.find = WindowFind{};
   }
 
   BackendSettings settings_;

@@ -58,6 +58,17 @@ bool TakeKeyPress(WindowInput& input, WindowView& view, const SDL_KeyboardEvent&
     StopSpeech();
     return false;
   }
+  // While the find line is open, the program is left where it was.
+  if (input.find.line.open) {
+    FindLineKey find_key{};
+    return FindLineKeyForPress(key.keysym.sym, find_key) && PressInWindowFind(input.find, find_key);
+  }
+  if (window_key == WindowKey::Find) {
+    if (key.repeat != 0 || !OpenWindowFind(input.find)) return false;
+    // A stroke under way is the program's no more.
+    Post(input, {.kind = InputEvent::Kind::PointerCancel});
+    return true;
+  }
   KeyStroke stroke;
   if (DosKeyForPress(key.keysym.sym, key.keysym.mod, stroke))
     PostKey(input, {.kind = InputEvent::Kind::Key, .key = stroke});
@@ -106,13 +117,18 @@ bool TakeEvents(WindowInput& input, WindowView& view, std::uint64_t now_us) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
       case SDL_MOUSEWHEEL:
-        TakePointerEvent(event, view.window, view.wholeScalesOnly);
+        // The find line keeps the program where it was, clicks too.
+        if (!input.find.line.open) TakePointerEvent(event, view.window, view.wholeScalesOnly);
         break;
       case SDL_KEYDOWN:
         stale = TakeKeyPress(input, view, event.key, now_us) || stale;
         break;
       case SDL_TEXTINPUT:
-        PostKey(input, {.kind = InputEvent::Kind::Text, .text = event.text.text});
+        if (input.find.line.open) {
+          stale = TypeIntoWindowFind(input.find, event.text.text) || stale;
+        } else {
+          PostKey(input, {.kind = InputEvent::Kind::Text, .text = event.text.text});
+        }
         break;
       default:
         break;

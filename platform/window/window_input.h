@@ -1,6 +1,6 @@
 // The window's input: SDL's events taken without pumping them more often than
 // needed and posted to the machine, the window's own keys (fullscreen,
-// screenshot, copy, speech) kept from the program.
+// screenshot, copy, speech, the find line) kept from the program.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "platform/backend.h"
 #include "platform/window/run_clock.h"
 #include "platform/window/title_notice.h"
+#include "platform/window/window_find.h"
 #include "platform/window/window_view.h"
 
 struct WindowInput {
@@ -22,6 +23,7 @@ struct WindowInput {
   TitleNotice notice;                  // where the last screenshot went, for a few seconds
   bool debugTiming = false;            // stamp every key
   bool copied = false;                 // Ctrl+C put the screen's words on the clipboard
+  WindowFind find;                     // the find line (Ctrl+F), drawn over the picture while open
   bool closed = false;  // the user closed the window, or dropped a file on it that restarts the run
 };
 

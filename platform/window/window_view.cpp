@@ -77,8 +77,9 @@ SourceRows Scale(const WindowView& view, const Framebuffer& picture,
                  SourceRows rows, const RowColumns* columns) {
   const PictureRect fit = FitPicture(target.width, target.height, view.wholeScalesOnly);
   const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
-  return whole_scale ? ScalePicture(picture, colours, black, fit, target, rows, columns)
-                     : SmoothPicture(picture, colours, black, fit, target, rows, columns);
+  const SourceRows sent = whole_scale ? ScalePicture(picture, colours, black, fit, target, rows, columns)
+                                      : SmoothPicture(picture, colours, black, fit, target, rows, columns);
+  return view.overlay != nullptr ? DrawFindOverlay(*view.overlay, target, fit, colours, sent) : sent;
 }
 
 // Into the image shared with the X server; false when it can no longer be had.

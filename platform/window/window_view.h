@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/window/find_overlay.h"
 #include "platform/window/shared_image.h"
 
 struct WindowView {
@@ -20,7 +21,8 @@ struct WindowView {
   bool wholeScalesOnly = false;  // KWADRYNA_SCALE=integer
   int windowedWidth = 0;         // the size to come back to from fullscreen
   int windowedHeight = 0;
-  SharedImage* shared = nullptr;  // none: SDL's window surface shows the picture
+  SharedImage* shared = nullptr;         // none: SDL's window surface shows the picture
+  const FindOverlay* overlay = nullptr;  // drawn over the picture once it is scaled
 };
 
 struct WindowSizing {

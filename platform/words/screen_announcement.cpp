@@ -27,13 +27,14 @@ const ScreenAnnouncement& LastScreenAnnouncement() {
   return g_last;
 }
 
-void ForgetScreenAnnouncements() {
-  g_said = {};
-  g_last = {};
-  g_looked_at_count = kNoCount;
-}
-
 void SayNextScreenWhole() {
   g_said = {};
   g_looked_at_count = kNoCount;
+}
+
+void ForgetScreenAnnouncements() {
+  SayNextScreenWhole();
+  // The numbers go on from run to run: a backend kept for the next run (one
+  // started again in place) presents that run's first announcement too.
+  g_last = {{}, g_last.number};
 }

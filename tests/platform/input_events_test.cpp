@@ -85,4 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"a key", true, {.kind = InputEvent::Kind::Key, .key = {'k', 0}}, false, nullptr}),
     CaseName<EndCase>);
 
+// A start again in place ends the run, but the backend goes on.
+TEST(InputEvents, StartAgainGoesOnInTheBackendUntilItIsClosed) {
+  BeginPostedInput(false);
+  EXPECT_TRUE(PostEvent({.kind = InputEvent::Kind::StartAgain, .text = "2 Enter"}));
+  EXPECT_TRUE(RunEnding());
+  EXPECT_TRUE(PostEvent({.kind = InputEvent::Kind::Key, .key = DosKey("Down")}))
+      << "dropped, the backend goes on";
+  EXPECT_FALSE(PostEvent({.kind = InputEvent::Kind::Close}));
+  EXPECT_FALSE(StartingAgain()) << "closing cancels the start";
+  EXPECT_FALSE(TakeStartAgainKeys().has_value());
+  BeginPostedInput(false);
+  ASSERT_TRUE(PostEvent({.kind = InputEvent::Kind::StartAgain, .text = "2 Enter"}));
+  EXPECT_EQ(TakeStartAgainKeys(), "2 Enter");
+  EXPECT_FALSE(StartingAgain());
+  BeginPostedInput(false);
+  ClearKeyboard();
+}
+
 }  // namespace

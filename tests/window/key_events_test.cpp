@@ -49,7 +49,7 @@ TEST(KeyEvents, KeysWithoutTextBecomeDosKeys) {
   }
 }
 
-TEST(KeyEvents, AltEnterF11F12CtrlAndCtrlCBelongToTheWindow) {
+TEST(KeyEvents, AltEnterF11F12CtrlCtrlCAndCtrlFBelongToTheWindow) {
   EXPECT_EQ(WindowKeyFor(SDLK_RETURN, KMOD_LALT), WindowKey::ToggleFullscreen);
   EXPECT_EQ(WindowKeyFor(SDLK_KP_ENTER, KMOD_RALT), WindowKey::ToggleFullscreen);
   EXPECT_EQ(WindowKeyFor(SDLK_F12, 0), WindowKey::Screenshot);
@@ -57,6 +57,9 @@ TEST(KeyEvents, AltEnterF11F12CtrlAndCtrlCBelongToTheWindow) {
   EXPECT_EQ(WindowKeyFor(SDLK_RETURN, KMOD_CTRL), WindowKey::None);
   EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_LCTRL), WindowKey::Copy);
   EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_RCTRL | KMOD_SHIFT), WindowKey::Copy);
+  EXPECT_EQ(WindowKeyFor(SDLK_f, KMOD_LCTRL), WindowKey::Find);
+  EXPECT_EQ(WindowKeyFor(SDLK_f, KMOD_NONE), WindowKey::None);
+  EXPECT_EQ(WindowKeyFor(SDLK_f, KMOD_LCTRL | KMOD_LALT), WindowKey::None);
   EXPECT_EQ(WindowKeyFor(SDLK_c, 0), WindowKey::None);
   EXPECT_EQ(WindowKeyFor(SDLK_c, KMOD_LCTRL | KMOD_LALT), WindowKey::None);
   EXPECT_EQ(WindowKeyFor(SDLK_F11, 0), WindowKey::ReadScreen);

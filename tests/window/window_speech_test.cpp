@@ -20,6 +20,7 @@
 #include "issue/issue_settings.h"
 #include "pager/run_kartolist.h"
 #include "platform/code_page.h"
+#include "platform/program.h"
 #include "platform/window/speech/speech.h"
 #include "reader/run_reader.h"
 #include "tests/support/headless_run.h"
@@ -30,6 +31,7 @@
 #include "tests/window/window_readback.h"
 #include "tests/window/window_run.h"
 #include "tests/window/x11_typist.h"
+#include "tools/export/issue_finder.h"
 
 namespace {
 
@@ -180,6 +182,36 @@ TEST_F(WindowSpeechTest, TheReadingKeySaysTheScreenAndKeysInterruptIt) {
   EXPECT_EQ(after_left, menu + 1);
   ASSERT_GT(moved, menu) << heard.back().command << ": " << heard.back().text;
   EXPECT_EQ(after_stop, moved + 1);
+}
+
+// The find line says its count and the line it shows as they change, and
+// the page a line opens is said as the program started again waits on it.
+TEST_F(WindowSpeechTest, TheFindLineSaysItsCountAndLine) {
+  const fs::path here = fs::current_path();
+  fs::current_path(disk_);
+  const std::vector<FoundLine> found = exporter::FindOnDisk("amig");
+  fs::current_path(here);
+  ASSERT_GE(found.size(), 2U);
+  const std::string count = " of " + std::to_string(found.size()) + ": ";
+  int first = -1;
+  int second = -1;
+  int opened = -1;
+  OfferFind(exporter::FindOnDisk);
+  const int code = RunReaderWhile([&](unsigned long window) {
+    WaitToHear("KWADRYNA. POMOC", 0);
+    TypeWithControlInto(window, "f");
+    for (const char* key : {"a", "m", "i", "g"}) TypeInto(window, key);
+    first = WaitToHear("1" + count + found[0].text, 0);
+    TypeInto(window, "Down");
+    second = WaitToHear("2" + count + found[1].text, first + 1);
+    TypeInto(window, "Up");
+    TypeInto(window, "Return");
+    opened = WaitToHear(found[0].title, second + 1);
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_GE(first, 0);
+  EXPECT_GT(second, first);
+  EXPECT_GT(opened, second) << "the page opened in place is said";
 }
 
 TEST_F(WindowSpeechTest, ATextScreenInTheWindowIsSaidAsItWaits) {

@@ -2,28 +2,53 @@
 
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 
 namespace {
 
-void Type(::Window window, KeySym symbol, int after_ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(after_ms));
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr) return;
+// A key event for `window`, to be given its type, key and state.
+XKeyEvent KeyEventFor(Display* display, ::Window window) {
   XKeyEvent key{};
-  key.type = KeyPress;
   key.display = display;
   key.window = window;
   key.root = DefaultRootWindow(display);
   key.subwindow = None;
   key.time = CurrentTime;
   key.same_screen = True;
-  key.keycode = XKeysymToKeycode(display, symbol);
-  XSendEvent(display, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
+  return key;
+}
+
+void SendKey(XKeyEvent& key, int type, KeySym symbol, unsigned state) {
+  key.type = type;
+  key.keycode = XKeysymToKeycode(key.display, symbol);
+  key.state = state;
+  XSendEvent(key.display, key.window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
+             reinterpret_cast<XEvent*>(&key));
+}
+
+void Type(::Window window, KeySym symbol, int after_ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(after_ms));
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XKeyEvent key = KeyEventFor(display, window);
+  SendKey(key, KeyPress, symbol, 0);
   // Let go, as a user does: the next press of the key is no repeat of this one.
-  key.type = KeyRelease;
-  XSendEvent(display, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&key));
+  SendKey(key, KeyRelease, symbol, 0);
+  XFlush(display);
+  XCloseDisplay(display);
+}
+
+// Ctrl held down around the key, as the keyboard reports it.
+void TypeHoldingControl(::Window window, KeySym symbol) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return;
+  XKeyEvent key = KeyEventFor(display, window);
+  SendKey(key, KeyPress, XK_Control_L, 0);
+  SendKey(key, KeyPress, symbol, ControlMask);
+  SendKey(key, KeyRelease, symbol, ControlMask);
+  SendKey(key, KeyRelease, XK_Control_L, ControlMask);
   XFlush(display);
   XCloseDisplay(display);
 }
@@ -49,6 +74,10 @@ void SendButton(Display* display, ::Window window, int type, unsigned number, Wi
 
 void TypeInto(unsigned long x_window, const char* key_name) {
   Type(x_window, XStringToKeysym(key_name), 0);
+}
+
+void TypeWithControlInto(unsigned long x_window, const char* key_name) {
+  TypeHoldingControl(x_window, XStringToKeysym(key_name));
 }
 
 std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms) {

@@ -13,6 +13,9 @@ std::thread TypeLater(SDL_Window* window, const char* key_name, int after_ms);
 // The same at once, from this thread, into the X window `x_window`.
 void TypeInto(unsigned long x_window, const char* key_name);
 
+// The same with Ctrl held down (Ctrl+F: key_name "f").
+void TypeWithControlInto(unsigned long x_window, const char* key_name);
+
 struct WindowPoint {
   int x = 0, y = 0;
 };
