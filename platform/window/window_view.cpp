@@ -81,8 +81,10 @@ SourceRows Scale(const WindowView& view, const Framebuffer& picture,
                      : SmoothPicture(picture, colours, black, fit, target, rows, columns);
 }
 
-// Into the image shared with the X server; false when it can no longer be had.
-bool ShowShared(WindowView& view, const Framebuffer& picture, SourceRows rows, const RowColumns* columns) {
+// Into the image shared with the X server: the pixels sent, or -1 when it
+// can no longer be had.
+long long ShowShared(WindowView& view, const Framebuffer& picture, SourceRows rows,
+                     const RowColumns* columns) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(view.window, &width, &height);
@@ -92,7 +94,7 @@ bool ShowShared(WindowView& view, const Framebuffer& picture, SourceRows rows, c
   if (pixels == nullptr) {
     CloseSharedImage(view.shared);
     view.shared = nullptr;
-    return false;
+    return -1;
   }
   // A new image holds nothing yet.
   if (fresh) {
@@ -102,7 +104,7 @@ bool ShowShared(WindowView& view, const Framebuffer& picture, SourceRows rows, c
   const SourceRows sent =
       Scale(view, picture, XrgbPalette(), 0, PixelTarget{pixels, width, height, pitch_pixels}, rows, columns);
   PutSharedRows(*view.shared, sent.first, sent.last);
-  return true;
+  return sent.first <= sent.last ? static_cast<long long>(width) * (sent.last - sent.first + 1) : 0;
 }
 
 }  // namespace
@@ -136,22 +138,24 @@ void CloseWindowView(WindowView& view) {
   view = WindowView{};
 }
 
-void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, const RowColumns* columns) {
-  if (rows.first > rows.last) return;
+long long ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows,
+                      const RowColumns* columns) {
+  if (rows.first > rows.last) return 0;
   if (view.shared != nullptr) {
-    if (ShowShared(view, picture, rows, columns)) return;
+    const long long sent = ShowShared(view, picture, rows, columns);
+    if (sent >= 0) return sent;
     // SDL's window surface starts empty.
     rows = SourceRows{};
     columns = nullptr;
   }
   // Asked for anew each time: resizing the window replaces it.
   SDL_Surface* window = SDL_GetWindowSurface(view.window);
-  if (window == nullptr) return;
+  if (window == nullptr) return 0;
   // Scaled straight into a 32-bit window; any other kind gets a copy converted.
   const bool direct = window->format->BytesPerPixel == 4;
   SDL_Surface* target =
       direct ? window : SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_XRGB8888);
-  if (target == nullptr) return;
+  if (target == nullptr) return 0;
   const std::array<std::uint32_t, 16> colours = PaletteIn(target->format);
   const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
   // A converted copy starts empty: it needs every pixel.
@@ -170,9 +174,11 @@ void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, 
   const SDL_Rect changed{0, sent.first, window->w, sent.last - sent.first + 1};
   if (all_rows) {
     SDL_UpdateWindowSurface(view.window);
-  } else if (sent.first <= sent.last) {
-    SDL_UpdateWindowSurfaceRects(view.window, &changed, 1);
+    return static_cast<long long>(window->w) * window->h;
   }
+  if (sent.first > sent.last) return 0;
+  SDL_UpdateWindowSurfaceRects(view.window, &changed, 1);
+  return static_cast<long long>(changed.w) * changed.h;
 }
 
 void ToggleFullscreen(WindowView& view) {
