@@ -71,14 +71,25 @@ PixelTarget PixelsOf(SDL_Surface* surface) {
   return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
-// Whole scales as sharp squares, any other size smoothed down from one.
-SourceRows Scale(const WindowView& view, const Framebuffer& picture,
-                 const std::array<std::uint32_t, 16>& colours, std::uint32_t black, const PixelTarget& target,
-                 SourceRows rows, const RowColumns* columns) {
+// Whole scales as sharp squares, any other size smoothed down from one:
+// the strips drawn into `drawn`.
+void Scale(const WindowView& view, const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
+           std::uint32_t black, const PixelTarget& target, SourceRows rows, const RowColumns* columns,
+           OutputStrips& drawn) {
   const PictureRect fit = FitPicture(target.width, target.height, view.wholeScalesOnly);
   const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
-  return whole_scale ? ScalePicture(picture, colours, black, fit, target, rows, columns)
-                     : SmoothPicture(picture, colours, black, fit, target, rows, columns);
+  drawn.count = 0;
+  if (whole_scale) {
+    ScalePicture(picture, colours, black, fit, target, rows, columns, &drawn);
+  } else {
+    SmoothPicture(picture, colours, black, fit, target, rows, columns, &drawn);
+  }
+}
+
+// The strips of a frame, kept out of the stack: one frame's at a time.
+OutputStrips& DrawnStrips() {
+  static OutputStrips drawn;
+  return drawn;
 }
 
 // Into the image shared with the X server: the pixels sent, or -1 when it
@@ -101,10 +112,11 @@ long long ShowShared(WindowView& view, const Framebuffer& picture, SourceRows ro
     rows = SourceRows{};
     columns = nullptr;
   }
-  const SourceRows sent =
-      Scale(view, picture, XrgbPalette(), 0, PixelTarget{pixels, width, height, pitch_pixels}, rows, columns);
-  PutSharedRows(*view.shared, sent.first, sent.last);
-  return sent.first <= sent.last ? static_cast<long long>(width) * (sent.last - sent.first + 1) : 0;
+  OutputStrips& drawn = DrawnStrips();
+  Scale(view, picture, XrgbPalette(), 0, PixelTarget{pixels, width, height, pitch_pixels}, rows, columns,
+        drawn);
+  PutSharedStrips(*view.shared, drawn);
+  return StripPixels(drawn);
 }
 
 }  // namespace
@@ -164,21 +176,25 @@ long long ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows r
     columns = nullptr;
   }
   const bool all_rows = WholePicture(rows, columns);
+  OutputStrips& drawn = DrawnStrips();
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  const SourceRows sent = Scale(view, picture, colours, black, PixelsOf(target), rows, columns);
+  Scale(view, picture, colours, black, PixelsOf(target), rows, columns, drawn);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!direct) {
     SDL_BlitSurface(target, nullptr, window, nullptr);
     SDL_FreeSurface(target);
   }
-  const SDL_Rect changed{0, sent.first, window->w, sent.last - sent.first + 1};
   if (all_rows) {
     SDL_UpdateWindowSurface(view.window);
     return static_cast<long long>(window->w) * window->h;
   }
-  if (sent.first > sent.last) return 0;
-  SDL_UpdateWindowSurfaceRects(view.window, &changed, 1);
-  return static_cast<long long>(changed.w) * changed.h;
+  std::array<SDL_Rect, OutputStrips::kMostStrips> changed{};
+  for (int i = 0; i < drawn.count; ++i) {
+    const PictureRect& strip = drawn.strips[static_cast<std::size_t>(i)];
+    changed[static_cast<std::size_t>(i)] = {strip.x, strip.y, strip.width, strip.height};
+  }
+  if (drawn.count > 0) SDL_UpdateWindowSurfaceRects(view.window, changed.data(), drawn.count);
+  return StripPixels(drawn);
 }
 
 void ToggleFullscreen(WindowView& view) {
