@@ -60,15 +60,24 @@ TEST(ChangedColumns, CoverEveryChangedPixelInWholeGroupsOfEight) {
   struct Case {
     std::vector<int> changed;
     SourceColumns expected;
+    SourceColumns within = SourceColumns{};  // where drawing marked
   };
   const Case cases[] = {
-      {{}, {0, -1}}, {{0}, {0, 7}}, {{639}, {632, 639}}, {{9, 300}, {8, 303}}, {{7, 8}, {0, 15}},
+      {{}, {0, -1}},
+      {{0}, {0, 7}},
+      {{639}, {632, 639}},
+      {{9, 300}, {8, 303}},
+      {{7, 8}, {0, 15}},
+      {{9, 300}, {296, 303}, {300, 300}},  // only the marked group looked at
+      {{9, 300}, {0, -1}, {100, 200}},
+      {{9, 300}, {8, 303}, {15, 296}},
+      {{9}, {0, -1}, {0, -1}},
   };
   for (const Case& c : cases) {
     std::array<std::uint8_t, kScreenWidth> before{};
     std::array<std::uint8_t, kScreenWidth> after{};
     for (int x : c.changed) after[static_cast<std::size_t>(x)] = 5;
-    const SourceColumns found = ChangedColumns(before.data(), after.data());
+    const SourceColumns found = ChangedColumns(before.data(), after.data(), c.within);
     EXPECT_EQ(found.first, c.expected.first) << c.changed.size();
     EXPECT_EQ(found.last, c.expected.last) << c.changed.size();
   }
