@@ -132,7 +132,9 @@ SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint3
   };
   return DrawOutputRows(black, fit, target, rows, columns, drawn, [&](int y, std::uint32_t* out) {
     const Blend& line = lines[static_cast<std::size_t>(y - fit.y)];
-    const OutputSpan span = OutputOf(blends, Union(changed(line.first), changed(line.second)));
+    const SourceColumns source = Union(changed(line.first), changed(line.second));
+    if (source.first > source.last) return OutputSpan{};
+    const OutputSpan span = OutputOf(blends, source);
     if (span.from > span.to) return span;
     const std::uint32_t* top = Widened(wide, line.first, span, picture, colours, blends);
     if (line.weight == 0) {
