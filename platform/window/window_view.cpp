@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/window/full_screen.h"
 #include "platform/window/quiet_stderr.h"
 #include "platform/window/window_size.h"
 #include "platform/window/x_faults.h"
@@ -138,6 +139,7 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (view.window == nullptr) return Fail(view, error);
   SDL_SetWindowMinimumSize(view.window, kMinimumWindowWidth, kMinimumWindowHeight);
+  if (sizing.fullscreen) FillScreenWithoutManager(view.window);
   view.shared = OpenSharedImage(view.window);
   if (view.shared == nullptr && SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
   SDL_StartTextInput();
@@ -200,9 +202,10 @@ long long ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows r
 void ToggleFullscreen(WindowView& view) {
   if ((SDL_GetWindowFlags(view.window) & SDL_WINDOW_FULLSCREEN) != 0) {
     SDL_SetWindowFullscreen(view.window, 0);
-    SDL_SetWindowSize(view.window, view.windowedWidth, view.windowedHeight);
+    BackFromFullScreen(view.window, view.windowedWidth, view.windowedHeight);
     return;
   }
   SDL_GetWindowSize(view.window, &view.windowedWidth, &view.windowedHeight);
   SDL_SetWindowFullscreen(view.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  FillScreenWithoutManager(view.window);
 }
