@@ -216,7 +216,8 @@ class WebAppTest(unittest.TestCase):
             browser.open_page(self.driver, f'{url}/intro.html')
             self.driver.execute_script(
                 'window.kwSeen = []; const show = Module.page.showPicture;'
-                'Module.page.showPicture = (p) => { kwSeen.push(["picture", performance.now()]); show(p); };'
+                'Module.page.showPicture = (...handed) => {'
+                ' kwSeen.push(["picture", performance.now()]); show(...handed); };'
                 'document.addEventListener("visibilitychange",'
                 ' () => kwSeen.push([document.hidden ? "hidden" : "shown", performance.now()]))')
             intro = self.driver.current_window_handle
