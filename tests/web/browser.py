@@ -138,6 +138,16 @@ def open_page(driver, url):
     wait_for(driver, SETTLED, what=url)
 
 
+def keep_site(driver):
+    """Asks the site's service worker to keep the whole site, and waits until
+    it has: what a page asks for once it is idle."""
+    driver.execute_async_script(
+        'const done = arguments[0];'
+        'navigator.serviceWorker.ready.then((registration) => {'
+        ' navigator.serviceWorker.addEventListener("message", (e) => { if (e.data.kept) done(); });'
+        ' registration.active.postMessage({used: [], rest: true}); })')
+
+
 def link_copied(driver):
     """What the page's "link to this screen" button copies."""
     driver.execute_script(

@@ -133,7 +133,7 @@ class WebAppTest(unittest.TestCase):
     def test_every_page_opens_offline_after_one_visit(self):
         with browser.site_server(SITE) as url:
             self.driver.get(f'{url}/index.html')
-            self.driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+            browser.keep_site(self.driver)
         network(self.driver, offline=True)
         try:
             for page in PAGES:
