@@ -211,7 +211,13 @@ def main():
         for page in ('reader.html', 'Kartolist.html'):
             ms, size = slow_phone(driver, url, page)
             lines.append(f'{page:15} slow phone, 1st frame {ms:6.1f} ms, {size / 1e3:6.1f} KB before it '
-                         f'(median of {SLOW_PHONE_LOADS})')
+                         f'(median of {SLOW_PHONE_LOADS}; plain server)')
+    with browser.site_server(SITE, compressed=True) as url, browser.chromium() as driver:
+        for page in ('reader.html', 'Kartolist.html'):
+            ms, size = slow_phone(driver, url, page)
+            lines.append(f'{page:15} slow phone, 1st frame {ms:6.1f} ms, {size / 1e3:6.1f} KB before it '
+                         f'(median of {SLOW_PHONE_LOADS}; compressed copies sent)')
+    with browser.site_server(SITE) as url, browser.chromium() as driver:
         median, worst = key_to_frame_ms(driver, url)
         lines.append(f'{"reader.html":15} key to frame      {median:8.1f} ms (median of {KEYS}; worst {worst:.1f} ms)')
         percent = idle_cpu_percent(driver, url)
