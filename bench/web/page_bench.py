@@ -89,17 +89,25 @@ def slow_phone(driver, url, page):
     return statistics.median(times), statistics.median(sizes)
 
 
-def key_to_frame_ms(driver, url):
+def key_to_frame_ms(driver, url, opening=()):
     """Milliseconds from a key's press to the frame that shows its answer:
-    Left and Right in the reader's menu, each moving the highlight."""
+    Left and Right in the reader's menu, each moving the highlight, or,
+    after the opening keys, on the screen they lead to."""
     browser.open_page(driver, f'{url}/reader.html')
     # The browser's start-up work (compiling the program's code) done first.
     time.sleep(1)
+    for key in opening:
+        frames = driver.execute_script('return Module.page.frames')
+        browser.type_keys(driver, key)
+        browser.wait_for(driver, f'return Module.page.frames > {frames}', what=key)
+        browser.wait_for(driver, browser.SETTLED, what=key)
     driver.execute_script('window.addEventListener("keydown", (e) => { window.kwKeyAt = e.timeStamp; }, true)')
     times = []
     for n in range(KEYS):
         frames = driver.execute_script('return Module.page.frames')
-        browser.type_keys(driver, 'Left' if n % 2 == 0 else 'Right')
+        # An article opens on its first page: Right leads on from it.
+        browser.type_keys(driver, ('Left' if n % 2 == 0 else 'Right') if not opening else
+                          ('Right' if n % 2 == 0 else 'Left'))
         browser.wait_for(driver, f'return Module.page.frames > {frames}', what='the answer to a key')
         times.append(driver.execute_script('return Module.page.lastFrameMs - window.kwKeyAt'))
     return statistics.median(times), max(times)
@@ -220,6 +228,9 @@ def main():
     with browser.site_server(SITE) as url, browser.chromium() as driver:
         median, worst = key_to_frame_ms(driver, url)
         lines.append(f'{"reader.html":15} key to frame      {median:8.1f} ms (median of {KEYS}; worst {worst:.1f} ms)')
+        median, worst = key_to_frame_ms(driver, url, ('1', 'Enter'))
+        lines.append(f'{"reader.html":15} key to frame, an article\'s pages {median:6.1f} ms '
+                     f'(median of {KEYS}; worst {worst:.1f} ms)')
         percent = idle_cpu_percent(driver, url)
         lines.append(f'{"reader.html":15} CPU, menu waiting {percent:8.2f} % of a core over {IDLE_S:.0f} s '
                      '(goal: under 1%)')
