@@ -244,15 +244,33 @@ inline bool WholePicture(SourceRows rows, const RowColumns* columns) {
   return rows.first == 0 && rows.last == kScreenHeight - 1 && columns == nullptr;
 }
 
+// The parts of an output drawn anew, for sending only them on: bands of at
+// most kStripRows rows, each with the output columns drawn in any of its rows.
+// Past kMostStrips bands the last one grows to hold the rest.
+struct OutputStrips {
+  static constexpr int kStripRows = 16;
+  static constexpr int kMostStrips = 160;
+  std::array<PictureRect, kMostStrips> strips{};
+  int count = 0;
+};
+
+// Output pixels `from` to `to` of row y were drawn anew.
+void AddDrawnSpan(OutputStrips& drawn, int y, int from, int to);
+
+// The number of pixels the strips hold.
+long long StripPixels(const OutputStrips& drawn);
+
 // The picture scaled by nearest pixel, so a whole scale gives sharp squares:
 // fills `target` with the picture in `fit` (colours: the 16 palette colours
 // as the target holds them) and `black` around it. With only some rows, only
 // the output rows that show them are drawn, and the output rows they span are
 // returned. With `columns` too, only the output pixels that show those
-// columns of each row are drawn, and the bars are left as they are.
+// columns of each row are drawn, and the bars are left as they are. With
+// `drawn`, the strips drawn are added to it.
 SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                         std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
-                        SourceRows rows = {}, const RowColumns* columns = nullptr);
+                        SourceRows rows = {}, const RowColumns* columns = nullptr,
+                        OutputStrips* drawn = nullptr);
 
 // The picture at any size between whole scales, sharp: as if enlarged by the
 // smallest whole scale at least as large and then smoothed down (bilinear) to
@@ -261,7 +279,8 @@ SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32
 // `columns`, only the output pixels that blend those columns of each row.
 SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                          std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
-                         SourceRows rows = {}, const RowColumns* columns = nullptr);
+                         SourceRows rows = {}, const RowColumns* columns = nullptr,
+                         OutputStrips* drawn = nullptr);
 
 // --- What a backend may ask of the run ---------------------------------------
 

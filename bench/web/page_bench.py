@@ -1,5 +1,7 @@
 """The site's costs in headless Chromium from a local server: the bytes each
-page loads, the time from loading the page to its first frame, from a key
+page loads, the time from loading the page to its first frame (also on a
+slow phone: the CPU 4 times slower, 1.6 Mbit/s with 150 ms each way, with
+the bytes that came before that frame), from a key
 to the frame that answers it, and the CPU the browser's processes use while
 the reader's menu waits and while the intro's tab is hidden (against a blank
 hidden tab, in alternating rounds). Prints the figures and their goals;
@@ -56,17 +58,56 @@ def first_frame_ms(driver, url, page):
     return statistics.median(times)
 
 
-def key_to_frame_ms(driver, url):
+SLOW_PHONE_LOADS = 3
+# Bytes that arrived before the first frame was shown.
+BYTES_BEFORE_FRAME = ('const at = Module.page.firstFrameMs; return performance.getEntriesByType("navigation")'
+                      '.concat(performance.getEntriesByType("resource")).filter((e) => e.responseEnd <= at)'
+                      '.reduce((n, e) => n + e.transferSize, 0)')
+
+
+def slow_phone(driver, url, page):
+    """The median load to first frame in milliseconds on a slow phone, and
+    the bytes that arrived before it, with nothing kept from an earlier
+    visit."""
+    times = []
+    sizes = []
+    driver.execute_cdp_cmd('Network.enable', {})
+    try:
+        for _ in range(SLOW_PHONE_LOADS):
+            forget_site(driver, url)
+            driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+                'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8,
+                'uploadThroughput': 0.75e6 / 8})
+            driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 4})
+            browser.open_page(driver, f'{url}/{page}')
+            times.append(driver.execute_script('return Module.page.firstFrameMs'))
+            sizes.append(driver.execute_script(BYTES_BEFORE_FRAME))
+    finally:
+        driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 1})
+        driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+    return statistics.median(times), statistics.median(sizes)
+
+
+def key_to_frame_ms(driver, url, opening=()):
     """Milliseconds from a key's press to the frame that shows its answer:
-    Left and Right in the reader's menu, each moving the highlight."""
+    Left and Right in the reader's menu, each moving the highlight, or,
+    after the opening keys, on the screen they lead to."""
     browser.open_page(driver, f'{url}/reader.html')
     # The browser's start-up work (compiling the program's code) done first.
     time.sleep(1)
+    for key in opening:
+        frames = driver.execute_script('return Module.page.frames')
+        browser.type_keys(driver, key)
+        browser.wait_for(driver, f'return Module.page.frames > {frames}', what=key)
+        browser.wait_for(driver, browser.SETTLED, what=key)
     driver.execute_script('window.addEventListener("keydown", (e) => { window.kwKeyAt = e.timeStamp; }, true)')
     times = []
     for n in range(KEYS):
         frames = driver.execute_script('return Module.page.frames')
-        browser.type_keys(driver, 'Left' if n % 2 == 0 else 'Right')
+        # An article opens on its first page: Right leads on from it.
+        browser.type_keys(driver, ('Left' if n % 2 == 0 else 'Right') if not opening else
+                          ('Right' if n % 2 == 0 else 'Left'))
         browser.wait_for(driver, f'return Module.page.frames > {frames}', what='the answer to a key')
         times.append(driver.execute_script('return Module.page.lastFrameMs - window.kwKeyAt'))
     return statistics.median(times), max(times)
@@ -175,8 +216,21 @@ def main():
         for page in ('reader.html', 'Kartolist.html', 'intro.html'):
             ms = first_frame_ms(driver, url, page)
             lines.append(f'{page:15} load to 1st frame {ms:8.1f} ms (median of {LOADS}; goal: under 300 ms)')
+        for page in ('reader.html', 'Kartolist.html'):
+            ms, size = slow_phone(driver, url, page)
+            lines.append(f'{page:15} slow phone, 1st frame {ms:6.1f} ms, {size / 1e3:6.1f} KB before it '
+                         f'(median of {SLOW_PHONE_LOADS}; plain server)')
+    with browser.site_server(SITE, compressed=True) as url, browser.chromium() as driver:
+        for page in ('reader.html', 'Kartolist.html'):
+            ms, size = slow_phone(driver, url, page)
+            lines.append(f'{page:15} slow phone, 1st frame {ms:6.1f} ms, {size / 1e3:6.1f} KB before it '
+                         f'(median of {SLOW_PHONE_LOADS}; compressed copies sent)')
+    with browser.site_server(SITE) as url, browser.chromium() as driver:
         median, worst = key_to_frame_ms(driver, url)
         lines.append(f'{"reader.html":15} key to frame      {median:8.1f} ms (median of {KEYS}; worst {worst:.1f} ms)')
+        median, worst = key_to_frame_ms(driver, url, ('1', 'Enter'))
+        lines.append(f'{"reader.html":15} key to frame, an article\'s pages {median:6.1f} ms '
+                     f'(median of {KEYS}; worst {worst:.1f} ms)')
         percent = idle_cpu_percent(driver, url)
         lines.append(f'{"reader.html":15} CPU, menu waiting {percent:8.2f} % of a core over {IDLE_S:.0f} s '
                      '(goal: under 1%)')

@@ -23,10 +23,6 @@ int FirstOutputOf(int column, int width) {
 }
 
 // The output pixels of a row `width` wide that show the columns of `span`.
-struct OutputSpan {
-  int from = 0;
-  int to = -1;
-};
 OutputSpan OutputOf(SourceColumns span, int width) {
   return {FirstOutputOf(span.first, width), std::min(width, FirstOutputOf(span.last + 1, width)) - 1};
 }
@@ -64,24 +60,24 @@ void ScaleRow(const std::uint8_t* source, const std::array<std::uint32_t, 16>& c
 
 SourceRows ScalePicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                         std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
-                        SourceRows rows, const RowColumns* columns) {
+                        SourceRows rows, const RowColumns* columns, OutputStrips* drawn) {
   int shown_row = -1;
-  return DrawOutputRows(black, fit, target, rows, columns, [&](int y, std::uint32_t* out) {
+  return DrawOutputRows(black, fit, target, rows, columns, drawn, [&](int y, std::uint32_t* out) {
     const int source_row = (y - fit.y) * kScreenHeight / fit.height;
-    if (source_row < rows.first || source_row > rows.last) return false;
+    if (source_row < rows.first || source_row > rows.last) return OutputSpan{};
     const SourceColumns span =
         columns != nullptr ? (*columns)[static_cast<std::size_t>(source_row)] : SourceColumns{};
-    if (span.first > span.last) return false;
+    if (span.first > span.last) return OutputSpan{};
+    const OutputSpan pixels = OutputOf(span, fit.width);
     if (source_row == shown_row) {
       // The same picture row again: copy the output row above.
-      const OutputSpan pixels = OutputOf(span, fit.width);
       if (pixels.from <= pixels.to)
         std::memcpy(out + pixels.from, out - target.pitchPixels + pixels.from,
                     static_cast<std::size_t>(pixels.to - pixels.from + 1) * 4);
-      return true;
+      return pixels;
     }
     ScaleRow(&picture[static_cast<std::size_t>(source_row * kScreenWidth)], colours, out, fit.width, span);
     shown_row = source_row;
-    return true;
+    return pixels;
   });
 }

@@ -15,8 +15,22 @@ struct Blend {
   std::uint32_t weight = 0;
 };
 
+// One axis's blends, kept while the sizes stay: making them takes two
+// divisions an output pixel.
+struct AxisTable {
+  int output = -1;
+  int source = -1;
+  int scale = -1;
+  std::vector<Blend> blends;
+};
+
 // The enlarged picture (`source` × scale) sampled at the output pixels' centres.
-void AxisBlends(int output, int source, int scale, std::vector<Blend>& blends) {
+const std::vector<Blend>& AxisBlends(AxisTable& table, int output, int source, int scale) {
+  if (table.output == output && table.source == source && table.scale == scale) return table.blends;
+  table.output = output;
+  table.source = source;
+  table.scale = scale;
+  std::vector<Blend>& blends = table.blends;
   blends.resize(static_cast<std::size_t>(output));
   const long enlarged = static_cast<long>(source) * scale;
   for (int i = 0; i < output; ++i) {
@@ -31,6 +45,7 @@ void AxisBlends(int output, int source, int scale, std::vector<Blend>& blends) {
     blend.weight =
         blend.first == blend.second ? 0 : static_cast<std::uint32_t>((part * 256 + output) / (2L * output));
   }
+  return blends;
 }
 
 // Each of the four bytes of a and b mixed, `weight` of 256 of b. Most
@@ -46,13 +61,8 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
   return even | (odd << 8);
 }
 
-// Output pixels `from` to `to`, the first and the last whose blends take a
-// picture pixel of some span.
-struct OutputSpan {
-  int from = 0;
-  int to = -1;
-};
-
+// The first and the last output pixel whose blends take a picture pixel of
+// `span`.
 OutputSpan OutputOf(const std::vector<Blend>& blends, SourceColumns span) {
   const auto from = std::partition_point(blends.begin(), blends.end(),
                                          [&](const Blend& blend) { return blend.second < span.first; });
@@ -105,13 +115,13 @@ const std::uint32_t* Widened(WideRows& wide, int row, OutputSpan span, const Fra
 
 SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
                          std::uint32_t black, const PictureRect& fit, const PixelTarget& target,
-                         SourceRows rows, const RowColumns* columns) {
+                         SourceRows rows, const RowColumns* columns, OutputStrips* drawn) {
   if (fit.width <= 0 || fit.height <= 0) return {target.height, -1};
   const int scale = EnlargingScale(fit);
-  static std::vector<Blend> blends;
-  static std::vector<Blend> lines;
-  AxisBlends(fit.width, kScreenWidth, scale, blends);
-  AxisBlends(fit.height, kScreenHeight, scale, lines);
+  static AxisTable across;
+  static AxisTable down;
+  const std::vector<Blend>& blends = AxisBlends(across, fit.width, kScreenWidth, scale);
+  const std::vector<Blend>& lines = AxisBlends(down, fit.height, kScreenHeight, scale);
   static WideRows wide;
   wide.pixels.resize(2 * blends.size());
   wide.row = {-1, -1};
@@ -120,17 +130,19 @@ SourceRows SmoothPicture(const Framebuffer& picture, const std::array<std::uint3
     if (row < rows.first || row > rows.last) return SourceColumns{0, -1};
     return columns != nullptr ? (*columns)[static_cast<std::size_t>(row)] : SourceColumns{};
   };
-  return DrawOutputRows(black, fit, target, rows, columns, [&](int y, std::uint32_t* out) {
+  return DrawOutputRows(black, fit, target, rows, columns, drawn, [&](int y, std::uint32_t* out) {
     const Blend& line = lines[static_cast<std::size_t>(y - fit.y)];
-    const OutputSpan span = OutputOf(blends, Union(changed(line.first), changed(line.second)));
-    if (span.from > span.to) return false;
+    const SourceColumns source = Union(changed(line.first), changed(line.second));
+    if (source.first > source.last) return OutputSpan{};
+    const OutputSpan span = OutputOf(blends, source);
+    if (span.from > span.to) return span;
     const std::uint32_t* top = Widened(wide, line.first, span, picture, colours, blends);
     if (line.weight == 0) {
       std::memcpy(out + span.from, top + span.from, static_cast<std::size_t>(span.to - span.from + 1) * 4);
-      return true;
+      return span;
     }
     const std::uint32_t* bottom = Widened(wide, line.second, span, picture, colours, blends);
     for (int x = span.from; x <= span.to; ++x) out[x] = Mix(top[x], bottom[x], line.weight);
-    return true;
+    return span;
   });
 }

@@ -1,6 +1,6 @@
 // The picture last handed to the backend, kept as it was, and what changed
-// since: of the screen, the rows drawing marked (a redraw of the same thing
-// not counted); of each row taken anew, the columns that differ.
+// since: of the screen, what drawing marked (a redraw of the same thing not
+// counted); of each row taken anew, the columns that differ.
 #pragma once
 
 #include <array>
@@ -25,5 +25,6 @@ bool ScreenChangedSinceShown(const ShownPicture& shown);
 ScreenRows TakeAsShown(ShownPicture& shown, const Framebuffer& picture, bool whole);
 
 // The columns where two picture rows differ, whole groups of eight; none when
-// they are the same.
-SourceColumns ChangedColumns(const std::uint8_t* before, const std::uint8_t* after);
+// they are the same. Only the groups that hold some of `within` are looked at.
+SourceColumns ChangedColumns(const std::uint8_t* before, const std::uint8_t* after,
+                             SourceColumns within = SourceColumns{});

@@ -29,7 +29,7 @@ void HorizontalRun(int x1, int x2, int y, std::uint8_t colour) {
   std::uint8_t* row = Screen().data() + static_cast<std::ptrdiff_t>(y) * kScreenWidth;
   if (std::all_of(row + x1, row + x2 + 1, [colour](std::uint8_t p) { return p == colour; })) return;
   std::fill(row + x1, row + x2 + 1, colour);
-  MarkScreenRowsChanged(y, y);
+  MarkScreenChanged(y, x1, x2);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void PlotPixel(int x, int y, std::uint8_t colour) {
   std::uint8_t& pixel = Screen()[static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x)];
   if (pixel == colour) return;
   pixel = colour;
-  MarkScreenRowsChanged(y, y);
+  MarkScreenChanged(y, x, x);
 }
 
 void DrawLine(int x1, int y1, int x2, int y2, std::uint8_t colour) {

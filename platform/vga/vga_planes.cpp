@@ -26,7 +26,7 @@ void ShowByte(std::uint16_t offset) {
     changed = changed || *pixel != colour;
     *pixel++ = colour;
   }
-  if (changed) MarkScreenRowsChanged(scan_line, scan_line);
+  if (changed) MarkScreenChanged(scan_line, first_x, first_x + 7);
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ EM_ASYNC_JS(int, kw_page_suspend, (int until_shown, double until_ms, int wake_on
 });
 EM_JS(int, kw_page_must_wait_until_shown, (), { return Module.page.mustWaitUntilShown() ? 1 : 0; });
 EM_JS(void, kw_page_throw_caught, (), { throw Module.page.caught; });
-EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba), {
-  Module.page.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba, int x, int y, int width, int height), {
+  Module.page.showPicture(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), {x, y, width, height});
 });
 EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { Module.page.tone(freq_hz, at_ms); });
 EM_JS(void, kw_page_idle_point, (), { Module.page.idlePoint(); });
@@ -98,8 +98,8 @@ void PageWaitUntilShown() {
   if (kw_page_must_wait_until_shown() != 0 && kw_page_suspend(1, 0, 0) != 0) kw_page_throw_caught();
 }
 
-void PageShowPicture(const std::uint32_t* rgba) {
-  kw_page_show_picture(rgba);
+void PageShowPicture(const std::uint32_t* rgba, const PictureRect& changed) {
+  kw_page_show_picture(rgba, changed.x, changed.y, changed.width, changed.height);
 }
 
 void PageSpeaker(std::uint16_t freq_hz, double at_ms) {

@@ -36,9 +36,9 @@ bool PageEndAsked();
 // user lets it play), so that no picture is made that nobody sees.
 void PageWaitUntilShown();
 
-// Hands the page a 640×480 RGBA picture to show at its next animation frame.
-// The page copies it before it returns.
-void PageShowPicture(const std::uint32_t* rgba);
+// Hands the page a 640×480 RGBA picture to show at its next animation frame,
+// changed only in the box `changed`. The page copies that before it returns.
+void PageShowPicture(const std::uint32_t* rgba, const PictureRect& changed);
 
 // A change of the speaker at page time at_ms: a tone of freq_hz, 0 silence.
 void PageSpeaker(std::uint16_t freq_hz, double at_ms);

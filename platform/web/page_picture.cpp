@@ -53,6 +53,21 @@ SourceRows Smooth() {
   return drawn;
 }
 
+// The box of the picture that holds its changes.
+PictureRect ChangedBox(const PictureChanges& changes) {
+  if (changes.whole) return {0, 0, kScreenWidth, kScreenHeight};
+  int left = kScreenWidth;
+  int right = -1;
+  for (int y = changes.rows.first; y <= changes.rows.last; ++y) {
+    const SourceColumns columns = changes.columns[static_cast<std::size_t>(y)];
+    if (columns.first > columns.last) continue;
+    left = std::min(left, columns.first);
+    right = std::max(right, columns.last);
+  }
+  if (right < left) return {};
+  return {left, changes.rows.first, right - left + 1, changes.rows.last - changes.rows.first + 1};
+}
+
 // The smallest length whole both in CSS and in device pixels (1 and 3 at a
 // ratio of 3, 4 and 5 at 1.25); device pixels alone at a ratio that has
 // none small.
@@ -72,9 +87,16 @@ GridUnit GridUnitAt(double ratio) {
 
 }  // namespace
 
-const std::uint32_t* KeepPagePicture(const Framebuffer& picture, const PictureChanges& changes) {
-  *g_page.picture = picture;
-  for (std::size_t i = 0; i < picture.size(); ++i) (*g_page.rgba)[i] = kRgbaPalette[picture[i] & 0x0F];
+const std::uint32_t* KeepPagePicture(const Framebuffer& picture, const PictureChanges& changes,
+                                     PictureRect& changed) {
+  changed = ChangedBox(changes);
+  for (int y = changed.y; y < changed.y + changed.height; ++y) {
+    const auto from = static_cast<std::size_t>(y * kScreenWidth + changed.x);
+    for (std::size_t i = from; i < from + static_cast<std::size_t>(changed.width); ++i) {
+      (*g_page.picture)[i] = picture[i];
+      (*g_page.rgba)[i] = kRgbaPalette[picture[i] & 0x0F];
+    }
+  }
   AddChanges(g_page.unsmoothed, changes);
   return g_page.rgba->data();
 }

@@ -13,8 +13,10 @@
 #include "platform/backend.h"
 
 // The picture handed over, with its changes since the one before: kept, and
-// returned as 640×480 RGBA pixels, valid until the next.
-const std::uint32_t* KeepPagePicture(const Framebuffer& picture, const PictureChanges& changes);
+// returned as 640×480 RGBA pixels, valid until the next; only the box that
+// holds the changes, which `changed` says, is taken anew.
+const std::uint32_t* KeepPagePicture(const Framebuffer& picture, const PictureChanges& changes,
+                                     PictureRect& changed);
 
 extern "C" {
 

@@ -112,7 +112,9 @@ class WebBackend final : public Backend {
   void HandOver() {
     last_hand_over_refresh_ = RefreshIndex(NowUs());
     if (AnyChanges(changes_) && picture_ != nullptr) {
-      PageShowPicture(KeepPagePicture(*picture_, changes_));
+      PictureRect changed;
+      const std::uint32_t* rgba = KeepPagePicture(*picture_, changes_, changed);
+      if (changed.width > 0) PageShowPicture(rgba, changed);
       PageWords(std::string(words_).c_str(), linkable_ ? std::string(link_keys_).c_str() : nullptr);
       ForgetChanges(changes_);
     }

@@ -10,8 +10,20 @@ bool DebugTimingWanted() {
   return value != nullptr && std::strcmp(value, "1") == 0;
 }
 
-void StampTiming(const char* event) {
+namespace {
+
+unsigned long long WallUs() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  const auto wall_us = std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count();
-  std::fprintf(stderr, "kwadryna-timing %s %llu\n", event, static_cast<unsigned long long>(wall_us));
+  return static_cast<unsigned long long>(
+      std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count());
+}
+
+}  // namespace
+
+void StampTiming(const char* event) {
+  std::fprintf(stderr, "kwadryna-timing %s %llu\n", event, WallUs());
+}
+
+void StampFrame(const char* event, long long pixels_sent) {
+  std::fprintf(stderr, "kwadryna-timing %s %llu %lld\n", event, WallUs(), pixels_sent);
 }

@@ -7,3 +7,5 @@
 bool DebugTimingWanted();
 // Writes "kwadryna-timing <event> <microseconds since the epoch>".
 void StampTiming(const char* event);
+// A frame shown: the same, then the number of pixels sent to the display.
+void StampFrame(const char* event, long long pixels_sent);

@@ -24,11 +24,26 @@ int CharactersIn(const std::string& utf8) {
       utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// The band is a strip of its own, wherever the picture's strips end; with
+// no strip left, the last one grows to take it in.
+void AddBand(OutputStrips& drawn, const PictureRect& band) {
+  if (drawn.count < OutputStrips::kMostStrips) {
+    drawn.strips[static_cast<std::size_t>(drawn.count++)] = band;
+    return;
+  }
+  PictureRect& last = drawn.strips[static_cast<std::size_t>(drawn.count - 1)];
+  const int left = std::min(last.x, band.x);
+  const int top = std::min(last.y, band.y);
+  const int right = std::max(last.x + last.width, band.x + band.width);
+  const int bottom = std::max(last.y + last.height, band.y + band.height);
+  last = {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
-SourceRows DrawFindOverlay(const FindOverlay& overlay, const PixelTarget& target, const PictureRect& fit,
-                           const std::array<std::uint32_t, 16>& colours, SourceRows sent) {
-  if (!overlay.shown || fit.width <= 0 || fit.height <= 0) return sent;
+void DrawFindOverlay(const FindOverlay& overlay, const PixelTarget& target, const PictureRect& fit,
+                     const std::array<std::uint32_t, 16>& colours, OutputStrips& drawn) {
+  if (!overlay.shown || fit.width <= 0 || fit.height <= 0) return;
   // The PC's font at the picture's own scale, so the line reads as its text does.
   const int scale = std::max(1, fit.height / kScreenHeight);
   const int margin = kCellWidth * scale;
@@ -53,7 +68,6 @@ SourceRows DrawFindOverlay(const FindOverlay& overlay, const PixelTarget& target
   DrawTextLine(clipped, count_x, text_top, scale, overlay.count, colours[kWhite], paper);
   DrawTextLine(clipped, fit.x + margin, text_top + line_height, scale, overlay.found, colours[kLightGrey],
                paper);
-  const int last = std::min(target.height - 1, top + band_height - 1);
-  if (sent.first > sent.last) return SourceRows{std::max(0, top), last};
-  return SourceRows{std::min(sent.first, std::max(0, top)), std::max(sent.last, last)};
+  AddBand(drawn, {fit.x, std::max(0, top), fit.width,
+                  std::min(target.height, top + band_height) - std::max(0, top)});
 }

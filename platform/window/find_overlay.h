@@ -17,7 +17,7 @@ struct FindOverlay {
 };
 
 // Draws the overlay over the picture at `fit` in `target` (colours: the
-// palette as the target holds it) when it is shown. `sent`: the output rows
-// drawn already; returns them with the band's.
-SourceRows DrawFindOverlay(const FindOverlay& overlay, const PixelTarget& target, const PictureRect& fit,
-                           const std::array<std::uint32_t, 16>& colours, SourceRows sent);
+// palette as the target holds it) when it is shown, its band added to the
+// strips `drawn`, since the picture's own strips drew over it.
+void DrawFindOverlay(const FindOverlay& overlay, const PixelTarget& target, const PictureRect& fit,
+                     const std::array<std::uint32_t, 16>& colours, OutputStrips& drawn);

@@ -136,11 +136,15 @@ std::uint32_t* SharedPixels(SharedImage& shared, int width, int height, int& pit
   return reinterpret_cast<std::uint32_t*>(shared.image->data);
 }
 
-void PutSharedRows(SharedImage& shared, int first_row, int last_row) {
-  if (shared.image == nullptr || first_row > last_row) return;
-  shared.putRequest = NextRequest(shared.display);
-  XShmPutImage(shared.display, shared.window, shared.gc, shared.image, 0, first_row, 0, first_row,
-               static_cast<unsigned>(shared.image->width), static_cast<unsigned>(last_row - first_row + 1),
-               True);
+void PutSharedStrips(SharedImage& shared, const OutputStrips& strips) {
+  if (shared.image == nullptr || strips.count == 0) return;
+  for (int i = 0; i < strips.count; ++i) {
+    const PictureRect& strip = strips.strips[static_cast<std::size_t>(i)];
+    const bool last = i == strips.count - 1;
+    if (last) shared.putRequest = NextRequest(shared.display);
+    XShmPutImage(shared.display, shared.window, shared.gc, shared.image, strip.x, strip.y, strip.x, strip.y,
+                 static_cast<unsigned>(strip.width), static_cast<unsigned>(strip.height),
+                 last ? True : False);
+  }
   XFlush(shared.display);
 }

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "platform/backend.h"
+
 struct SharedImage;
 
 // None (nullptr) where the window cannot have one.
@@ -21,5 +23,6 @@ void CloseSharedImage(SharedImage* image);
 // made anew and hold nothing yet. None (nullptr) when no image can be had.
 std::uint32_t* SharedPixels(SharedImage& image, int width, int height, int& pitch_pixels, bool& fresh);
 
-// Sends output rows first_row to last_row into the window.
-void PutSharedRows(SharedImage& image, int first_row, int last_row);
+// Sends the strips of the image into the window, each in one put; the
+// server says it is done with them by one event, after the last.
+void PutSharedStrips(SharedImage& image, const OutputStrips& strips);

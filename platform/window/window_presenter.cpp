@@ -31,15 +31,13 @@ PacingAnswer PresentIfDue(WindowPresenter& presenter, WindowView& view, std::uin
   const PacingAnswer answer = PaceFrame(pacing);
   if (answer.action != PacingAction::Show) return answer;
   // A window that needs the picture again gets all of it.
-  if (changes.whole) {
-    ShowPicture(view, *presenter.picture, SourceRows{});
-  } else {
-    ShowPicture(view, *presenter.picture, SourceRows{changes.rows.first, changes.rows.last},
-                &changes.columns);
-  }
+  const long long sent =
+      changes.whole ? ShowPicture(view, *presenter.picture, SourceRows{})
+                    : ShowPicture(view, *presenter.picture, SourceRows{changes.rows.first, changes.rows.last},
+                                  &changes.columns);
   ForgetChanges(presenter.changes);
   presenter.lastShownRefresh = answer.refresh;
-  if (presenter.debugTiming) StampTiming(presenter.firstFrameShown ? "frame" : "first-frame");
+  if (presenter.debugTiming) StampFrame(presenter.firstFrameShown ? "frame" : "first-frame", sent);
   presenter.firstFrameShown = true;
   return answer;
 }

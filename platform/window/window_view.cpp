@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/window/full_screen.h"
 #include "platform/window/quiet_stderr.h"
 #include "platform/window/window_size.h"
 #include "platform/window/x_faults.h"
@@ -71,19 +72,32 @@ PixelTarget PixelsOf(SDL_Surface* surface) {
   return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
 
-// Whole scales as sharp squares, any other size smoothed down from one.
-SourceRows Scale(const WindowView& view, const Framebuffer& picture,
-                 const std::array<std::uint32_t, 16>& colours, std::uint32_t black, const PixelTarget& target,
-                 SourceRows rows, const RowColumns* columns) {
+// Whole scales as sharp squares, any other size smoothed down from one:
+// the strips drawn into `drawn`.
+void Scale(const WindowView& view, const Framebuffer& picture, const std::array<std::uint32_t, 16>& colours,
+           std::uint32_t black, const PixelTarget& target, SourceRows rows, const RowColumns* columns,
+           OutputStrips& drawn) {
   const PictureRect fit = FitPicture(target.width, target.height, view.wholeScalesOnly);
   const bool whole_scale = fit.width % kScreenWidth == 0 && fit.height % kScreenHeight == 0;
-  const SourceRows sent = whole_scale ? ScalePicture(picture, colours, black, fit, target, rows, columns)
-                                      : SmoothPicture(picture, colours, black, fit, target, rows, columns);
-  return view.overlay != nullptr ? DrawFindOverlay(*view.overlay, target, fit, colours, sent) : sent;
+  drawn.count = 0;
+  if (whole_scale) {
+    ScalePicture(picture, colours, black, fit, target, rows, columns, &drawn);
+  } else {
+    SmoothPicture(picture, colours, black, fit, target, rows, columns, &drawn);
+  }
+  if (view.overlay != nullptr) DrawFindOverlay(*view.overlay, target, fit, colours, drawn);
 }
 
-// Into the image shared with the X server; false when it can no longer be had.
-bool ShowShared(WindowView& view, const Framebuffer& picture, SourceRows rows, const RowColumns* columns) {
+// The strips of a frame, kept out of the stack: one frame's at a time.
+OutputStrips& DrawnStrips() {
+  static OutputStrips drawn;
+  return drawn;
+}
+
+// Into the image shared with the X server: the pixels sent, or -1 when it
+// can no longer be had.
+long long ShowShared(WindowView& view, const Framebuffer& picture, SourceRows rows,
+                     const RowColumns* columns) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(view.window, &width, &height);
@@ -93,17 +107,18 @@ bool ShowShared(WindowView& view, const Framebuffer& picture, SourceRows rows, c
   if (pixels == nullptr) {
     CloseSharedImage(view.shared);
     view.shared = nullptr;
-    return false;
+    return -1;
   }
   // A new image holds nothing yet.
   if (fresh) {
     rows = SourceRows{};
     columns = nullptr;
   }
-  const SourceRows sent =
-      Scale(view, picture, XrgbPalette(), 0, PixelTarget{pixels, width, height, pitch_pixels}, rows, columns);
-  PutSharedRows(*view.shared, sent.first, sent.last);
-  return true;
+  OutputStrips& drawn = DrawnStrips();
+  Scale(view, picture, XrgbPalette(), 0, PixelTarget{pixels, width, height, pitch_pixels}, rows, columns,
+        drawn);
+  PutSharedStrips(*view.shared, drawn);
+  return StripPixels(drawn);
 }
 
 }  // namespace
@@ -125,6 +140,7 @@ WindowOpen OpenWindowView(WindowView& view, const char* title, const WindowSizin
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
   if (view.window == nullptr) return Fail(view, error);
   SDL_SetWindowMinimumSize(view.window, kMinimumWindowWidth, kMinimumWindowHeight);
+  if (sizing.fullscreen) FillScreenWithoutManager(view.window);
   view.shared = OpenSharedImage(view.window);
   if (view.shared == nullptr && SDL_GetWindowSurface(view.window) == nullptr) return Fail(view, error);
   SDL_StartTextInput();
@@ -140,22 +156,24 @@ void CloseWindowView(WindowView& view) {
   view = WindowView{};
 }
 
-void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, const RowColumns* columns) {
-  if (rows.first > rows.last) return;
+long long ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows,
+                      const RowColumns* columns) {
+  if (rows.first > rows.last) return 0;
   if (view.shared != nullptr) {
-    if (ShowShared(view, picture, rows, columns)) return;
+    const long long sent = ShowShared(view, picture, rows, columns);
+    if (sent >= 0) return sent;
     // SDL's window surface starts empty.
     rows = SourceRows{};
     columns = nullptr;
   }
   // Asked for anew each time: resizing the window replaces it.
   SDL_Surface* window = SDL_GetWindowSurface(view.window);
-  if (window == nullptr) return;
+  if (window == nullptr) return 0;
   // Scaled straight into a 32-bit window; any other kind gets a copy converted.
   const bool direct = window->format->BytesPerPixel == 4;
   SDL_Surface* target =
       direct ? window : SDL_CreateRGBSurfaceWithFormat(0, window->w, window->h, 32, SDL_PIXELFORMAT_XRGB8888);
-  if (target == nullptr) return;
+  if (target == nullptr) return 0;
   const std::array<std::uint32_t, 16> colours = PaletteIn(target->format);
   const std::uint32_t black = SDL_MapRGB(target->format, 0, 0, 0);
   // A converted copy starts empty: it needs every pixel.
@@ -164,27 +182,34 @@ void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows, 
     columns = nullptr;
   }
   const bool all_rows = WholePicture(rows, columns);
+  OutputStrips& drawn = DrawnStrips();
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
-  const SourceRows sent = Scale(view, picture, colours, black, PixelsOf(target), rows, columns);
+  Scale(view, picture, colours, black, PixelsOf(target), rows, columns, drawn);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   if (!direct) {
     SDL_BlitSurface(target, nullptr, window, nullptr);
     SDL_FreeSurface(target);
   }
-  const SDL_Rect changed{0, sent.first, window->w, sent.last - sent.first + 1};
   if (all_rows) {
     SDL_UpdateWindowSurface(view.window);
-  } else if (sent.first <= sent.last) {
-    SDL_UpdateWindowSurfaceRects(view.window, &changed, 1);
+    return static_cast<long long>(window->w) * window->h;
   }
+  std::array<SDL_Rect, OutputStrips::kMostStrips> changed{};
+  for (int i = 0; i < drawn.count; ++i) {
+    const PictureRect& strip = drawn.strips[static_cast<std::size_t>(i)];
+    changed[static_cast<std::size_t>(i)] = {strip.x, strip.y, strip.width, strip.height};
+  }
+  if (drawn.count > 0) SDL_UpdateWindowSurfaceRects(view.window, changed.data(), drawn.count);
+  return StripPixels(drawn);
 }
 
 void ToggleFullscreen(WindowView& view) {
   if ((SDL_GetWindowFlags(view.window) & SDL_WINDOW_FULLSCREEN) != 0) {
     SDL_SetWindowFullscreen(view.window, 0);
-    SDL_SetWindowSize(view.window, view.windowedWidth, view.windowedHeight);
+    BackFromFullScreen(view.window, view.windowedWidth, view.windowedHeight);
     return;
   }
   SDL_GetWindowSize(view.window, &view.windowedWidth, &view.windowedHeight);
   SDL_SetWindowFullscreen(view.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  FillScreenWithoutManager(view.window);
 }

@@ -42,7 +42,7 @@ void CloseWindowView(WindowView& view);
 // Shows the picture; `rows` are the ones that changed since the last picture
 // shown (all of them when the window needs it whole), and of each only the
 // `columns` that changed, when said; only they are scaled and sent where the
-// window allows.
-void ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows,
-                 const RowColumns* columns = nullptr);
+// window allows. Returns the number of pixels sent to the display.
+long long ShowPicture(WindowView& view, const Framebuffer& picture, SourceRows rows,
+                      const RowColumns* columns = nullptr);
 void ToggleFullscreen(WindowView& view);

@@ -56,12 +56,34 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _HostedHandler(_QuietHandler):
+    """Sends the precompressed copy beside a file where the browser accepts
+    it, as docs/hosting.md asks of a host."""
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        accepted = self.headers.get('Accept-Encoding', '')
+        for encoding, ext in (('br', '.br'), ('gzip', '.gz')):
+            if encoding in accepted and os.path.isfile(path + ext):
+                f = open(path + ext, 'rb')  # closed by the handler once copied
+                self.send_response(200)
+                self.send_header('Content-Type', self.guess_type(path))
+                self.send_header('Content-Encoding', encoding)
+                self.send_header('Vary', 'Accept-Encoding')
+                self.send_header('Content-Length', str(os.fstat(f.fileno()).st_size))
+                self.end_headers()
+                return f
+        return super().send_head()
+
+
 @contextlib.contextmanager
-def site_server(site_dir, policy=STRICT_POLICY):
+def site_server(site_dir, policy=STRICT_POLICY, compressed=False):
     """Serves site_dir on a free port of 127.0.0.1 (what `python3 -m
     http.server --bind 127.0.0.1` does) with the Content-Security-Policy
-    policy, for the length of the block."""
-    handler = functools.partial(type('Handler', (_QuietHandler,), {'policy': policy}), directory=site_dir)
+    policy, for the length of the block; with `compressed`, the files'
+    precompressed copies as a host is asked to."""
+    base = _HostedHandler if compressed else _QuietHandler
+    handler = functools.partial(type('Handler', (base,), {'policy': policy}), directory=site_dir)
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
@@ -136,6 +158,16 @@ def open_page(driver, url):
     driver.get('about:blank')
     driver.get(url)
     wait_for(driver, SETTLED, what=url)
+
+
+def keep_site(driver):
+    """Asks the site's service worker to keep the whole site, and waits until
+    it has: what a page asks for once it is idle."""
+    driver.execute_async_script(
+        'const done = arguments[0];'
+        'navigator.serviceWorker.ready.then((registration) => {'
+        ' navigator.serviceWorker.addEventListener("message", (e) => { if (e.data.kept) done(); });'
+        ' registration.active.postMessage({used: [], rest: true}); })')
 
 
 def link_copied(driver):

@@ -120,7 +120,7 @@ class SiteEditionTest(site_test.SiteTest):
 
     def test_the_edition_opens_offline_after_one_visit(self):
         self.open('index.html')
-        self.driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+        browser.keep_site(self.driver)
         network(self.driver, offline=True)
         try:
             for page in (f'{EDITION}/index.html', article_pages()[0]):

@@ -134,7 +134,7 @@ class SiteSearchTest(site_test.SiteTest):
         self.open('index.html')
         self.type_search('amig')
         online = self.driver.execute_script(RESULTS)
-        self.driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+        browser.keep_site(self.driver)
         network(self.driver, offline=True)
         try:
             self.driver.execute_cdp_cmd('Network.clearBrowserCache', {})

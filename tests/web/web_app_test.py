@@ -132,7 +132,7 @@ class WebAppTest(unittest.TestCase):
     def test_every_page_opens_offline_after_one_visit(self):
         with browser.site_server(SITE) as url:
             self.driver.get(f'{url}/index.html')
-            self.driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+            browser.keep_site(self.driver)
         network(self.driver, offline=True)
         try:
             for page in PAGES:
@@ -215,7 +215,8 @@ class WebAppTest(unittest.TestCase):
             browser.open_page(self.driver, f'{url}/intro.html')
             self.driver.execute_script(
                 'window.kwSeen = []; const show = Module.page.showPicture;'
-                'Module.page.showPicture = (p) => { kwSeen.push(["picture", performance.now()]); show(p); };'
+                'Module.page.showPicture = (...handed) => {'
+                ' kwSeen.push(["picture", performance.now()]); show(...handed); };'
                 'document.addEventListener("visibilitychange",'
                 ' () => kwSeen.push([document.hidden ? "hidden" : "shown", performance.now()]))')
             intro = self.driver.current_window_handle

@@ -14,7 +14,8 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kUntouched = 0xDEAD00;
 
 using Scaler = SourceRows (*)(const Framebuffer&, const std::array<std::uint32_t, 16>&, std::uint32_t,
-                              const PictureRect&, const PixelTarget&, SourceRows, const RowColumns*);
+                              const PictureRect&, const PixelTarget&, SourceRows, const RowColumns*,
+                              OutputStrips*);
 
 struct Pixel {
   int x, y;
@@ -59,15 +60,24 @@ TEST(ChangedColumns, CoverEveryChangedPixelInWholeGroupsOfEight) {
   struct Case {
     std::vector<int> changed;
     SourceColumns expected;
+    SourceColumns within = SourceColumns{};  // where drawing marked
   };
   const Case cases[] = {
-      {{}, {0, -1}}, {{0}, {0, 7}}, {{639}, {632, 639}}, {{9, 300}, {8, 303}}, {{7, 8}, {0, 15}},
+      {{}, {0, -1}},
+      {{0}, {0, 7}},
+      {{639}, {632, 639}},
+      {{9, 300}, {8, 303}},
+      {{7, 8}, {0, 15}},
+      {{9, 300}, {296, 303}, {300, 300}},  // only the marked group looked at
+      {{9, 300}, {0, -1}, {100, 200}},
+      {{9, 300}, {8, 303}, {15, 296}},
+      {{9}, {0, -1}, {0, -1}},
   };
   for (const Case& c : cases) {
     std::array<std::uint8_t, kScreenWidth> before{};
     std::array<std::uint8_t, kScreenWidth> after{};
     for (int x : c.changed) after[static_cast<std::size_t>(x)] = 5;
-    const SourceColumns found = ChangedColumns(before.data(), after.data());
+    const SourceColumns found = ChangedColumns(before.data(), after.data(), c.within);
     EXPECT_EQ(found.first, c.expected.first) << c.changed.size();
     EXPECT_EQ(found.last, c.expected.last) << c.changed.size();
   }
@@ -90,11 +100,22 @@ TEST(ChangedColumns, RedrawnAloneTheyGiveThePictureDrawnWhole) {
     std::vector<std::uint32_t> updated(static_cast<std::size_t>(o.width * o.height));
     std::vector<std::uint32_t> fresh(updated.size());
     const PixelTarget updated_target{updated.data(), o.width, o.height, o.width};
-    o.scaler(*before, colours, kBlack, fit, updated_target, {}, nullptr);
-    o.scaler(*after, colours, kBlack, fit, updated_target, rows, columns.get());
-    o.scaler(*after, colours, kBlack, fit, PixelTarget{fresh.data(), o.width, o.height, o.width}, {},
+    o.scaler(*before, colours, kBlack, fit, updated_target, {}, nullptr, nullptr);
+    std::vector<std::uint32_t> sent_on = updated;  // what the display holds
+    OutputStrips strips;
+    o.scaler(*after, colours, kBlack, fit, updated_target, rows, columns.get(), &strips);
+    o.scaler(*after, colours, kBlack, fit, PixelTarget{fresh.data(), o.width, o.height, o.width}, {}, nullptr,
              nullptr);
     EXPECT_EQ(updated, fresh) << o.width << "x" << o.height;
+    // Only the strips sent on, the display too holds the picture drawn whole.
+    for (int i = 0; i < strips.count; ++i) {
+      const PictureRect& strip = strips.strips[static_cast<std::size_t>(i)];
+      for (int y = strip.y; y < strip.y + strip.height; ++y)
+        for (int x = strip.x; x < strip.x + strip.width; ++x)
+          sent_on[static_cast<std::size_t>(y * o.width + x)] =
+              updated[static_cast<std::size_t>(y * o.width + x)];
+    }
+    EXPECT_EQ(sent_on, fresh) << o.width << "x" << o.height;
   }
 }
 
@@ -108,9 +129,10 @@ TEST(ChangedColumns, NothingFarFromTheChangeIsDrawn) {
     const PictureRect fit = FitPicture(o.width, o.height, o.wholeScalesOnly);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(o.width * o.height), kUntouched);
     // Rows 200 to 280 said changed, but only row 240 in any column.
+    OutputStrips strips;
     const SourceRows drawn =
         o.scaler(*picture, colours, kBlack, fit, PixelTarget{pixels.data(), o.width, o.height, o.width},
-                 {200, 280}, columns.get());
+                 {200, 280}, columns.get(), &strips);
     // Output pixels that show or blend picture columns 320..327 of row 240,
     // one picture pixel either way at most.
     const double sx = fit.width / 640.0;
@@ -121,12 +143,30 @@ TEST(ChangedColumns, NothingFarFromTheChangeIsDrawn) {
     const int bottom = fit.y + static_cast<int>(242 * sy);
     EXPECT_GE(drawn.first, top) << o.width << "x" << o.height;
     EXPECT_LE(drawn.last, bottom) << o.width << "x" << o.height;
+    // What is sent on is as near, and holds every pixel drawn.
+    const auto in_strips = [&](int x, int y) {
+      for (int i = 0; i < strips.count; ++i) {
+        const PictureRect& s = strips.strips[static_cast<std::size_t>(i)];
+        if (x >= s.x && x < s.x + s.width && y >= s.y && y < s.y + s.height) return true;
+      }
+      return false;
+    };
+    ASSERT_GT(strips.count, 0) << o.width << "x" << o.height;
+    for (int i = 0; i < strips.count; ++i) {
+      const PictureRect& s = strips.strips[static_cast<std::size_t>(i)];
+      EXPECT_TRUE(s.x >= left && s.x + s.width - 1 <= right && s.y >= top && s.y + s.height - 1 <= bottom)
+          << o.width << "x" << o.height << " strip " << s.x << "," << s.y << " " << s.width << "x"
+          << s.height;
+    }
     for (int y = 0; y < o.height; ++y)
       for (int x = 0; x < o.width; ++x) {
         const bool near = x >= left && x <= right && y >= top && y <= bottom;
         const std::uint32_t pixel = pixels[static_cast<std::size_t>(y * o.width + x)];
         if (!near) {
           ASSERT_EQ(pixel, kUntouched) << o.width << "x" << o.height << " at " << x << "," << y;
+        }
+        if (pixel != kUntouched) {
+          ASSERT_TRUE(in_strips(x, y)) << o.width << "x" << o.height << " at " << x << "," << y;
         }
         // The changed columns themselves are drawn.
         if (x == fit.x + static_cast<int>(323.5 * sx) && y == fit.y + static_cast<int>(240.5 * sy)) {

@@ -367,6 +367,50 @@ TEST_F(WindowDisplayTest, AWaitingProgramSleepsUntilAKeyWakesIt) {
   EXPECT_LE(empty_tests, 4);
 }
 
+// The window after frames that changed a little holds what drawing the
+// picture whole gives: lines and pixels drawn between frames, at a whole
+// scale and between whole scales.
+TEST_F(WindowDisplayTest, ChangedFramesShowWhatAWholeRedrawShows) {
+  const int code = RunInWindow("changed", [] {
+    std::int16_t driver = kVgaDriver;
+    std::int16_t mode = kVgaHiMode;
+    InitGraph(driver, mode, KW_DISK_DIR);
+    SDL_Window* window = ProgramWindow();
+    ASSERT_NE(window, nullptr);
+    for (const auto& [width, height] : {std::pair{1280, 960}, std::pair{1000, 750}}) {
+      SDL_SetWindowSize(window, width, height);
+      DrawPattern();
+      MarkScreenRowsChanged(0, kScreenHeight - 1);  // drawn past the library
+      Idle();
+      for (std::int16_t i = 0; i < 12; ++i) {
+        SetColor(static_cast<std::int16_t>(i % 16));
+        Line(static_cast<std::int16_t>(17 + i * 40), 3, static_cast<std::int16_t>(600 - i * 7),
+             static_cast<std::int16_t>(470 - i * 31));
+        Line(0, static_cast<std::int16_t>(100 + i), 639, static_cast<std::int16_t>(100 + i));
+        Idle();
+      }
+      const WindowPixels changed = ReadWindowBack(window);
+      // Another size and back: the picture is drawn whole.
+      SDL_SetWindowSize(window, 800, 600);
+      Idle();
+      SDL_SetWindowSize(window, width, height);
+      Idle();
+      const WindowPixels whole = ReadWindowBack(window);
+      ASSERT_EQ(changed.width, width);
+      ASSERT_EQ(whole.width, width);
+      long differing = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+          const ShownRgb& a = changed.At(x, y);
+          const ShownRgb& b = whole.At(x, y);
+          differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+      EXPECT_EQ(differing, 0) << width << "x" << height;
+    }
+  });
+  EXPECT_EQ(code, 0);
+}
+
 // How many rows of the text area the window shows wiped: not the green they
 // were painted, seen down one column of the picture at scale 2.
 int ShownWipedRows(SDL_Window* window) {

@@ -77,6 +77,14 @@ WindowPixels ReadWindowBack(const char* display_name, const char* title) {
   return shown;
 }
 
+WindowPixels ReadScreenBack(const char* display_name) {
+  Display* display = XOpenDisplay(display_name);
+  if (display == nullptr) return {};
+  WindowPixels shown = ReadXWindow(display, DefaultRootWindow(display));
+  XCloseDisplay(display);
+  return shown;
+}
+
 unsigned long XWindowTitled(const char* title) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 0;

@@ -34,6 +34,9 @@ WindowPixels ReadWindowBack(SDL_Window* window, WindowPart part = {});
 // (empty while there is none).
 WindowPixels ReadWindowBack(const char* display_name, const char* title);
 
+// The whole screen of the display, from a connection of the test's own.
+WindowPixels ReadScreenBack(const char* display_name);
+
 // The window's icon as the window manager sees it (_NET_WM_ICON); empty
 // when it has none.
 WindowPixels ReadWindowIcon(SDL_Window* window);

@@ -111,9 +111,9 @@ function wait(untilMs, wakeOnKey) {
   });
 }
 
-function showPicture(rgbaBytes) {
+function showPicture(rgbaBytes, changed) {
   picturesShown++;
-  view.show(rgbaBytes);
+  view.show(rgbaBytes, changed);
 }
 
 const mustWaitUntilShown = () => shown.mustWait(picturesShown);

@@ -23,7 +23,7 @@ let program = null;  // the runtime's module, once the program has loaded
 // page's settings tell (page.js).
 let fixedScale = null;
 let room = {width: WIDTH, height: HEIGHT};  // the stage in device pixels
-let pending = false;                        // a picture was handed over and not shown yet
+let pending = null;                         // the box of the picture handed over and not shown yet
 let wiped = true;                           // the canvas holds nothing of the picture
 let smoothingFrame = 0;                     // the animation frame that smooths it
 let frame = 0;
@@ -49,17 +49,47 @@ function smoothNow() {
   putSmoothed();
 }
 
-// Whole scales as squares; any other size smoothed where the picture
-// changed, or, on a canvas that holds nothing of the picture yet, enlarged
-// plainly at once and smoothed at the next frame, so that no frame waits
-// for a whole picture's smoothing.
-function present() {
+const WHOLE = {
+  x: 0,
+  y: 0,
+  width: WIDTH,
+  height: HEIGHT
+};
+
+// Both boxes, or the one there is.
+function union(a, b) {
+  if (a === null) return b;
+  const x = Math.min(a.x, b.x);
+  const y = Math.min(a.y, b.y);
+  return {
+    x,
+    y,
+    width: Math.max(a.x + a.width, b.x + b.width) - x,
+    height: Math.max(a.y + a.height, b.y + b.height) - y
+  };
+}
+
+// Whole scales as squares, only the box that changed; any other size
+// smoothed where the picture changed, or, on a canvas that holds nothing of
+// the picture yet, enlarged plainly at once and smoothed at the next frame,
+// so that no frame waits for a whole picture's smoothing.
+function present(changed = WHOLE) {
   const {width, height} = canvas;
-  if (width % WIDTH === 0 || wiped) {
-    context.imageSmoothingEnabled = false;
+  const wholeScale = width % WIDTH === 0;
+  if (wiped || wholeScale) context.imageSmoothingEnabled = false;
+  if (wiped) {
     context.drawImage(picture, 0, 0, width, height);
+  } else if (wholeScale) {
+    const scale = width / WIDTH;
+    const {x, y} = changed;
+    context.drawImage(
+        picture, x, y, changed.width, changed.height, x * scale, y * scale, changed.width * scale,
+        changed.height * scale);
   }
-  if (width % WIDTH === 0) return;
+  if (wholeScale) {
+    wiped = false;
+    return;
+  }
   if (!wiped) return putSmoothed();
   wiped = false;
   if (smoothingFrame === 0) smoothingFrame = requestAnimationFrame(smoothNow);
@@ -94,19 +124,23 @@ function fit() {
 
 function draw() {
   frame = 0;
-  pending = false;
-  pictureContext.putImageData(image, 0, 0);
-  present();
+  const changed = pending;
+  pending = null;
+  pictureContext.putImageData(image, 0, 0, changed.x, changed.y, changed.width, changed.height);
+  present(changed);
   shown.frames++;
   shown.lastFrameMs = performance.now();
   if (shown.firstFrameMs === null) shown.firstFrameMs = shown.lastFrameMs;
 }
 
-// Copied at once: the program's memory may be reused (or freed, when it
-// ends) before the next animation frame.
-function show(rgbaBytes) {
-  image.data.set(rgbaBytes);
-  pending = true;
+// The box that changed copied at once: the program's memory may be reused
+// (or freed, when it ends) before the next animation frame.
+function show(rgbaBytes, changed) {
+  for (let y = changed.y; y < changed.y + changed.height; y++) {
+    const from = (y * WIDTH + changed.x) * 4;
+    image.data.set(rgbaBytes.subarray(from, from + changed.width * 4), from);
+  }
+  pending = union(pending, changed);
   if (frame === 0) frame = requestAnimationFrame(draw);
 }
 
@@ -166,6 +200,6 @@ export const view = {
     fixedScale = scale;
     fit();
   },
-  get framePending() { return pending;},
+  get framePending() { return pending !== null;},
   focus() { canvas.focus();},
 };
