@@ -60,10 +60,21 @@ class PageWordsTest(site_test.SiteTest):
         browser.type_keys(self.driver, '2')
         self.driver.execute_script(
             'window.copied = null;'
-            'window.addEventListener("copy", (e) => { window.copied = e.clipboardData.getData("text/plain"); });')
+            'window.addEventListener("copy", (e) => { window.copied = '
+            '[e.clipboardData.getData("text/plain"), e.clipboardData.getData("text/html")]; });')
         ActionChains(self.driver).key_down(Keys.CONTROL).send_keys('c').key_up(Keys.CONTROL).perform()
-        copied = browser.wait_for(self.driver, 'return window.copied', timeout_s=5, what='the copy')
-        self.assertEqual(copied, self.headless_words('2'))
+        plain, html = browser.wait_for(self.driver, 'return window.copied', timeout_s=5, what='the copy')
+        self.assertEqual(plain, self.headless_words('2'))
+        # The same words as HTML that says they are Polish.
+        self.assertEqual(self.driver.execute_script(
+            'const d = new DOMParser().parseFromString(arguments[0], "text/html").body.firstElementChild;'
+            'return [d.lang, d.textContent]', html), ['pl', plain])
+
+    def test_the_words_are_polish_and_the_pages_own_controls_in_its_language(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        language = 'return [...arguments].map((id) => document.getElementById(id).closest("[lang]").lang)'
+        self.assertEqual(self.driver.execute_script(language, 'words', 'announce', 'link', 'status'),
+                         ['pl', 'pl', 'en', 'en'])
 
 
 if __name__ == '__main__':

@@ -29,9 +29,18 @@ function show(utf8, keys) {
 // What the platform says when the screen changes, each time once.
 function announce(utf8) { live.textContent = utf8; }
 
+// The copy says its language where the clipboard can: as HTML, in Polish.
+function asPolishHtml(words) {
+  const pre = document.createElement('pre');
+  pre.lang = 'pl';
+  pre.textContent = words;
+  return pre.outerHTML;
+}
+
 document.addEventListener('copy', (event) => {
   if (!document.getSelection().isCollapsed) return;  // the reader's own selection
   event.clipboardData.setData('text/plain', text);
+  event.clipboardData.setData('text/html', asPolishHtml(text));
   event.preventDefault();
 });
 
