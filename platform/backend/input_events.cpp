@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/code_page.h"
 #include "platform/keyboard.h"
+#include "platform/pointer_areas.h"
 #include "platform/pointer_input.h"
 
 namespace {
@@ -78,6 +79,9 @@ bool PostEvent(const InputEvent& event) {
       break;
     case InputEvent::Kind::DroppedFile:
       Drop(event.text);
+      break;
+    case InputEvent::Kind::Control:
+      TapControl(event.control);
       break;
   }
   MovePostedKeys();

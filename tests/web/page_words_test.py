@@ -48,7 +48,7 @@ class PageWordsTest(site_test.SiteTest):
         self.announced('KWADRYNA. ' + self.selected(''))
         browser.type_keys(self.driver, 'Left')
         self.announced(self.selected('Left'))
-        self.assertIn(self.selected('Left') + ' (selected)', self.hidden_lines())
+        self.assertIn([self.selected('Left'), 'true'], self.controls())
         browser.type_keys(self.driver, '1 Enter')
         opened = browser.wait_for(self.driver, f'const s = {ANNOUNCED[7:]}; return s.includes(". strona 1 z ") && s',
                                   timeout_s=5, what='the live region naming the article and its first page')
@@ -69,6 +69,35 @@ class PageWordsTest(site_test.SiteTest):
         self.assertEqual(self.driver.execute_script(
             'const d = new DOMParser().parseFromString(arguments[0], "text/html").body.firstElementChild;'
             'return [d.lang, d.textContent]', html), ['pl', plain])
+
+    def controls(self):
+        return self.driver.execute_script(
+            'return [...document.querySelectorAll("#words button")].map((b) => [b.textContent, '
+            'b.getAttribute("aria-current")])')
+
+    def screen_reader_buttons(self):
+        """The names of the page's buttons as the browser gives them to a screen reader."""
+        tree = self.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        return [n['name']['value'] for n in tree if n.get('role', {}).get('value') == 'button' and 'name' in n]
+
+    def test_the_screens_items_are_buttons_that_type_their_keys(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        tiles = self.headless_words('').splitlines()[:6]
+        self.assertEqual(self.controls(), [[t[2:], 'true'] if t.startswith('> ') else [t, None] for t in tiles])
+        buttons = self.screen_reader_buttons()
+        self.assertEqual([buttons.count(t.removeprefix('> ')) for t in tiles], [1] * 6)
+        # Activated from the keyboard, the first tile opens its section; the
+        # focus stays with the screen's controls, on the entry selected.
+        self.driver.execute_script('document.querySelector("#words button").focus()')
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        entries = [line for line in self.headless_words('1').splitlines() if ', ' in line]
+        browser.wait_for(self.driver, f'{browser.SETTLED} && document.activeElement.textContent === {entries[0][2:]!r}',
+                         what='the focus on the entry selected')
+        # The third entry's button types the keys a tap on it does, and opens its article.
+        self.assertEqual(self.controls()[2], [entries[2], None])
+        self.driver.execute_script('document.querySelectorAll("#words button")[2].click()')
+        browser.wait_for(self.driver, browser.SETTLED)
+        self.assertShowsHeadless('1 3 Enter', (), 'the third entry opened by its button')
 
     def test_the_words_are_polish_and_the_pages_own_controls_in_its_language(self):
         browser.open_page(self.driver, f'{self.url}/reader.html')

@@ -204,7 +204,10 @@ class WebPagesTest(site_test.SiteTest):
         outline = self.driver.execute_script('return getComputedStyle(document.activeElement).outlineStyle')
         self.assertEqual(outline, 'solid', 'the focused picture shows no focus ring')
         ActionChains(self.driver).send_keys(Keys.TAB).perform()
-        self.assertEqual(self.driver.execute_script(active), 'A', 'Tab stays in the picture')
+        # Tab is the page's: from the picture to the screen's first control.
+        self.assertEqual(self.driver.execute_script('return document.activeElement.closest("#words") !== null && '
+                                                    'document.activeElement.tagName'), 'BUTTON',
+                         'Tab stays in the picture')
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.driver.execute_script(active), 'screen')
         # F5 and Alt+Left, seen by the page and left to the browser (which would reload and go back).

@@ -56,17 +56,20 @@ function begin(scale, sound) {
 
 // A pointer's event on the picture, for the program's pointer rule
 // (platform/pointer_input.h): kind (POINTER), picture pixel (x, y), wheel
-// notches. Any of them starts a stopped program again, as a key does.
+// notches; or a control of the screen's words activated, x its index, whose
+// keys the program types as a tap's. A press or a control starts a stopped
+// program again, as a key does.
 const POINTER = {
   down: 0,
   up: 1,
   cancel: 2,
   back: 3,
-  wheel: 4
+  wheel: 4,
+  control: 5
 };
 function pointer(kind, x = 0, y = 0, notches = 0) {
   if (restart !== null) {
-    if (kind === 'down') restart();
+    if (kind === 'down' || kind === 'control') restart();
     return;
   }
   shown.play();

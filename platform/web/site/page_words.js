@@ -1,29 +1,67 @@
 // The screen's words on the page, for screen readers and copying. The
 // program hands them over with each new picture (PageWords in
 // platform/web/page_bridge.cpp), one text a line in reading order, the
-// selected item's line beginning "> ". They fill a visually hidden region
-// for a screen reader's cursor; Ctrl+C with nothing selected on the page
-// copies them. A polite live region says what the platform announces of each
-// screen as it changes (PageAnnounce), nothing of the page's own guessing.
+// selected item's line beginning "> ", and the screen's controls. They fill
+// a visually hidden region for a screen reader's cursor, each control a
+// button in its item's place (or after the words, for one that only acts),
+// the selected one aria-current; a button activated types its keys as a tap
+// on it does. Ctrl+C with nothing selected on the page copies the words. A
+// polite live region says what the platform announces of each screen as it
+// changes (PageAnnounce), nothing of the page's own guessing.
 // The button "link to this screen" copies a link that replays the run's keys
 // (page_program.js reads it), never the access code.
+import {program} from './page_program.js';
+import {speaker} from './page_speaker.js';
 import {view} from './page_view.js';
 
 const region = document.getElementById('words');
 const live = document.getElementById('announce');
 const NO_LINK = 'no link to this screen: it took more keys than a link holds, or keys a link cannot name';
 let text = '';
+let controlLines = '';
 let linkKeys = '';
 
-function show(utf8, keys) {
+// The controls' lines as page_bridge.h writes them: {index, selected, name}.
+function parseControls(lines) {
+  return lines.split('\n').filter((l) => l !== '').map((line) => {
+    const [, index, mark, name] = /^([0-9]+)([* ])(.*)$/.exec(line);
+    return {index: Number(index), selected: mark === '*', name};
+  });
+}
+
+function button(control) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.textContent = control.name;
+  if (control.selected) b.setAttribute('aria-current', 'true');
+  b.addEventListener('click', () => {
+    speaker.start();
+    program.pointer('control', control.index);
+  });
+  return b;
+}
+
+function paragraph(line) {
+  const p = document.createElement('p');
+  p.textContent = line.startsWith('> ') ? `${line.slice(2)} (selected)` : line;
+  return p;
+}
+
+function show(utf8, controls, keys) {
   linkKeys = keys;
-  if (utf8 === text) return;
+  if (utf8 === text && controls === controlLines) return;
   text = utf8;
-  region.replaceChildren(...text.split('\n').filter((l) => l !== '').map((line) => {
-    const p = document.createElement('p');
-    p.textContent = line.startsWith('> ') ? `${line.slice(2)} (selected)` : line;
-    return p;
-  }));
+  controlLines = controls;
+  const left = parseControls(controls);
+  const parts = text.split('\n').filter((l) => l !== '').map((line) => {
+    const name = line.startsWith('> ') ? line.slice(2) : line;
+    const at = left.findIndex((c) => c.name === name);
+    return at < 0 ? paragraph(line) : button(left.splice(at, 1)[0]);
+  });
+  // Focus in the region stays there: on the selected control, else the first.
+  const focused = region.contains(document.activeElement);
+  region.replaceChildren(...parts, ...left.map(button));
+  if (focused) (region.querySelector('[aria-current]') || region.querySelector('button') || view).focus();
 }
 
 // What the platform says when the screen changes, each time once.
