@@ -145,14 +145,15 @@ class WebPagesTest(site_test.SiteTest):
                 self.assertEqual(made, audio)
 
     def test_keys_reach_the_program_as_dos_keys(self):
-        self.open('reader.html')
+        # Kartolist reads every key but the function keys (its banner waits for any).
+        self.open('Kartolist.html')
         # What the browser would have done with each key, seen after the page had it.
         self.driver.execute_script('window.kwDefaults = [];'
                                    'document.addEventListener("keydown", e => kwDefaults.push(e.defaultPrevented))')
-        keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F6 F7 F8 F9 F10 Bksp Space a Z + = ą'
+        keys = 'Home End Ins Del PgUp PgDn Up Down Bksp Space a Z + = ą'
         browser.type_keys(self.driver, keys)
         dos = 0x1000000
-        expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>@ABCD'] + [dos + 8] + [ord(c) for c in ' aZ+=ą']
+        expected = [dos + 256 * ord(s) for s in 'GORSIQHP'] + [dos + 8] + [ord(c) for c in ' aZ+=ą']
         self.assertEqual(self.driver.execute_script('return Module.page.typed'), expected)
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
 
@@ -217,6 +218,24 @@ class WebPagesTest(site_test.SiteTest):
         browser.wait_for(self.driver, 'return kwDefaults.length >= 6')
         self.assertEqual(self.driver.execute_script('return Module.page.typed'), [])
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [False] * 6)
+
+    def test_the_page_takes_only_the_keys_the_program_reads(self):
+        # Synthetic key presses on the picture: those the page leaves to the
+        # browser (not cancelled, not typed), then those the program reads.
+        function_keys = [{'key': f'F{n}'} for n in (1, 3, 6, 7, 10)]
+        alt_keys = [{'key': key, 'altKey': True} for key in ('d', 'f', 'e', 'Home')]
+        cases = [('reader', function_keys + alt_keys + [{'key': 'x'}, {'key': 'Home'}, {'key': 'c', 'ctrlKey': True}],
+                  [{'key': 'ArrowDown'}, {'key': '0'}, {'key': 'PageDown'}, {'key': 'ArrowUp'}]),
+                 ('Kartolist', function_keys + alt_keys, [{'key': 'Home'}, {'key': 'x'}, {'key': 'ArrowRight'}])]
+        for program, left, taken in cases:
+            with self.subTest(program):
+                self.open(f'{program}.html')
+                prevented = self.driver.execute_script(
+                    'const screen = document.getElementById("screen");'
+                    'return arguments[0].map((init) => !screen.dispatchEvent('
+                    'new KeyboardEvent("keydown", {...init, bubbles: true, cancelable: true})))', left + taken)
+                self.assertEqual(prevented, [False] * len(left) + [True] * len(taken))
+                self.assertEqual(len(self.driver.execute_script('return Module.page.typed')), len(taken))
 
     def test_a_touch_screen_has_the_programs_keys_beside_the_picture(self):
         # program, the key bar's keys tapped (by their names), the same keys in the script

@@ -63,7 +63,7 @@ view.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the f
 function onKeyDown(event) {
   // A key on one of the page's controls is the control's.
   if (event.target !== document.body && event.target !== document.getElementById('screen')) return;
-  const meaning = keyMeaning(event);
+  const meaning = keyMeaning(event, program.stopped());
   if (meaning === null) return;
   event.preventDefault();
   speaker.start();
