@@ -34,6 +34,8 @@ class PageStartTest(site_test.SiteTest):
         browser.type_keys(self.driver, 'Down Down Enter Right')
         link = browser.link_copied(self.driver)
         self.assertEqual(link, f'{self.url}/reader.html#keys=' + urllib.parse.quote('2 Down Down Enter Right'))
+        browser.wait_for(self.driver, 'return document.getElementById("announce").textContent === '
+                         '"Link do tego ekranu skopiowany."', timeout_s=5, what='the link said copied')
         browser.open_page(self.driver, link)
         self.assertShows('2 Down Down Enter Right', 'the linked screen')
 

@@ -120,6 +120,14 @@ class WebPagesTest(site_test.SiteTest):
         browser.wait_for(self.driver, browser.settled_in_run(2))
         self.assertPicture(run.picture('first'), 'Kartolist started again')
 
+    def test_a_touch_screen_is_told_a_tap_starts_the_program_again(self):
+        browser.emulate(self.driver, 390, 844, 3, touch=True)
+        self.addCleanup(browser.stop_emulating, self.driver)
+        self.open('Kartolist.html')
+        browser.type_keys(self.driver, 'Esc x')
+        self.assertEqual(self.driver.execute_script('return document.getElementById("ended").textContent'),
+                         'program ended — tap or press a key to start it again')
+
     def test_a_waiting_menu_sleeps_and_draws_nothing(self):
         self.open('reader.html')
         frames = self.driver.execute_script('return Module.page.frames')

@@ -10,7 +10,7 @@ import './page_file.js';
 import './page_keybar.js';
 import './page_pointer.js';
 
-import {codeArgs} from './page_code.js';
+import {codeArgs, startWithCode, watchCode} from './page_code.js';
 import {keyMeaning} from './page_keys.js';
 import {keepSite} from './page_offline.js';
 import {program} from './page_program.js';
@@ -43,6 +43,7 @@ function settingsFromAddress() {
     query.delete('code');
     console.warn('kwadryna: the access code goes after "#", as #code=…; a code in the query is not used');
   }
+  if (code !== null) watchCode();
   const rest = query.toString();
   if (code !== null || location.hash !== '' || codeInQuery)
     history.replaceState(null, '', location.pathname + (rest ? '?' + rest : ''));
@@ -55,7 +56,7 @@ window.addEventListener('hashchange', () => {
   const code = new URLSearchParams(location.hash.slice(1)).get('code');
   if (code === null) return;
   history.replaceState(null, '', location.pathname + location.search);
-  program.startAgain(codeArgs(code));
+  startWithCode(code);
 });
 view.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the first paint
 

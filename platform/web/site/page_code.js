@@ -5,12 +5,30 @@
 // would cut it there) is not used.
 import {program} from './page_program.js';
 import {view} from './page_view.js';
+import {words} from './page_words.js';
+
+const NOT_OPENED = 'Ten kod nie otworzył ukrytego działu.';
 
 // The program's first parameter for a code: none for one it cannot carry.
 export function codeArgs(code) {
   if (!code.includes('\0')) return [code];
   console.warn('kwadryna: an access code with a NUL character is not used');
   return [];
+}
+
+// The reader answers a code that opens the hidden section with its start-up
+// beep, and any other with nothing: the page says so, in the live region,
+// once the run it was given to has started.
+export function watchCode() {
+  program.atNextRunsStart(() => {
+    if (!program.speakerChanges.some((change) => change.hz > 0)) words.say(NOT_OPENED);
+  });
+}
+
+// Starts the reader again with a code.
+export function startWithCode(code) {
+  watchCode();
+  program.startAgain(codeArgs(code));
 }
 
 // The field: a password input and its button, on the reader's page only,
@@ -54,7 +72,7 @@ function makeField() {
     const code = input.value;
     if (code === '') return;
     show(false);
-    program.startAgain(codeArgs(code));
+    startWithCode(code);
     view.focus();
   });
   bar.append(form);

@@ -17,6 +17,7 @@ let restart = null;
 let endWait = null;   // ends the program's wait, whatever it waits for
 let nextArgs = null;  // the program is asked to end and start again with these
 let picturesShown = 0;
+const startWatchers = [];  // [run, callback]: called at that run's first idle point
 
 const state = {
   program: document.body.dataset.program,
@@ -129,10 +130,18 @@ function tone(hz, atMs) {
 
 function idlePoint() {
   if (queue.length === 0 && pointers.length === 0) state.settled = true;
+  for (let i = startWatchers.length; i-- > 0;)
+    if (startWatchers[i][0] === state.runs) startWatchers.splice(i, 1)[0][1]();
 }
+
+// Calls `callback` once the next run has started and come to its first idle point.
+function atNextRunsStart(callback) { startWatchers.push([state.runs + 1, callback]); }
 
 // --- the run and its end -------------------------------------------------------
 const ended = document.getElementById('ended');
+// On a touch screen a tap starts it again too.
+const PRESS_A_KEY = (matchMedia('(pointer: coarse)').matches ? 'tap or press a key' : 'press a key') +
+    ' to start it again';
 
 // Ends the program as if its page were closed and starts it again with
 // args (a new code, page_file.js's file).
@@ -174,10 +183,10 @@ async function run(module, args) {
     try {
       state.exitCode =
           await module.ccall('main', 'number', ['number', 'number'], [line.count, line.array], {async: true});
-      message = 'program ended — press a key to start it again';
+      message = 'program ended — ' + PRESS_A_KEY;
     } catch (error) {
       state.exitCode = null;
-      message = 'program stopped (' + error + ') — press a key to start it again';
+      message = 'program stopped (' + error + ') — ' + PRESS_A_KEY;
       console.error('kwadryna: ' + message);
     }
     state.running = false;
@@ -215,6 +224,7 @@ export const program = Object.assign(state, {
   takePointer,
   wait,
   startAgain,
+  atNextRunsStart,
   endAsked,
   mustWaitUntilShown,
   untilShown,

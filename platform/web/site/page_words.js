@@ -16,7 +16,10 @@ import {view} from './page_view.js';
 
 const region = document.getElementById('words');
 const live = document.getElementById('announce');
-const NO_LINK = 'no link to this screen: it took more keys than a link holds, or keys a link cannot name';
+// The page's own acts, said in the live region, in Polish as the screens are.
+const NO_LINK = 'Brak linku do tego ekranu: za dużo klawiszy albo klawisze, których link nie nazwie.';
+const LINK_COPIED = 'Link do tego ekranu skopiowany.';
+const LINK_IS = 'Link do tego ekranu: ';
 let text = '';
 let controlLines = '';
 let linkKeys = '';
@@ -64,8 +67,10 @@ function show(utf8, controls, keys) {
   if (focused) (region.querySelector('[aria-current]') || region.querySelector('button') || view).focus();
 }
 
-// What the platform says when the screen changes, each time once.
+// What the platform says when the screen changes, each time once; and the
+// page's own acts.
 function announce(utf8) { live.textContent = utf8; }
+const say = announce;
 
 // The copy says its language where the clipboard can: as HTML, in Polish.
 function asPolishHtml(words) {
@@ -92,20 +97,15 @@ function link() {
 document.getElementById('link').addEventListener('click', () => {
   const address = link();
   if (address === null) {
-    live.textContent = NO_LINK;
+    say(NO_LINK);
   } else {
-    navigator.clipboard.writeText(address).then(
-        () => {
-          live.textContent = 'link copied';
-        },
-        () => {
-          live.textContent = 'link: ' + address;
-        });
+    navigator.clipboard.writeText(address).then(() => say(LINK_COPIED), () => say(LINK_IS + address));
   }
   view.focus();
 });
 
 export const words = {
   show,
-  announce
+  announce,
+  say
 };
