@@ -39,6 +39,23 @@ class PageStartTest(site_test.SiteTest):
         browser.open_page(self.driver, link)
         self.assertShows('2 Down Down Enter Right', 'the linked screen')
 
+    def test_a_link_on_the_open_page_starts_the_program_again_there(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        browser.type_keys(self.driver, 'Left')
+        self.driver.execute_script('location.hash = "#keys=" + encodeURIComponent("2 Down")')
+        browser.wait_for(self.driver, browser.settled_in_run(2))
+        self.assertShows('2 Down', 'the screen of the new link')
+        self.assertEqual(self.driver.execute_script('return location.hash'), '')
+
+    def test_a_link_after_many_keys_holds_only_the_way_to_its_screen(self):
+        # Over 64 keys, with loops, that end two keys from the menu.
+        self.open_with_keys('1 Enter Right*30 Left*30')
+        browser.type_keys(self.driver, 'Esc Esc 3 Down')
+        link = browser.link_copied(self.driver)
+        self.assertEqual(link, f'{self.url}/reader.html#keys=' + urllib.parse.quote('1 Esc 3 Down'))
+        browser.open_page(self.driver, link)
+        self.assertShows('1 Esc 3 Down', 'the linked screen')
+
     def test_a_link_never_holds_the_access_code(self):
         browser.open_page(self.driver, f'{self.url}/reader.html#code=6971400')
         browser.type_keys(self.driver, '6')

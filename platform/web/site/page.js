@@ -22,6 +22,14 @@ import {words} from './page_words.js';
 const MOST_START_KEY_CHARACTERS = 1000;  // far more than 64 key names; the program checks the rest
 
 // --- settings from the address -------------------------------------------
+// Start keys, as in reader.html#keys=2%20Down%20Down%20Enter: key tokens
+// only, at most 64, replayed at once and silent; the program checks them
+// and says on the console what it will not replay.
+function startKeys(fragment) {
+  const keys = fragment.get('keys');
+  return keys !== null && keys.length <= MOST_START_KEY_CHARACTERS ? keys : null;
+}
+
 function settingsFromAddress() {
   const query = new URLSearchParams(location.search);
   const env = {};
@@ -33,11 +41,8 @@ function settingsFromAddress() {
   // not kept in the history either. A code in the query is not used.
   const fragment = new URLSearchParams(location.hash.slice(1));
   const code = fragment.get('code');
-  // Start keys, as in reader.html#keys=2%20Down%20Down%20Enter: key tokens
-  // only, at most 64, replayed at once and silent; the program checks them
-  // and says on the console what it will not replay.
-  const keys = fragment.get('keys');
-  if (keys !== null && keys.length <= MOST_START_KEY_CHARACTERS) env.KWADRYNA_START = keys;
+  const keys = startKeys(fragment);
+  if (keys !== null) env.KWADRYNA_START = keys;
   const codeInQuery = query.has('code');
   if (codeInQuery) {
     query.delete('code');
@@ -50,13 +55,19 @@ function settingsFromAddress() {
   return {env, args: code !== null ? codeArgs(code) : []};
 }
 const settings = settingsFromAddress();
-// A code put on the open page's address starts the program again with it,
-// and is taken off the address as at the start.
+// A code or keys put on the open page's address (a link opened in a tab that
+// shows the page) start the program again with them, and are taken off the
+// address as at the start.
 window.addEventListener('hashchange', () => {
-  const code = new URLSearchParams(location.hash.slice(1)).get('code');
-  if (code === null) return;
+  const fragment = new URLSearchParams(location.hash.slice(1));
+  const code = fragment.get('code');
+  const keys = startKeys(fragment);
+  if (code === null && keys === null) return;
   history.replaceState(null, '', location.pathname + location.search);
-  startWithCode(code);
+  if (code !== null)
+    startWithCode(code, keys);
+  else
+    program.startAgain(undefined, keys);
 });
 view.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the first paint
 

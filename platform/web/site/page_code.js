@@ -25,10 +25,10 @@ export function watchCode() {
   });
 }
 
-// Starts the reader again with a code.
-export function startWithCode(code) {
+// Starts the reader again with a code (and new start keys, from a link).
+export function startWithCode(code, startKeys = null) {
   watchCode();
-  program.startAgain(codeArgs(code));
+  program.startAgain(codeArgs(code), startKeys);
 }
 
 // The field: a password input and its button, on the reader's page only,

@@ -32,7 +32,10 @@ for (let n = 1; n <= 10; n++) NAMED['F' + n] = dos['F' + n];
 // key (the intro, Kartolist's banner) reads every key but the function keys,
 // which no program reads.
 const ARROWS = ['ArrowLeft', 'ArrowUp', 'ArrowDown', 'ArrowRight'];
-const ANY_KEY = {named: Object.keys(NAMED).filter((key) => !/^F[0-9]+$/.test(key)), characters: /^./su};
+const ANY_KEY = {
+  named: Object.keys(NAMED).filter((key) => !/^F[0-9]+$/.test(key)),
+  characters: /^./su
+};
 const READS = {
   reader: {named: [...ARROWS, 'PageUp', 'PageDown', 'Enter', 'Escape'], characters: /^[0-9]$/u},
   Kartolist: ANY_KEY,

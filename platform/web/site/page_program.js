@@ -14,8 +14,10 @@ const queue = [];     // keys typed, not yet taken by the program
 const pointers = [];  // pointer events on the picture, not yet taken (page_pointer.js)
 let wake = null;      // ends the program's wait when a key comes
 let restart = null;
-let endWait = null;   // ends the program's wait, whatever it waits for
-let nextArgs = null;  // the program is asked to end and start again with these
+let endWait = null;        // ends the program's wait, whatever it waits for
+let nextArgs = null;       // the program is asked to end and start again with these
+let nextStartKeys = null;  // ... and these start keys (KWADRYNA_START), from a new link
+let currentArgs = [];
 let picturesShown = 0;
 const startWatchers = [];  // [run, callback]: called at that run's first idle point
 
@@ -140,13 +142,15 @@ function atNextRunsStart(callback) { startWatchers.push([state.runs + 1, callbac
 // --- the run and its end -------------------------------------------------------
 const ended = document.getElementById('ended');
 // On a touch screen a tap starts it again too.
-const PRESS_A_KEY = (matchMedia('(pointer: coarse)').matches ? 'tap or press a key' : 'press a key') +
-    ' to start it again';
+const PRESS_A_KEY =
+    (matchMedia('(pointer: coarse)').matches ? 'tap or press a key' : 'press a key') + ' to start it again';
 
 // Ends the program as if its page were closed and starts it again with
-// args (a new code, page_file.js's file).
-function startAgain(args) {
+// args (a new code, page_file.js's file; the same by default), and with
+// startKeys when a new link gives them.
+function startAgain(args = currentArgs, startKeys = null) {
   nextArgs = args;
+  nextStartKeys = startKeys;
   if (restart !== null)
     restart();
   else if (endWait !== null)
@@ -168,6 +172,7 @@ function argv(module, args) {
 
 // Runs the program of `module` with `args`, and again after each end.
 async function run(module, args) {
+  currentArgs = args;
   let line = argv(module, args);
   for (;;) {
     queue.length = 0;
@@ -203,7 +208,11 @@ async function run(module, args) {
     }
     if (nextArgs !== null) {
       line = argv(module, nextArgs);
+      currentArgs = nextArgs;
       nextArgs = null;
+      if (nextStartKeys !== null)
+        module.ccall(
+            'setenv', 'number', ['string', 'string', 'number'], ['KWADRYNA_START', nextStartKeys, 1]);
     }
   }
 }
