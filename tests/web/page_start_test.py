@@ -56,11 +56,22 @@ class PageStartTest(site_test.SiteTest):
         browser.open_page(self.driver, link)
         self.assertShows('1 Esc 3 Down', 'the linked screen')
 
-    def test_a_link_never_holds_the_access_code(self):
+    def test_a_link_never_holds_the_access_code_and_says_it_is_needed(self):
         browser.open_page(self.driver, f'{self.url}/reader.html#code=6971400')
         browser.type_keys(self.driver, '6')
         link = browser.link_copied(self.driver)
-        self.assertEqual(link, f'{self.url}/reader.html#keys=6')
+        self.assertEqual(link, f'{self.url}/reader.html#keys=6&code-needed')
+        # Opened, it says that the code is needed, with the code's field open;
+        # the code given there opens the linked screen.
+        browser.open_page(self.driver, link)
+        self.assertEqual(self.driver.execute_script(
+            'return [document.getElementById("announce").textContent, document.getElementById("code").hidden, '
+            'document.activeElement.type, location.hash]'),
+            ['Ten link jest z magazynu otwartego kodem dostępu: podaj kod, by zobaczyć ten ekran.', False,
+             'password', ''])
+        self.driver.switch_to.active_element.send_keys('6971400\n')
+        browser.wait_for(self.driver, browser.settled_in_run(2))
+        self.assertShowsHeadless('6', ('6971400',), 'the linked screen of the hidden section')
 
     def test_anything_but_keys_opens_the_menu(self):
         for keys in ('2 snap:x', 'wait:100 2', 'Down*65', 'Nonsense'):

@@ -10,7 +10,7 @@ import './page_file.js';
 import './page_keybar.js';
 import './page_pointer.js';
 
-import {codeArgs, startWithCode, watchCode} from './page_code.js';
+import {askForCode, codeArgs, startWithCode, watchCode} from './page_code.js';
 import {keyMeaning} from './page_keys.js';
 import {keepSite} from './page_offline.js';
 import {program} from './page_program.js';
@@ -49,6 +49,7 @@ function settingsFromAddress() {
     console.warn('kwadryna: the access code goes after "#", as #code=…; a code in the query is not used');
   }
   if (code !== null) watchCode();
+  if (fragment.has('code-needed')) askForCode();
   const rest = query.toString();
   if (code !== null || location.hash !== '' || codeInQuery)
     history.replaceState(null, '', location.pathname + (rest ? '?' + rest : ''));
@@ -62,8 +63,9 @@ window.addEventListener('hashchange', () => {
   const fragment = new URLSearchParams(location.hash.slice(1));
   const code = fragment.get('code');
   const keys = startKeys(fragment);
-  if (code === null && keys === null) return;
+  if (code === null && keys === null && !fragment.has('code-needed')) return;
   history.replaceState(null, '', location.pathname + location.search);
+  if (fragment.has('code-needed')) askForCode();
   if (code !== null)
     startWithCode(code, keys);
   else
@@ -99,7 +101,7 @@ document.getElementById('screenshot').addEventListener('click', () => {
 });
 window.addEventListener('load', () => {
   window.focus();
-  view.focus();
+  if (document.activeElement === document.body) view.focus();
 });
 
 // --- the runtime's module --------------------------------------------------

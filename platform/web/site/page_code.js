@@ -8,6 +8,8 @@ import {view} from './page_view.js';
 import {words} from './page_words.js';
 
 const NOT_OPENED = 'Ten kod nie otworzył ukrytego działu.';
+const CODE_NEEDED = 'Ten link jest z magazynu otwartego kodem dostępu: podaj kod, by zobaczyć ten ekran.';
+let showField = () => {};
 
 // The program's first parameter for a code: none for one it cannot carry.
 export function codeArgs(code) {
@@ -21,7 +23,17 @@ export function codeArgs(code) {
 // once the run it was given to has started.
 export function watchCode() {
   program.atNextRunsStart(() => {
-    if (!program.speakerChanges.some((change) => change.hz > 0)) words.say(NOT_OPENED);
+    program.unlocked = program.speakerChanges.some((change) => change.hz > 0);
+    if (!program.unlocked) words.say(NOT_OPENED);
+  });
+}
+
+// A link copied while the hidden section was open (page_words.js marks it)
+// says, once its run has started, that the code is needed, and opens the field.
+export function askForCode() {
+  program.atNextRunsStart(() => {
+    words.say(CODE_NEEDED);
+    showField(true);
   });
 }
 
@@ -58,6 +70,7 @@ function makeField() {
     input.value = '';
     if (shown) input.focus();
   }
+  showField = show;
   toggle.addEventListener('click', () => {
     show(form.hidden);
     if (form.hidden) view.focus();

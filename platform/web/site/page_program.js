@@ -27,8 +27,9 @@ const state = {
   ended: false,
   exitCode: null,
   runs: 0,
-  waiting: false,  // suspended until a key comes
-  settled: false,  // at an idle point with every typed key taken
+  unlocked: false,  // the reader's access code opened the hidden section (page_code.js)
+  waiting: false,   // suspended until a key comes
+  settled: false,   // at an idle point with every typed key taken
   keysTaken: 0,
   pointersTaken: 0,
   typed: [],           // every key put into the queue, as page_keys.js codes

@@ -88,10 +88,14 @@ document.addEventListener('copy', (event) => {
 });
 
 // This page's address with the run's keys after #keys=, or null.
+// A link copied while the access code had opened the hidden section says
+// that the code is needed (page_code.js asks for it), never the code.
 function link() {
   if (linkKeys === null) return null;
-  return location.origin + location.pathname +
-      (linkKeys === '' ? '' : '#keys=' + encodeURIComponent(linkKeys));
+  const fragment = [];
+  if (linkKeys !== '') fragment.push('keys=' + encodeURIComponent(linkKeys));
+  if (program.unlocked) fragment.push('code-needed');
+  return location.origin + location.pathname + (fragment.length ? '#' + fragment.join('&') : '');
 }
 
 document.getElementById('link').addEventListener('click', () => {
