@@ -17,6 +17,7 @@ from site_test import DISK  # noqa: E402
 
 
 ANNOUNCED = 'return document.getElementById("announce").textContent'
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'node_modules', 'axe-core', 'axe.min.js')
 
 
 class PageWordsTest(site_test.SiteTest):
@@ -104,6 +105,23 @@ class PageWordsTest(site_test.SiteTest):
         language = 'return [...arguments].map((id) => document.getElementById(id).closest("[lang]").lang)'
         self.assertEqual(self.driver.execute_script(language, 'words', 'announce', 'link', 'status'),
                          ['pl', 'pl', 'en', 'en'])
+
+    # axe-core is not in Debian's archive: `npm ci --prefix tests/web` adds it (HACKING.md).
+    @unittest.skipUnless(os.path.exists(AXE), 'axe-core is not in tests/web/node_modules')
+    def test_axe_finds_no_violation_on_the_screens(self):
+        with open(AXE, encoding='utf-8') as f:
+            axe = f.read()
+        # The menu, an index with its controls seen (one has the focus), an article.
+        for keys, focused in (('', False), ('1', True), ('1 Enter', False)):
+            with self.subTest(keys):
+                browser.open_page(self.driver, f'{self.url}/reader.html#keys={keys.replace(" ", "%20")}')
+                if focused:
+                    self.driver.execute_script('document.querySelector("#words button").focus()')
+                self.driver.execute_script(axe)
+                violations = self.driver.execute_async_script(
+                    'axe.run(document).then((r) => arguments[0](r.violations.map('
+                    '(v) => v.id + ": " + v.nodes.map((n) => n.target.join(" ")).join(", "))))')
+                self.assertEqual(violations, [])
 
 
 if __name__ == '__main__':
