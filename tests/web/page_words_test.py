@@ -106,6 +106,28 @@ class PageWordsTest(site_test.SiteTest):
         self.assertEqual(self.driver.execute_script(language, 'words', 'announce', 'link', 'status'),
                          ['pl', 'pl', 'en', 'en'])
 
+    def test_the_text_view_shows_the_words_as_text_that_reflows_and_is_remembered(self):
+        self.addCleanup(browser.stop_emulating, self.driver)
+        browser.open_page(self.driver, f'{self.url}/reader.html#keys=1%20Enter')
+        self.addCleanup(self.driver.execute_script, 'localStorage.clear()')
+        self.driver.find_element('id', 'text-view').click()
+        seen = ('const w = document.getElementById("words"); const lines = [...w.querySelectorAll("p")];'
+                'return [getComputedStyle(document.getElementById("screen")).visibility,'
+                ' Math.min(...lines.map((p) => parseFloat(getComputedStyle(p).fontSize))) >= 16,'
+                ' w.getBoundingClientRect().height > 100, w.scrollWidth <= w.clientWidth,'
+                ' document.documentElement.scrollWidth <= innerWidth,'
+                ' document.getElementById("text-view").getAttribute("aria-pressed")]')
+        for width in (1366, 320):
+            with self.subTest(width):
+                browser.emulate(self.driver, width, 700)
+                self.assertEqual(self.driver.execute_script(seen), ['hidden', True, True, True, True, 'true'])
+        # Opened again, the page is in the text view; switched off, the picture is back.
+        browser.stop_emulating(self.driver)
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        self.assertEqual(self.driver.execute_script(seen)[0], 'hidden')
+        self.driver.find_element('id', 'text-view').click()
+        self.assertEqual(self.driver.execute_script(seen)[0], 'visible')
+
     # axe-core is not in Debian's archive: `npm ci --prefix tests/web` adds it (HACKING.md).
     @unittest.skipUnless(os.path.exists(AXE), 'axe-core is not in tests/web/node_modules')
     def test_axe_finds_no_violation_on_the_screens(self):

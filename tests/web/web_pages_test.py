@@ -310,7 +310,7 @@ class WebPagesTest(site_test.SiteTest):
             '.map(b => [b.textContent, b.title,'
             ' b.getAttribute("aria-keyshortcuts")])')
         self.assertEqual([b[0] for b in buttons],
-                         ['full screen', 'screenshot', 'sound on', 'link to this screen', 'code'])
+                         ['full screen', 'screenshot', 'sound on', 'text view', 'link to this screen', 'code'])
         self.assertEqual(buttons[0][2], 'Alt+Enter')
 
     def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):

@@ -9,6 +9,7 @@
 import './page_file.js';
 import './page_keybar.js';
 import './page_pointer.js';
+import './page_text_view.js';
 
 import {askForCode, codeArgs, startWithCode, watchCode} from './page_code.js';
 import {keyMeaning} from './page_keys.js';

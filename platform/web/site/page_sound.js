@@ -1,20 +1,12 @@
 // The page's sound switch: the speaker on or off, remembered in the browser.
 // A program set to be silent (?sound=0) starts silent all the same.
+import {remember, remembered} from './page_remembered.js';
 import {speaker} from './page_speaker.js';
 import {view} from './page_view.js';
 
 const KEY = 'kwadryna.sound';
 const button = document.getElementById('sound');
-let on = remembered() !== 'off';
-
-// Storage may be refused (a private window, a policy): then not remembered.
-function remembered() {
-  try {
-    return localStorage.getItem(KEY);
-  } catch (error) {
-    return null;
-  }
-}
+let on = remembered(KEY) !== 'off';
 
 function show() {
   button.textContent = on ? 'sound on' : 'sound off';
@@ -30,11 +22,7 @@ function begin(programSound) {
 
 button.addEventListener('click', () => {
   on = !on;
-  try {
-    localStorage.setItem(KEY, on ? 'on' : 'off');
-  } catch (error) {
-    // kept for this visit only
-  }
+  remember(KEY, on ? 'on' : 'off');
   show();
   speaker.enable(on);
   if (on) speaker.start();
