@@ -313,6 +313,28 @@ class WebPagesTest(site_test.SiteTest):
                          ['full screen', 'screenshot', 'sound on', 'text view', 'link to this screen', 'code'])
         self.assertEqual(buttons[0][2], 'Alt+Enter')
 
+    def test_a_polish_browser_has_the_pages_own_words_in_polish(self):
+        agent = self.driver.execute_script('return navigator.userAgent')
+        bar = ('return [document.documentElement.lang, ...[...document.querySelectorAll("#bar a, #bar button")]'
+               '.filter((e) => e.offsetParent !== null).map((e) => e.textContent)]')
+        cases = [('pl-PL,pl,en', ['pl', 'KWADRYNA', 'czytaj jako tekst', 'pełny ekran', 'zrzut ekranu', 'dźwięk włączony',
+                                  'widok tekstu', 'link do tego ekranu', 'kod'],
+                  'program zakończony — naciśnij klawisz, by uruchomić go ponownie'),
+                 ('de-DE,en,pl', ['en', 'KWADRYNA', 'read as text', 'full screen', 'screenshot', 'sound on', 'text view',
+                                  'link to this screen', 'code'], 'program ended — press a key to start it again')]
+        self.addCleanup(self.driver.execute_cdp_cmd, 'Emulation.setUserAgentOverride',
+                        {'userAgent': agent, 'acceptLanguage': 'en-US,en'})
+        for languages, words, ended in cases:
+            with self.subTest(languages):
+                self.driver.execute_cdp_cmd('Emulation.setUserAgentOverride',
+                                            {'userAgent': agent, 'acceptLanguage': languages})
+                self.open('reader.html')
+                self.assertEqual(self.driver.execute_script(bar), words)
+                self.assertEqual(self.driver.execute_script('return document.getElementById("words").lang'), 'pl')
+                browser.type_keys(self.driver, 'Esc')
+                self.assertEqual(self.driver.execute_script('return document.getElementById("ended").textContent'),
+                                 ended)
+
     def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):
         self.open('reader.html')
         self.driver.execute_script(f'location.hash = "#code={ACCESS_CODE}"')

@@ -6,6 +6,7 @@
 //   reader.html#code=…                the reader's first parameter; taken off
 //                                     the address at once, never shown
 //   program.html#keys=2%20Down        KWADRYNA_START, the keys a link replays
+import './page_language.js';
 import './page_file.js';
 import './page_keybar.js';
 import './page_pointer.js';

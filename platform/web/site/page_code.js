@@ -3,6 +3,7 @@
 // address. The code is kept by the running page only, never stored, logged
 // or linked. A value the program's command line cannot carry whole (a NUL
 // would cut it there) is not used.
+import {inPageLanguage} from './page_language.js';
 import {program} from './page_program.js';
 import {view} from './page_view.js';
 import {words} from './page_words.js';
@@ -53,7 +54,7 @@ function makeField() {
   form.id = 'code';
   form.hidden = true;
   const label = document.createElement('label');
-  label.textContent = 'access code ';
+  label.textContent = inPageLanguage('access code ', 'kod dostępu ');
   const input = document.createElement('input');
   input.type = 'password';
   input.autocomplete = 'off';
@@ -61,7 +62,7 @@ function makeField() {
   label.append(input);
   const button = document.createElement('button');
   button.type = 'submit';
-  button.textContent = 'unlock';
+  button.textContent = inPageLanguage('unlock', 'otwórz');
   form.append(label, button);
 
   function show(shown) {

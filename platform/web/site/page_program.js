@@ -3,6 +3,7 @@
 // and its start again. The program calls in through `program` (see
 // platform/web/page_bridge.cpp, which finds it as Module.page); the tests
 // read the same object.
+import {inPageLanguage} from './page_language.js';
 import {shown} from './page_shown.js';
 import {soundSwitch} from './page_sound.js';
 import {speaker} from './page_speaker.js';
@@ -143,8 +144,12 @@ function atNextRunsStart(callback) { startWatchers.push([state.runs + 1, callbac
 // --- the run and its end -------------------------------------------------------
 const ended = document.getElementById('ended');
 // On a touch screen a tap starts it again too.
-const PRESS_A_KEY =
-    (matchMedia('(pointer: coarse)').matches ? 'tap or press a key' : 'press a key') + ' to start it again';
+const PRESS_A_KEY = matchMedia('(pointer: coarse)').matches ?
+    inPageLanguage(
+        'tap or press a key to start it again', 'dotknij lub naciśnij klawisz, by uruchomić go ponownie') :
+    inPageLanguage('press a key to start it again', 'naciśnij klawisz, by uruchomić go ponownie');
+const ENDED = inPageLanguage('program ended', 'program zakończony');
+const STOPPED = inPageLanguage('program stopped', 'program zatrzymany');
 
 // Ends the program as if its page were closed and starts it again with
 // args (a new code, page_file.js's file; the same by default), and with
@@ -189,10 +194,10 @@ async function run(module, args) {
     try {
       state.exitCode =
           await module.ccall('main', 'number', ['number', 'number'], [line.count, line.array], {async: true});
-      message = 'program ended — ' + PRESS_A_KEY;
+      message = ENDED + ' — ' + PRESS_A_KEY;
     } catch (error) {
       state.exitCode = null;
-      message = 'program stopped (' + error + ') — ' + PRESS_A_KEY;
+      message = STOPPED + ' (' + error + ') — ' + PRESS_A_KEY;
       console.error('kwadryna: ' + message);
     }
     state.running = false;
