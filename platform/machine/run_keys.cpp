@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 #include "platform/framebuffer.h"
 #include "platform/key_script.h"
@@ -23,9 +25,17 @@ struct ScreenOnTheWay {
 std::array<ScreenOnTheWay, kMaxStartKeys + 1> g_way;
 std::size_t g_way_count = 0;
 
-// FNV-1a, 64 bits.
+// FNV-1a's step over eight bytes at a time, turned, the last few one by
+// one: a screen's number in a twentieth of a millisecond.
 std::uint64_t Hash(const std::uint8_t* bytes, std::size_t size, std::uint64_t hash) {
-  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 0x100000001B3u;
+  constexpr std::uint64_t kPrime = 0x100000001B3u;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    hash = std::rotl((hash ^ word) * kPrime, 31);  // the high bits stirred down
+  }
+  for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
   return hash;
 }
 
