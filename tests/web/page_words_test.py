@@ -56,6 +56,19 @@ class PageWordsTest(site_test.SiteTest):
         browser.type_keys(self.driver, 'Right')
         self.announced('strona 2 z ' + opened.rsplit(' ', 1)[1])
 
+    def test_the_live_region_says_each_step_once_and_briefly(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        self.driver.execute_script(
+            'const live = document.getElementById("announce"); window.said = [live.textContent];'
+            'new MutationObserver(() => said.push(live.textContent))'
+            '.observe(live, {childList: true, characterData: true, subtree: true});')
+        browser.type_keys(self.driver, '1 Enter Right Down Esc Esc')
+        # menu, index, article, page turn, next article, back to the index, back to the menu
+        self.assertEqual(self.driver.execute_script('return said'), [
+            'KWADRYNA. POMOC, Rex', 'SOFTWARE. DOS 6.2, Wędrowiec', 'DOS 6.2, Wędrowiec. strona 1 z 4', 'strona 2 z 4',
+            'SHAREWARE - drugie spojrzenie, Rex. strona 1 z 3', 'SOFTWARE. SHAREWARE - drugie spojrzenie, Rex',
+            'KWADRYNA. SOFTWARE, T.Wrona'])
+
     def test_ctrl_c_copies_the_words(self):
         browser.open_page(self.driver, f'{self.url}/reader.html')
         browser.type_keys(self.driver, '2')
