@@ -232,8 +232,9 @@ class WebPagesTest(site_test.SiteTest):
         # browser (not cancelled, not typed), then those the program reads.
         function_keys = [{'key': f'F{n}'} for n in (1, 3, 6, 7, 10)]
         alt_keys = [{'key': key, 'altKey': True} for key in ('d', 'f', 'e', 'Home')]
-        cases = [('reader', function_keys + alt_keys + [{'key': 'x'}, {'key': 'Home'}, {'key': 'c', 'ctrlKey': True}],
-                  [{'key': 'ArrowDown'}, {'key': '0'}, {'key': 'PageDown'}, {'key': 'ArrowUp'}]),
+        cases = [('reader', function_keys + alt_keys + [{'key': key} for key in ('x', 'h', 'Home')] +
+                  [{'key': 'c', 'ctrlKey': True}],
+                  [{'key': key} for key in ('ArrowDown', '0', 'PageDown', 'ArrowUp', 'K')]),
                  ('Kartolist', function_keys + alt_keys, [{'key': 'Home'}, {'key': 'x'}, {'key': 'ArrowRight'}])]
         for program, left, taken in cases:
             with self.subTest(program):

@@ -28,16 +28,18 @@ const NAMED = {
 for (let n = 1; n <= 10; n++) NAMED['F' + n] = dos['F' + n];
 
 // The keys each program reads, by the browser's names and as characters:
-// the page takes only these from the browser. A program that waits for any
-// key (the intro, Kartolist's banner) reads every key but the function keys,
-// which no program reads.
+// the page takes only these from the browser. The reader's characters are
+// its digits and the capitals it takes for the arrows and page keys (it
+// tests their scan codes). A program that waits for any key (the intro,
+// Kartolist's banner) reads every key but the function keys, which no
+// program reads.
 const ARROWS = ['ArrowLeft', 'ArrowUp', 'ArrowDown', 'ArrowRight'];
 const ANY_KEY = {
   named: Object.keys(NAMED).filter((key) => !/^F[0-9]+$/.test(key)),
   characters: /^./su
 };
 const READS = {
-  reader: {named: [...ARROWS, 'PageUp', 'PageDown', 'Enter', 'Escape'], characters: /^[0-9]$/u},
+  reader: {named: [...ARROWS, 'PageUp', 'PageDown', 'Enter', 'Escape'], characters: /^[0-9HIKMPQ]$/u},
   Kartolist: ANY_KEY,
   intro: ANY_KEY,
 };
