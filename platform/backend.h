@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ struct InputEvent {
     Close,          // the window was closed, the page left: the run ends
     DroppedFile,    // a file dropped on the window
     StartAgain,     // the program to start again in place, its start keys in `text` (a search result)
+    Control,        // a control of the frame's words activated: its keys are typed as a tap's
   };
   Kind kind = Kind::Key;
   KeyStroke key{};       // Key
@@ -43,6 +45,7 @@ struct InputEvent {
   int y = 0;             //   in the bars beside the picture
   std::uint64_t ms = 0;  // PointerDown, PointerUp: when, in ms of any steady clock
   int notches = 0;       // Wheel: away from the user positive
+  int control = 0;       // Control: its index among the frame's controls
 };
 
 // The one way a backend's input reaches the machine. False once the run is
@@ -95,6 +98,16 @@ struct Frame {
     std::uint64_t number = 0;
   };
   Announcement announcement;
+  // The screen's pointer areas as controls (platform/screen_words.h), as the
+  // screen declared them: a backend may offer them to act on, each posted
+  // by its index as a Control event.
+  struct Control {
+    std::string_view name;  // UTF-8, as the screen names it; empty: it has no name
+    std::span<const KeyStroke> keys;
+    bool selected = false;  // the screen's selected item
+    TextBox box;
+  };
+  std::span<const Control> controls;
   // The run's keys as start keys, for a link that leads to this screen;
   // none when they make none (platform/run_keys.h).
   std::string_view linkKeys;

@@ -56,6 +56,9 @@ void DeclareWholePictureArea(KeyStroke key, std::string_view utf8_name);
 // keep only the last of several keys read together. Outside every area
 // nothing happens. A tap replaces the keys of an earlier one not typed yet.
 void TapPicture(int x, int y);
+// A control activated (platform/screen_words.h: the index-th area that has
+// keys): its keys are typed as a tap on it types them.
+void TapControl(int index);
 // A gesture's key, typed after those left of the last tap (as far as
 // kMaxAreaKeys hold).
 void TypePointerKey(KeyStroke key);

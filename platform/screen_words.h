@@ -80,4 +80,5 @@ ScreenWords CurrentScreenWords();
 
 // The main content, then (after an empty line) the fixed parts: what
 // text:NAME writes and Ctrl+C copies.
+std::string WordsText(const ScreenWords& words);
 std::string ScreenWordsText();

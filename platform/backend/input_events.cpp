@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/code_page.h"
 #include "platform/keyboard.h"
+#include "platform/pointer_areas.h"
 #include "platform/pointer_input.h"
 
 namespace {
@@ -93,6 +94,9 @@ bool PostEvent(const InputEvent& event) {
     case InputEvent::Kind::StartAgain:
       StartAgain(event.text);
       return true;
+    case InputEvent::Kind::Control:
+      TapControl(event.control);
+      break;
   }
   MovePostedKeys();
   return !g_ending;

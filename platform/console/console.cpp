@@ -10,14 +10,18 @@
 #include "platform/machine/activity.h"
 #include "platform/machine/current_run.h"
 #include "platform/machine/drawing_time.h"
+#include "platform/run_keys.h"
 #include "platform/screen_announcement.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
 
 namespace {
 
+constexpr std::uint64_t kNoCount = ~std::uint64_t{0};
+
 std::uint16_t g_speaker_hz = 0;
 KeyTestHistory g_key_tests;
+std::uint64_t g_settled_count = kNoCount;  // the activity count the screen was last noted at
 
 void NextRow(TextScreen& screen) {
   screen.cursorColumn = 0;
@@ -29,11 +33,21 @@ void NextRow(TextScreen& screen) {
   screen.cells[kTextRows - 1].fill(' ');
 }
 
+// The program waits for a key with every key taken: its screen is looked
+// at, once while nothing happens, for what is said of it and for the run's keys.
+void NoteSettled() {
+  NoteSettledScreen(ActivityCount());
+  if (ActivityCount() == g_settled_count) return;
+  g_settled_count = ActivityCount();
+  NoteRunScreen(ShownScreenNumber());
+}
+
 }  // namespace
 
 void ResetConsole() {
   g_speaker_hz = 0;
   g_key_tests = KeyTestHistory{};
+  g_settled_count = kNoCount;
 }
 
 void ClrScr() {
@@ -68,7 +82,7 @@ bool KeyPressed() {
   // and back does not.
   if (ScreenMovedOn()) CountActivity();
   const EmptyKeyTest test = NoteEmptyKeyTest(g_key_tests, ActivityCount());
-  if (test.idle) NoteSettledScreen(ActivityCount());
+  if (test.idle) NoteSettled();
   WaitAfterEmptyKeyTest(test);
   return false;
 }
@@ -78,7 +92,7 @@ char ReadKey() {
   PayDrawingTime();
   PollKeys();
   while (!KeyWaiting()) {
-    NoteSettledScreen(ActivityCount());
+    NoteSettled();
     WaitForKeys();
     PollKeys();
   }

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/shown_picture.h"
 #include "platform/framebuffer.h"
@@ -21,6 +23,8 @@ struct Handed {
   bool any = false;        // a picture was handed over since the run began
   bool graphics = false;   // ... the screen, not the text picture
   std::string words;
+  std::vector<ScreenControl> controls;
+  std::vector<Frame::Control> frameControls;  // views of `controls`
   std::string linkKeys;
   bool linkable = false;
   Frame frame;
@@ -76,7 +80,12 @@ const Frame& NextFrame(bool graphics, bool text_shown) {
   g_handed.any = true;
   g_handed.graphics = graphics;
   if (rows.first <= rows.last) {
-    g_handed.words = ScreenWordsText();
+    ScreenWords words = CurrentScreenWords();
+    g_handed.words = WordsText(words);
+    g_handed.controls = std::move(words.controls);
+    g_handed.frameControls.clear();
+    for (const ScreenControl& c : g_handed.controls)
+      g_handed.frameControls.push_back({c.name, c.keys, c.selected, c.box});
     g_handed.linkable = RunKeysScript(g_handed.linkKeys);
   }
   frame.picture = graphics ? &Screen() : g_handed.textPicture.get();
@@ -84,6 +93,7 @@ const Frame& NextFrame(bool graphics, bool text_shown) {
   frame.changed = rows;
   frame.columns = whole ? nullptr : &g_handed.shown.changedColumns;
   frame.words = g_handed.words;
+  frame.controls = g_handed.frameControls;
   frame.linkKeys = g_handed.linkKeys;
   frame.linkable = g_handed.linkable;
   return frame;

@@ -14,6 +14,12 @@ KeyStroke g_tap_keys[kMaxAreaKeys] = {};
 std::size_t g_tap_key_count = 0;
 std::size_t g_next_tap_key = 0;
 
+void Tap(const PointerArea& area) {
+  g_tap_key_count = std::min<std::size_t>(area.keyCount, kMaxAreaKeys);
+  std::copy_n(area.keys, g_tap_key_count, g_tap_keys);
+  g_next_tap_key = 0;
+}
+
 }  // namespace
 
 void DeclarePointerAreas(std::span<const PointerArea> areas) {
@@ -51,11 +57,14 @@ void DeclareWholePictureArea(KeyStroke key, std::string_view utf8_name) {
 }
 
 void TapPicture(int x, int y) {
-  const PointerArea* area = PointerAreaAt(x, y);
-  if (area == nullptr) return;
-  g_tap_key_count = std::min<std::size_t>(area->keyCount, kMaxAreaKeys);
-  std::copy_n(area->keys, g_tap_key_count, g_tap_keys);
-  g_next_tap_key = 0;
+  if (const PointerArea* area = PointerAreaAt(x, y)) Tap(*area);
+}
+
+void TapControl(int index) {
+  for (const PointerArea& area : CurrentPointerAreas()) {
+    if (area.keyCount == 0) continue;
+    if (index-- == 0) return Tap(area);
+  }
 }
 
 void TypePointerKey(KeyStroke key) {

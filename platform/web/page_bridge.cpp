@@ -44,8 +44,8 @@ EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba, int x, int y, int 
 EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { Module.page.tone(freq_hz, at_ms); });
 EM_JS(void, kw_page_idle_point, (), { Module.page.idlePoint(); });
 EM_JS(int, kw_page_end_asked, (), { return Module.page.endAsked() ? 1 : 0; });
-EM_JS(void, kw_page_words, (const char* utf8, const char* link_keys), {
-  Module.page.words.show(UTF8ToString(utf8), link_keys ? UTF8ToString(link_keys) : null);
+EM_JS(void, kw_page_words, (const char* utf8, const char* controls, const char* link_keys), {
+  Module.page.words.show(UTF8ToString(utf8), UTF8ToString(controls), link_keys ? UTF8ToString(link_keys) : null);
 });
 EM_JS(void, kw_page_announce, (const char* utf8), { Module.page.words.announce(UTF8ToString(utf8)); });
 // clang-format on
@@ -75,10 +75,11 @@ bool PageTakeKey(InputEvent& event) {
 
 bool PageTakePointer(InputEvent& event) {
   // The page's kinds, in the order of page.js's POINTER.
-  constexpr InputEvent::Kind kKinds[] = {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp,
+  constexpr InputEvent::Kind kKinds[] = {InputEvent::Kind::PointerDown,   InputEvent::Kind::PointerUp,
                                          InputEvent::Kind::PointerCancel, InputEvent::Kind::Back,
-                                         InputEvent::Kind::Wheel};
-  // kind, x, y, ms (a whole ms of the page's clock, modulo 2³¹), wheel notches
+                                         InputEvent::Kind::Wheel,         InputEvent::Kind::Control};
+  // kind, x (a control: its index), y, ms (a whole ms of the page's clock,
+  // modulo 2³¹), wheel notches
   int fields[5] = {};
   if (kw_page_take_pointer(fields) == 0) return false;
   if (fields[0] < 0 || fields[0] >= static_cast<int>(std::size(kKinds))) return false;
@@ -86,7 +87,8 @@ bool PageTakePointer(InputEvent& event) {
            .x = fields[1],
            .y = fields[2],
            .ms = static_cast<std::uint64_t>(static_cast<std::uint32_t>(fields[3])),
-           .notches = fields[4]};
+           .notches = fields[4],
+           .control = fields[1]};
   return true;
 }
 
@@ -114,8 +116,8 @@ void PageIdlePoint() {
   kw_page_idle_point();
 }
 
-void PageWords(const char* utf8, const char* link_keys) {
-  kw_page_words(utf8, link_keys);
+void PageWords(const char* utf8, const char* controls, const char* link_keys) {
+  kw_page_words(utf8, controls, link_keys);
 }
 
 void PageAnnounce(const char* utf8) {

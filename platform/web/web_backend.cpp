@@ -6,6 +6,7 @@
 // square wave.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,18 @@ constexpr double kNever = -1;
 constexpr double kBusyIdleMs = 1;
 // A program that neither waits nor tests keys still lets the page run now and then.
 constexpr double kLongestRunMs = 100;
+
+// The controls with a name as page_bridge.h hands them to the page.
+std::string ControlLines(std::span<const Frame::Control> controls) {
+  std::string lines;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].name.empty()) continue;
+    lines += std::to_string(i) + (controls[i].selected ? '*' : ' ');
+    lines += controls[i].name;
+    lines += '\n';
+  }
+  return lines;
+}
 
 class WebBackend final : public Backend {
  public:
@@ -56,6 +69,7 @@ class WebBackend final : public Backend {
     picture_ = frame.picture;
     AddChanges(changes_, frame);
     words_ = frame.words;
+    controls_ = frame.controls;
     link_keys_ = frame.linkKeys;
     linkable_ = frame.linkable;
     KeepAnnouncement(announcement_, frame);
@@ -115,7 +129,8 @@ class WebBackend final : public Backend {
       PictureRect changed;
       const std::uint32_t* rgba = KeepPagePicture(*picture_, changes_, changed);
       if (changed.width > 0) PageShowPicture(rgba, changed);
-      PageWords(std::string(words_).c_str(), linkable_ ? std::string(link_keys_).c_str() : nullptr);
+      PageWords(std::string(words_).c_str(), ControlLines(controls_).c_str(),
+                linkable_ ? std::string(link_keys_).c_str() : nullptr);
       ForgetChanges(changes_);
     }
     if (TakeNewAnnouncement(announcement_)) PageAnnounce(announcement_.text.c_str());
@@ -133,6 +148,7 @@ class WebBackend final : public Backend {
   const Framebuffer* picture_ = nullptr;
   bool graphics_ = false;
   std::string_view words_;
+  std::span<const Frame::Control> controls_;
   std::string_view link_keys_;
   bool linkable_ = false;
   KeptAnnouncement announcement_;

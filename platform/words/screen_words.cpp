@@ -183,8 +183,11 @@ ScreenWords CurrentScreenWords() {
   return words;
 }
 
-std::string ScreenWordsText() {
-  const ScreenWords words = CurrentScreenWords();
+std::string WordsText(const ScreenWords& words) {
   if (words.main.empty() || words.fixed.empty()) return words.main + words.fixed;
   return words.main + '\n' + words.fixed;
+}
+
+std::string ScreenWordsText() {
+  return WordsText(CurrentScreenWords());
 }

@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(PointerInput, Strokes,
                                            StrokeCase{{300, 200, 360, 231, 100}, Gesture::None},
                                            StrokeCase{{300, 200, -50, 190, 100}, Gesture::SwipeLeft}));
 
-// A backend's report: Down, Up, Cancel, Back or Wheel (x notches).
+// A backend's report: Down, Up, Cancel, Back, Wheel (x notches) or a
+// control activated (x its index).
 struct Report {
   char kind;
   int x = 0, y = 0;
@@ -61,20 +62,26 @@ void Send(const Report& report) {
   if (report.kind == 'C') PostEvent({.kind = Kind::PointerCancel});
   if (report.kind == 'B') PostEvent({.kind = Kind::Back});
   if (report.kind == 'W') PostEvent({.kind = Kind::Wheel, .notches = report.x});
+  if (report.kind == 'A') PostEvent({.kind = Kind::Control, .control = report.x});
 }
 
 class PointerKeys : public ::testing::TestWithParam<KeysCase> {};
 
-// The left half of the picture is an area that types "T".
+// The left half of the picture is an area that types "T", the screen's one
+// control; the right half one that types nothing.
 TEST_P(PointerKeys, AreTypedAtIdlePoints) {
   ClearKeyboard();
   BeginPostedInput(false);
-  PointerArea left;
+  PointerArea areas[2];
+  areas[0].left = 320;
+  areas[0].right = 639;
+  areas[0].bottom = 479;
+  PointerArea& left = areas[1];
   left.right = 319;
   left.bottom = 479;
   left.keys[0] = {'T', 0};
   left.keyCount = 1;
-  DeclarePointerAreas({&left, 1});
+  DeclarePointerAreas(areas);
   for (const Report& report : GetParam().reports) Send(report);
   std::string typed;
   while (TypeTapKey()) {
@@ -108,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"back", {{'B'}}, "\x1b"}, KeysCase{"wheel away", {{'W', 2}}, kUp + kUp},
                       KeysCase{"wheel towards", {{'W', -1}}, kDown},
                       KeysCase{"wheel after tap", {{'D', 10, 10, 0}, {'U', 10, 10, 1}, {'W', 1}}, "T" + kUp},
-                      KeysCase{"huge wheel", {{'W', 1 << 30}}, Times(kUp, kMaxAreaKeys)}),
+                      KeysCase{"huge wheel", {{'W', 1 << 30}}, Times(kUp, kMaxAreaKeys)},
+                      KeysCase{"control", {{'A', 0}}, "T"}, KeysCase{"no such control", {{'A', 1}}, ""},
+                      KeysCase{"control after wheel", {{'W', 1}, {'A', 0}}, "T"}),
     CaseName<KeysCase>);
 
 }  // namespace

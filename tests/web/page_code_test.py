@@ -16,6 +16,8 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 ACCESS_CODE = '6971400'
 UNLOCKED_TONES = [('tone', 3000), ('silence',)]
 NUL_REFUSED = 'an access code with a NUL character is not used'
+NOT_OPENED = 'Ten kod nie otworzył ukrytego działu.'
+SAID = 'return document.getElementById("announce").textContent'
 # Every address the page is given from now on, even for a moment.
 ADDRESSES_RECORDED = '''
 window.kwAddresses = [];
@@ -47,6 +49,15 @@ class PageCodeTest(site_test.SiteTest):
                     browser.wait_for(self.driver, browser.settled_in_run(2))
                 self.assertShowsStart((ACCESS_CODE + 'xyz',), what)
                 self.assertTrue(any(NUL_REFUSED in line for line in self.console()), what)
+                self.assertEqual(self.driver.execute_script(SAID), NOT_OPENED, what)
+
+    def test_a_wrong_code_is_said_not_to_open_the_hidden_section(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html#code=1234')
+        self.assertEqual(self.driver.execute_script(SAID), NOT_OPENED)
+        self.driver.execute_script(f'location.hash = "#code={ACCESS_CODE}"')
+        browser.wait_for(self.driver, browser.settled_in_run(2))
+        self.assertEqual(browser.speaker_tones(self.driver), UNLOCKED_TONES)
+        self.assertNotEqual(self.driver.execute_script(SAID), NOT_OPENED)
 
     def test_the_field_unlocks_and_no_address_holds_the_code(self):
         for what, touch in (('keyboard', False), ('touch', True)):

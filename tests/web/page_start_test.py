@@ -34,14 +34,44 @@ class PageStartTest(site_test.SiteTest):
         browser.type_keys(self.driver, 'Down Down Enter Right')
         link = browser.link_copied(self.driver)
         self.assertEqual(link, f'{self.url}/reader.html#keys=' + urllib.parse.quote('2 Down Down Enter Right'))
+        browser.wait_for(self.driver, 'return document.getElementById("announce").textContent === '
+                         '"Link do tego ekranu skopiowany."', timeout_s=5, what='the link said copied')
         browser.open_page(self.driver, link)
         self.assertShows('2 Down Down Enter Right', 'the linked screen')
 
-    def test_a_link_never_holds_the_access_code(self):
+    def test_a_link_on_the_open_page_starts_the_program_again_there(self):
+        browser.open_page(self.driver, f'{self.url}/reader.html')
+        browser.type_keys(self.driver, 'Left')
+        self.driver.execute_script('location.hash = "#keys=" + encodeURIComponent("2 Down")')
+        browser.wait_for(self.driver, browser.settled_in_run(2))
+        self.assertShows('2 Down', 'the screen of the new link')
+        self.assertEqual(self.driver.execute_script('return location.hash'), '')
+
+    def test_a_link_after_many_keys_holds_only_the_way_to_its_screen(self):
+        # Over 64 keys, with loops, that end two keys from the menu.
+        self.open_with_keys('1 Enter Right*30 Left*30')
+        browser.type_keys(self.driver, 'Esc Esc 3 Down')
+        link = browser.link_copied(self.driver)
+        self.assertEqual(link, f'{self.url}/reader.html#keys=' + urllib.parse.quote('1 Esc 3 Down'))
+        browser.open_page(self.driver, link)
+        self.assertShows('1 Esc 3 Down', 'the linked screen')
+
+    def test_a_link_never_holds_the_access_code_and_says_it_is_needed(self):
         browser.open_page(self.driver, f'{self.url}/reader.html#code=6971400')
         browser.type_keys(self.driver, '6')
         link = browser.link_copied(self.driver)
-        self.assertEqual(link, f'{self.url}/reader.html#keys=6')
+        self.assertEqual(link, f'{self.url}/reader.html#keys=6&code-needed')
+        # Opened, it says that the code is needed, with the code's field open;
+        # the code given there opens the linked screen.
+        browser.open_page(self.driver, link)
+        self.assertEqual(self.driver.execute_script(
+            'return [document.getElementById("announce").textContent, document.getElementById("code").hidden, '
+            'document.activeElement.type, location.hash]'),
+            ['Ten link jest z magazynu otwartego kodem dostępu: podaj kod, by zobaczyć ten ekran.', False,
+             'password', ''])
+        self.driver.switch_to.active_element.send_keys('6971400\n')
+        browser.wait_for(self.driver, browser.settled_in_run(2))
+        self.assertShowsHeadless('6', ('6971400',), 'the linked screen of the hidden section')
 
     def test_anything_but_keys_opens_the_menu(self):
         for keys in ('2 snap:x', 'wait:100 2', 'Down*65', 'Nonsense'):

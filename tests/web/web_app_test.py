@@ -73,11 +73,21 @@ class WebAppTest(unittest.TestCase):
             ('a missing disk', site_copy('*.data'), browser.STRICT_POLICY, DID_NOT_LOAD.format(data)),
             ("a missing program's script", site_copy('reader.*.js'), browser.STRICT_POLICY, DID_NOT_LOAD.format(code)),
         ]
+        self.addCleanup(browser.stop_emulating, self.driver)
         for what, folder, policy, sentence in cases:
             with self.subTest(what):
                 if policy is None:
-                    self.driver.get('file://' + os.path.abspath(folder) + '/reader.html')
-                    self.assertSays(sentence, what)
+                    # On a wide page too, the sentence stays inside the picture's frame.
+                    for width, height in ((1400, 1200), (1366, 500)):
+                        browser.emulate(self.driver, width, height)
+                        self.driver.get('file://' + os.path.abspath(folder) + '/reader.html')
+                        self.assertSays(sentence, what)
+                        self.assertTrue(self.driver.execute_script(
+                            'const s = document.getElementById("status").getBoundingClientRect();'
+                            'const c = document.getElementById("screen").getBoundingClientRect();'
+                            'return s.left >= c.left && s.right <= c.right && s.top >= c.top && s.bottom <= c.bottom'),
+                            f'{what} at {width}×{height}: the sentence runs outside the picture')
+                    browser.stop_emulating(self.driver)
                     continue
                 with browser.site_server(folder, policy) as url:
                     self.driver.get(f'{url}/reader.html')

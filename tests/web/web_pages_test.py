@@ -120,6 +120,14 @@ class WebPagesTest(site_test.SiteTest):
         browser.wait_for(self.driver, browser.settled_in_run(2))
         self.assertPicture(run.picture('first'), 'Kartolist started again')
 
+    def test_a_touch_screen_is_told_a_tap_starts_the_program_again(self):
+        browser.emulate(self.driver, 390, 844, 3, touch=True)
+        self.addCleanup(browser.stop_emulating, self.driver)
+        self.open('Kartolist.html')
+        browser.type_keys(self.driver, 'Esc x')
+        self.assertEqual(self.driver.execute_script('return document.getElementById("ended").textContent'),
+                         'program ended — tap or press a key to start it again')
+
     def test_a_waiting_menu_sleeps_and_draws_nothing(self):
         self.open('reader.html')
         frames = self.driver.execute_script('return Module.page.frames')
@@ -145,14 +153,15 @@ class WebPagesTest(site_test.SiteTest):
                 self.assertEqual(made, audio)
 
     def test_keys_reach_the_program_as_dos_keys(self):
-        self.open('reader.html')
+        # Kartolist reads every key but the function keys (its banner waits for any).
+        self.open('Kartolist.html')
         # What the browser would have done with each key, seen after the page had it.
         self.driver.execute_script('window.kwDefaults = [];'
                                    'document.addEventListener("keydown", e => kwDefaults.push(e.defaultPrevented))')
-        keys = 'Home End Ins Del PgUp PgDn F2 F3 F4 F6 F7 F8 F9 F10 Bksp Space a Z + = ą'
+        keys = 'Home End Ins Del PgUp PgDn Up Down Bksp Space a Z + = ą'
         browser.type_keys(self.driver, keys)
         dos = 0x1000000
-        expected = [dos + 256 * ord(s) for s in 'GORSIQ<=>@ABCD'] + [dos + 8] + [ord(c) for c in ' aZ+=ą']
+        expected = [dos + 256 * ord(s) for s in 'GORSIQHP'] + [dos + 8] + [ord(c) for c in ' aZ+=ą']
         self.assertEqual(self.driver.execute_script('return Module.page.typed'), expected)
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [True] * len(expected))
 
@@ -204,7 +213,10 @@ class WebPagesTest(site_test.SiteTest):
         outline = self.driver.execute_script('return getComputedStyle(document.activeElement).outlineStyle')
         self.assertEqual(outline, 'solid', 'the focused picture shows no focus ring')
         ActionChains(self.driver).send_keys(Keys.TAB).perform()
-        self.assertEqual(self.driver.execute_script(active), 'A', 'Tab stays in the picture')
+        # Tab is the page's: from the picture to the screen's first control.
+        self.assertEqual(self.driver.execute_script('return document.activeElement.closest("#words") !== null && '
+                                                    'document.activeElement.tagName'), 'BUTTON',
+                         'Tab stays in the picture')
         ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
         self.assertEqual(self.driver.execute_script(active), 'screen')
         # F5 and Alt+Left, seen by the page and left to the browser (which would reload and go back).
@@ -214,6 +226,25 @@ class WebPagesTest(site_test.SiteTest):
         browser.wait_for(self.driver, 'return kwDefaults.length >= 6')
         self.assertEqual(self.driver.execute_script('return Module.page.typed'), [])
         self.assertEqual(self.driver.execute_script('return kwDefaults'), [False] * 6)
+
+    def test_the_page_takes_only_the_keys_the_program_reads(self):
+        # Synthetic key presses on the picture: those the page leaves to the
+        # browser (not cancelled, not typed), then those the program reads.
+        function_keys = [{'key': f'F{n}'} for n in (1, 3, 6, 7, 10)]
+        alt_keys = [{'key': key, 'altKey': True} for key in ('d', 'f', 'e', 'Home')]
+        cases = [('reader', function_keys + alt_keys + [{'key': key} for key in ('x', 'h', 'Home')] +
+                  [{'key': 'c', 'ctrlKey': True}],
+                  [{'key': key} for key in ('ArrowDown', '0', 'PageDown', 'ArrowUp', 'K')]),
+                 ('Kartolist', function_keys + alt_keys, [{'key': 'Home'}, {'key': 'x'}, {'key': 'ArrowRight'}])]
+        for program, left, taken in cases:
+            with self.subTest(program):
+                self.open(f'{program}.html')
+                prevented = self.driver.execute_script(
+                    'const screen = document.getElementById("screen");'
+                    'return arguments[0].map((init) => !screen.dispatchEvent('
+                    'new KeyboardEvent("keydown", {...init, bubbles: true, cancelable: true})))', left + taken)
+                self.assertEqual(prevented, [False] * len(left) + [True] * len(taken))
+                self.assertEqual(len(self.driver.execute_script('return Module.page.typed')), len(taken))
 
     def test_a_touch_screen_has_the_programs_keys_beside_the_picture(self):
         # program, the key bar's keys tapped (by their names), the same keys in the script
@@ -280,8 +311,30 @@ class WebPagesTest(site_test.SiteTest):
             '.map(b => [b.textContent, b.title,'
             ' b.getAttribute("aria-keyshortcuts")])')
         self.assertEqual([b[0] for b in buttons],
-                         ['full screen', 'screenshot', 'sound on', 'link to this screen', 'code'])
+                         ['full screen', 'screenshot', 'sound on', 'text view', 'link to this screen', 'code'])
         self.assertEqual(buttons[0][2], 'Alt+Enter')
+
+    def test_a_polish_browser_has_the_pages_own_words_in_polish(self):
+        agent = self.driver.execute_script('return navigator.userAgent')
+        bar = ('return [document.documentElement.lang, ...[...document.querySelectorAll("#bar a, #bar button")]'
+               '.filter((e) => e.offsetParent !== null).map((e) => e.textContent)]')
+        cases = [('pl-PL,pl,en', ['pl', 'KWADRYNA', 'czytaj jako tekst', 'pełny ekran', 'zrzut ekranu', 'dźwięk włączony',
+                                  'widok tekstu', 'link do tego ekranu', 'kod'],
+                  'program zakończony — naciśnij klawisz, by uruchomić go ponownie'),
+                 ('de-DE,en,pl', ['en', 'KWADRYNA', 'read as text', 'full screen', 'screenshot', 'sound on', 'text view',
+                                  'link to this screen', 'code'], 'program ended — press a key to start it again')]
+        self.addCleanup(self.driver.execute_cdp_cmd, 'Emulation.setUserAgentOverride',
+                        {'userAgent': agent, 'acceptLanguage': 'en-US,en'})
+        for languages, words, ended in cases:
+            with self.subTest(languages):
+                self.driver.execute_cdp_cmd('Emulation.setUserAgentOverride',
+                                            {'userAgent': agent, 'acceptLanguage': languages})
+                self.open('reader.html')
+                self.assertEqual(self.driver.execute_script(bar), words)
+                self.assertEqual(self.driver.execute_script('return document.getElementById("words").lang'), 'pl')
+                browser.type_keys(self.driver, 'Esc')
+                self.assertEqual(self.driver.execute_script('return document.getElementById("ended").textContent'),
+                                 ended)
 
     def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):
         self.open('reader.html')

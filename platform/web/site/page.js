@@ -6,11 +6,13 @@
 //   reader.html#code=…                the reader's first parameter; taken off
 //                                     the address at once, never shown
 //   program.html#keys=2%20Down        KWADRYNA_START, the keys a link replays
+import './page_language.js';
 import './page_file.js';
 import './page_keybar.js';
 import './page_pointer.js';
+import './page_text_view.js';
 
-import {codeArgs} from './page_code.js';
+import {askForCode, codeArgs, startWithCode, watchCode} from './page_code.js';
 import {keyMeaning} from './page_keys.js';
 import {keepSite} from './page_offline.js';
 import {program} from './page_program.js';
@@ -22,6 +24,14 @@ import {words} from './page_words.js';
 const MOST_START_KEY_CHARACTERS = 1000;  // far more than 64 key names; the program checks the rest
 
 // --- settings from the address -------------------------------------------
+// Start keys, as in reader.html#keys=2%20Down%20Down%20Enter: key tokens
+// only, at most 64, replayed at once and silent; the program checks them
+// and says on the console what it will not replay.
+function startKeys(fragment) {
+  const keys = fragment.get('keys');
+  return keys !== null && keys.length <= MOST_START_KEY_CHARACTERS ? keys : null;
+}
+
 function settingsFromAddress() {
   const query = new URLSearchParams(location.search);
   const env = {};
@@ -33,29 +43,35 @@ function settingsFromAddress() {
   // not kept in the history either. A code in the query is not used.
   const fragment = new URLSearchParams(location.hash.slice(1));
   const code = fragment.get('code');
-  // Start keys, as in reader.html#keys=2%20Down%20Down%20Enter: key tokens
-  // only, at most 64, replayed at once and silent; the program checks them
-  // and says on the console what it will not replay.
-  const keys = fragment.get('keys');
-  if (keys !== null && keys.length <= MOST_START_KEY_CHARACTERS) env.KWADRYNA_START = keys;
+  const keys = startKeys(fragment);
+  if (keys !== null) env.KWADRYNA_START = keys;
   const codeInQuery = query.has('code');
   if (codeInQuery) {
     query.delete('code');
     console.warn('kwadryna: the access code goes after "#", as #code=…; a code in the query is not used');
   }
+  if (code !== null) watchCode();
+  if (fragment.has('code-needed')) askForCode();
   const rest = query.toString();
   if (code !== null || location.hash !== '' || codeInQuery)
     history.replaceState(null, '', location.pathname + (rest ? '?' + rest : ''));
   return {env, args: code !== null ? codeArgs(code) : []};
 }
 const settings = settingsFromAddress();
-// A code put on the open page's address starts the program again with it,
-// and is taken off the address as at the start.
+// A code or keys put on the open page's address (a link opened in a tab that
+// shows the page) start the program again with them, and are taken off the
+// address as at the start.
 window.addEventListener('hashchange', () => {
-  const code = new URLSearchParams(location.hash.slice(1)).get('code');
-  if (code === null) return;
+  const fragment = new URLSearchParams(location.hash.slice(1));
+  const code = fragment.get('code');
+  const keys = startKeys(fragment);
+  if (code === null && keys === null && !fragment.has('code-needed')) return;
   history.replaceState(null, '', location.pathname + location.search);
-  program.startAgain(codeArgs(code));
+  if (fragment.has('code-needed')) askForCode();
+  if (code !== null)
+    startWithCode(code, keys);
+  else
+    program.startAgain(undefined, keys);
 });
 view.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the first paint
 
@@ -63,7 +79,7 @@ view.setScale(Number(settings.env.KWADRYNA_SCALE || 0));  // its size from the f
 function onKeyDown(event) {
   // A key on one of the page's controls is the control's.
   if (event.target !== document.body && event.target !== document.getElementById('screen')) return;
-  const meaning = keyMeaning(event);
+  const meaning = keyMeaning(event, program.stopped());
   if (meaning === null) return;
   event.preventDefault();
   speaker.start();
@@ -87,7 +103,7 @@ document.getElementById('screenshot').addEventListener('click', () => {
 });
 window.addEventListener('load', () => {
   window.focus();
-  view.focus();
+  if (document.activeElement === document.body) view.focus();
 });
 
 // --- the runtime's module --------------------------------------------------

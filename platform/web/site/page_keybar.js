@@ -2,12 +2,15 @@
 // picture (page.css places it and keeps its room from the first paint). A
 // key typed there is the keyboard's key; the picture keeps the focus.
 import {keyCode} from './page_keys.js';
+import {inPageLanguage} from './page_language.js';
 import {program} from './page_program.js';
 import {speaker} from './page_speaker.js';
 
 const ARROWS = [
-  ['ArrowLeft', '←', 'left arrow'], ['ArrowUp', '↑', 'up arrow'], ['ArrowDown', '↓', 'down arrow'],
-  ['ArrowRight', '→', 'right arrow']
+  ['ArrowLeft', '←', inPageLanguage('left arrow', 'strzałka w lewo')],
+  ['ArrowUp', '↑', inPageLanguage('up arrow', 'strzałka w górę')],
+  ['ArrowDown', '↓', inPageLanguage('down arrow', 'strzałka w dół')],
+  ['ArrowRight', '→', inPageLanguage('right arrow', 'strzałka w prawo')]
 ];
 const DIGITS = [...'1234567890'].map((digit) => [digit, digit, digit]);
 // [key, what it shows, its name], as each program reads them

@@ -3,6 +3,7 @@
 // and its start again. The program calls in through `program` (see
 // platform/web/page_bridge.cpp, which finds it as Module.page); the tests
 // read the same object.
+import {inPageLanguage} from './page_language.js';
 import {shown} from './page_shown.js';
 import {soundSwitch} from './page_sound.js';
 import {speaker} from './page_speaker.js';
@@ -14,9 +15,12 @@ const queue = [];     // keys typed, not yet taken by the program
 const pointers = [];  // pointer events on the picture, not yet taken (page_pointer.js)
 let wake = null;      // ends the program's wait when a key comes
 let restart = null;
-let endWait = null;   // ends the program's wait, whatever it waits for
-let nextArgs = null;  // the program is asked to end and start again with these
+let endWait = null;        // ends the program's wait, whatever it waits for
+let nextArgs = null;       // the program is asked to end and start again with these
+let nextStartKeys = null;  // ... and these start keys (KWADRYNA_START), from a new link
+let currentArgs = [];
 let picturesShown = 0;
+const startWatchers = [];  // [run, callback]: called at that run's first idle point
 
 const state = {
   program: document.body.dataset.program,
@@ -24,8 +28,9 @@ const state = {
   ended: false,
   exitCode: null,
   runs: 0,
-  waiting: false,  // suspended until a key comes
-  settled: false,  // at an idle point with every typed key taken
+  unlocked: false,  // the reader's access code opened the hidden section (page_code.js)
+  waiting: false,   // suspended until a key comes
+  settled: false,   // at an idle point with every typed key taken
   keysTaken: 0,
   pointersTaken: 0,
   typed: [],           // every key put into the queue, as page_keys.js codes
@@ -56,17 +61,20 @@ function begin(scale, sound) {
 
 // A pointer's event on the picture, for the program's pointer rule
 // (platform/pointer_input.h): kind (POINTER), picture pixel (x, y), wheel
-// notches. Any of them starts a stopped program again, as a key does.
+// notches; or a control of the screen's words activated, x its index, whose
+// keys the program types as a tap's. A press or a control starts a stopped
+// program again, as a key does.
 const POINTER = {
   down: 0,
   up: 1,
   cancel: 2,
   back: 3,
-  wheel: 4
+  wheel: 4,
+  control: 5
 };
 function pointer(kind, x = 0, y = 0, notches = 0) {
   if (restart !== null) {
-    if (kind === 'down') restart();
+    if (kind === 'down' || kind === 'control') restart();
     return;
   }
   shown.play();
@@ -126,15 +134,29 @@ function tone(hz, atMs) {
 
 function idlePoint() {
   if (queue.length === 0 && pointers.length === 0) state.settled = true;
+  for (let i = startWatchers.length; i-- > 0;)
+    if (startWatchers[i][0] === state.runs) startWatchers.splice(i, 1)[0][1]();
 }
+
+// Calls `callback` once the next run has started and come to its first idle point.
+function atNextRunsStart(callback) { startWatchers.push([state.runs + 1, callback]); }
 
 // --- the run and its end -------------------------------------------------------
 const ended = document.getElementById('ended');
+// On a touch screen a tap starts it again too.
+const PRESS_A_KEY = matchMedia('(pointer: coarse)').matches ?
+    inPageLanguage(
+        'tap or press a key to start it again', 'dotknij lub naciśnij klawisz, by uruchomić go ponownie') :
+    inPageLanguage('press a key to start it again', 'naciśnij klawisz, by uruchomić go ponownie');
+const ENDED = inPageLanguage('program ended', 'program zakończony');
+const STOPPED = inPageLanguage('program stopped', 'program zatrzymany');
 
 // Ends the program as if its page were closed and starts it again with
-// args (a new code, page_file.js's file).
-function startAgain(args) {
+// args (a new code, page_file.js's file; the same by default), and with
+// startKeys when a new link gives them.
+function startAgain(args = currentArgs, startKeys = null) {
   nextArgs = args;
+  nextStartKeys = startKeys;
   if (restart !== null)
     restart();
   else if (endWait !== null)
@@ -156,6 +178,7 @@ function argv(module, args) {
 
 // Runs the program of `module` with `args`, and again after each end.
 async function run(module, args) {
+  currentArgs = args;
   let line = argv(module, args);
   for (;;) {
     queue.length = 0;
@@ -171,10 +194,10 @@ async function run(module, args) {
     try {
       state.exitCode =
           await module.ccall('main', 'number', ['number', 'number'], [line.count, line.array], {async: true});
-      message = 'program ended — press a key to start it again';
+      message = ENDED + ' — ' + PRESS_A_KEY;
     } catch (error) {
       state.exitCode = null;
-      message = 'program stopped (' + error + ') — press a key to start it again';
+      message = STOPPED + ' (' + error + ') — ' + PRESS_A_KEY;
       console.error('kwadryna: ' + message);
     }
     state.running = false;
@@ -191,7 +214,11 @@ async function run(module, args) {
     }
     if (nextArgs !== null) {
       line = argv(module, nextArgs);
+      currentArgs = nextArgs;
       nextArgs = null;
+      if (nextStartKeys !== null)
+        module.ccall(
+            'setenv', 'number', ['string', 'string', 'number'], ['KWADRYNA_START', nextStartKeys, 1]);
     }
   }
 }
@@ -212,6 +239,7 @@ export const program = Object.assign(state, {
   takePointer,
   wait,
   startAgain,
+  atNextRunsStart,
   endAsked,
   mustWaitUntilShown,
   untilShown,

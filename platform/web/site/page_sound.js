@@ -1,24 +1,20 @@
 // The page's sound switch: the speaker on or off, remembered in the browser.
 // A program set to be silent (?sound=0) starts silent all the same.
+import {inPageLanguage} from './page_language.js';
+import {remember, remembered} from './page_remembered.js';
 import {speaker} from './page_speaker.js';
 import {view} from './page_view.js';
 
 const KEY = 'kwadryna.sound';
 const button = document.getElementById('sound');
-let on = remembered() !== 'off';
-
-// Storage may be refused (a private window, a policy): then not remembered.
-function remembered() {
-  try {
-    return localStorage.getItem(KEY);
-  } catch (error) {
-    return null;
-  }
-}
+let on = remembered(KEY) !== 'off';
 
 function show() {
-  button.textContent = on ? 'sound on' : 'sound off';
-  button.title = on ? 'the speaker sounds: press to silence it' : 'the speaker is silent: press to hear it';
+  button.textContent =
+      on ? inPageLanguage('sound on', 'dźwięk włączony') : inPageLanguage('sound off', 'dźwięk wyłączony');
+  button.title = on ?
+      inPageLanguage('the speaker sounds: press to silence it', 'głośnik gra: naciśnij, by go wyciszyć') :
+      inPageLanguage('the speaker is silent: press to hear it', 'głośnik milczy: naciśnij, by go usłyszeć');
 }
 
 // At the program's start, with its own setting; whether the speaker sounds.
@@ -30,11 +26,7 @@ function begin(programSound) {
 
 button.addEventListener('click', () => {
   on = !on;
-  try {
-    localStorage.setItem(KEY, on ? 'on' : 'off');
-  } catch (error) {
-    // kept for this visit only
-  }
+  remember(KEY, on ? 'on' : 'off');
   show();
   speaker.enable(on);
   if (on) speaker.start();
