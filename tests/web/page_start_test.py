@@ -73,6 +73,15 @@ class PageStartTest(site_test.SiteTest):
         browser.wait_for(self.driver, browser.settled_in_run(2))
         self.assertShowsHeadless('6', ('6971400',), 'the linked screen of the hidden section')
 
+    def test_keys_a_link_cannot_hold_open_the_menu_with_a_console_line(self):
+        for keys in ('Down ' * 300, 'Down\x00Enter'):
+            with self.subTest(keys[:12]):
+                self.driver.get_log('browser')
+                self.open_with_keys(keys)
+                self.assertShows('', 'the menu')
+                said = [entry['message'] for entry in self.driver.get_log('browser')]
+                self.assertTrue(any("kwadryna: the link's keys" in line for line in said), said)
+
     def test_anything_but_keys_opens_the_menu(self):
         for keys in ('2 snap:x', 'wait:100 2', 'Down*65', 'Nonsense'):
             with self.subTest(keys):

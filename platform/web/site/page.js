@@ -26,10 +26,21 @@ const MOST_START_KEY_CHARACTERS = 1000;  // far more than 64 key names; the prog
 // --- settings from the address -------------------------------------------
 // Start keys, as in reader.html#keys=2%20Down%20Down%20Enter: key tokens
 // only, at most 64, replayed at once and silent; the program checks them
-// and says on the console what it will not replay.
+// and says on the console what it will not replay, as the page does of
+// what never reaches it: a list too long, or one a NUL would cut short.
 function startKeys(fragment) {
   const keys = fragment.get('keys');
-  return keys !== null && keys.length <= MOST_START_KEY_CHARACTERS ? keys : null;
+  if (keys === null) return null;
+  if (keys.length > MOST_START_KEY_CHARACTERS) {
+    console.warn(`kwadryna: the link's keys are longer than ${
+        MOST_START_KEY_CHARACTERS} characters; none is replayed`);
+    return null;
+  }
+  if (keys.includes('\0')) {
+    console.warn('kwadryna: the link\'s keys hold a NUL character; none is replayed');
+    return null;
+  }
+  return keys;
 }
 
 function settingsFromAddress() {
