@@ -383,8 +383,10 @@ class WebPagesTest(site_test.SiteTest):
         browser.wait_for(self.driver, browser.settled_in_run(3))
         self.assertPicture(run.picture('first'), 'the file dropped')
         self.assertEqual(self.driver.title, 'dropped.txt — KWADRYNA Kartolist')
+        # The file opened before is let go.
         self.assertEqual(self.driver.execute_script('return [FS.cwd(), FS.analyzePath("dropped.txt").exists,'
-                                                    ' FS.analyzePath("/up").exists]'), ['/disk', True, False])
+                                                    ' FS.analyzePath("/up").exists, FS.analyzePath(arguments[0]).exists]',
+                                                    name), ['/disk', True, False, False])
         # A file named as one of the disk's is not put over it.
         with open(os.path.join(mine, 'list.txt'), 'w', encoding='utf-8') as f:
             f.write('not the disk\'s list\n')

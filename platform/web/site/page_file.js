@@ -9,7 +9,7 @@ const MOST_BYTES = 8 * 1024 * 1024;
 const MOST_NAME_CHARS = 64;
 const note = document.getElementById('ended');
 const title = document.title;
-const opened = new Set();  // names of the reader's files put into the folder
+let opened = null;  // the name of the reader's file in the folder, the one Kartolist shows
 let noteTimer = 0;
 
 function tell(text) {
@@ -34,7 +34,7 @@ async function open(file) {
   const name = safeName(file.name);
   if (name === null) return tell('that file has no name Kartolist can open');
   if (file.size > MOST_BYTES) return tell(`“${name}” is larger than 8 MB: Kartolist opens smaller files`);
-  if (FS.analyzePath(name).exists && !opened.has(name))
+  if (FS.analyzePath(name).exists && name !== opened)
     return tell(`“${name}” is a file of the disk: rename yours to open it`);
   let bytes;
   try {
@@ -42,8 +42,10 @@ async function open(file) {
   } catch (error) {
     return tell(`“${name}” could not be read (${error.message || error})`);
   }
+  // The file shown before is let go: the page keeps one file of the reader's.
+  if (opened !== null && opened !== name) FS.unlink(opened);
   FS.writeFile(name, bytes);
-  opened.add(name);
+  opened = name;
   document.title = `${name} — ${title}`;
   note.hidden = true;
   program.startAgain([name]);
