@@ -1,6 +1,6 @@
 # The version in one place: CHANGELOG.md, whose first entry names the
 # programs' version and its day. kw_read_changelog(<file>) sets
-#   KW_VERSION, KW_RELEASE_DATE    of the first entry (1.2.0, 2027-01-04)
+#   KW_VERSION, KW_RELEASE_DATE    of the first entry (1.3.0, 2027-01-04)
 #   KW_DEBIAN_CHANGELOG            every entry as the Debian package's changelog
 #   KW_METAINFO_RELEASES           every entry as AppStream <release> elements
 # An entry is "## VERSION (YYYY-MM-DD)" and its items, "- " lines continued
