@@ -444,5 +444,29 @@ class WebPagesTest(site_test.SiteTest):
                 self.assertEqual(shown['blurred'], 0, shown)
 
 
+    def test_zooming_in_never_shrinks_the_picture(self):
+        # Browser zoom halves the CSS viewport and doubles the pixel ratio.
+        self.addCleanup(browser.stop_emulating, self.driver)
+        for width, height in ((1366, 768), (1366, 766), (1024, 768), (800, 900)):
+            with self.subTest(f'{width}x{height}'):
+                sizes = []
+                for zoom in (1, 2):
+                    browser.emulate(self.driver, width // zoom, height // zoom, zoom)
+                    self.open('reader.html')
+                    picture = self.driver.execute_script(
+                        'const c = document.getElementById("screen"), box = c.getBoundingClientRect();'
+                        'return [c.width, c.height, box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight'
+                        ' && box.right <= innerWidth]')
+                    # Seen whole before the page is scrolled.
+                    self.assertTrue(picture[2], picture)
+                    sizes.append(picture[:2])
+                    # The controls are still there, below the picture when they do not fit beside it.
+                    link = self.driver.find_element('id', 'link')
+                    self.driver.execute_script('arguments[0].scrollIntoView()', link)
+                    self.assertTrue(link.is_displayed())
+                self.assertGreaterEqual(sizes[1][0], sizes[0][0], sizes)
+                self.assertGreaterEqual(sizes[1][1], sizes[0][1], sizes)
+
+
 if __name__ == '__main__':
     unittest.main(verbosity=2)

@@ -95,14 +95,56 @@ function present(changed = WHOLE) {
   if (smoothingFrame === 0) smoothingFrame = requestAnimationFrame(smoothNow);
 }
 
+const scaleOf = (box) => Math.min(box.width / WIDTH, box.height / HEIGHT);
+
+// The viewport in device pixels (with its scroll bars: the same stacked or
+// not), the part of it a stacked picture may take, and the page's controls
+// beside or below the stage in CSS pixels.
+function layout() {
+  const ratio = window.devicePixelRatio || 1;
+  const {clientWidth, clientHeight} = document.documentElement;
+  const viewport = {width: Math.floor(innerWidth * ratio), height: Math.floor(innerHeight * ratio)};
+  const seen = {width: Math.floor(clientWidth * ratio), height: Math.floor(clientHeight * ratio)};
+  if (matchMedia('(min-aspect-ratio: 4/3)').matches) {
+    const bar = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--bar-width'));
+    return {viewport, seen, controls: {width: bar, height: 0}};
+  }
+  const below = document.getElementById('bar').getBoundingClientRect().height +
+      document.getElementById('keybar').getBoundingClientRect().height;
+  return {viewport, seen, controls: {width: 0, height: below}};
+}
+
 // The canvas holds the picture's device pixels, placed on whole device
-// pixels so the browser shows them as they are.
+// pixels so the browser shows them as they are. The browser's zoom enlarges
+// the controls and the ring, and the picture must not shrink for them: it is
+// at least as large as with the controls' room and its ring taken in device
+// pixels, as at a ratio of 1. Where the stage is too small for that, the
+// picture takes the whole viewport (on the grid, to the edges if need be),
+// the controls go below it and the page scrolls to them.
 function fit() {
   if (fixedScale === null || program === null) return;
   const ratio = window.devicePixelRatio || 1;
   const ring = Math.ceil(RING_CSS_PX * ratio);
-  const fitted = program._FitPageCanvas(room.width - 2 * ring, room.height - 2 * ring, ratio, fixedScale) / 8;
+  const {viewport, seen, controls} = layout();
+  const proof = {
+    width: viewport.width - Math.ceil(controls.width) - 2 * RING_CSS_PX,
+    height: viewport.height - Math.ceil(controls.height) - 2 * RING_CSS_PX
+  };
+  // The stage's room; once stacked, the room it would have beside the controls.
+  const stageRoom = document.body.classList.contains('stacked') ?
+      {width: viewport.width - controls.width * ratio, height: viewport.height - controls.height * ratio} :
+      room;
+  const inside = {width: stageRoom.width - 2 * ring, height: stageRoom.height - 2 * ring};
+  const tight = {width: stageRoom.width - 2 * RING_CSS_PX, height: stageRoom.height - 2 * RING_CSS_PX};
+  const zoomed = fixedScale === 0 && scaleOf(proof) > scaleOf(inside);
+  const stacked = zoomed && scaleOf(proof) > scaleOf(tight);
+  const chosen = stacked ? seen : zoomed ? proof : inside;
+  const fitted =
+      program._FitPageCanvas(Math.floor(chosen.width), Math.floor(chosen.height), ratio, fixedScale) / 8;
   const [width, height, unit] = program.HEAPF64.subarray(fitted, fitted + 3);
+  document.body.classList.toggle('stacked', stacked);
+  stage.style.height = stacked ? seen.height / ratio + 'px' : '';
+  const shownRoom = stacked ? seen : room;
   const changed = canvas.width !== width || canvas.height !== height;
   if (changed) {
     canvas.width = width;  // which clears it
@@ -115,8 +157,8 @@ function fit() {
   canvas.style.height = height / ratio + 'px';
   // On the same grid from the stage's corner.
   const offset = (gap) => Math.max(0, Math.min(Math.round(gap / 2 / unit), Math.floor(gap / unit)) * unit);
-  const left = offset((room.width - width) / ratio);
-  const top = offset((room.height - height) / ratio);
+  const left = offset((shownRoom.width - width) / ratio);
+  const top = offset((shownRoom.height - height) / ratio);
   canvas.style.inset = `${top}px auto auto ${left}px`;
   if (first && document.activeElement === document.body) canvas.focus();
   if (changed && shown.frames > 0) present();
@@ -181,9 +223,9 @@ if (typeof ResizeObserver === 'function') {
   } catch (error) {
     observer.observe(stage);
   }
-} else {
-  window.addEventListener('resize', measure);
 }
+// The viewport alone may change while stacked (the stage's height is fixed then).
+window.addEventListener('resize', measure);
 
 export const view = {
   show,
