@@ -88,6 +88,9 @@ struct Frame {
   // The screen's words in reading order, one text a line, UTF-8
   // (platform/screen_words.h).
   std::string_view words;
+  // The end of `words` that holds the screen's fixed parts (masthead, key
+  // help, "strona X z Y"), after its main content: empty when it has none.
+  std::string_view fixedWords;
   // What the platform said last of the screen as it changed
   // (platform/screen_announcement.h): a new screen's title and current item,
   // the selection, "strona 3 z 7". UTF-8, one line; `number` rises with

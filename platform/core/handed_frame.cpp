@@ -23,6 +23,7 @@ struct Handed {
   bool any = false;        // a picture was handed over since the run began
   bool graphics = false;   // ... the screen, not the text picture
   std::string words;
+  std::size_t fixedBytes = 0;  // the end of `words` that is the fixed parts
   std::vector<ScreenControl> controls;
   std::vector<Frame::Control> frameControls;  // views of `controls`
   std::string linkKeys;
@@ -82,6 +83,7 @@ const Frame& NextFrame(bool graphics, bool text_shown) {
   if (rows.first <= rows.last) {
     ScreenWords words = CurrentScreenWords();
     g_handed.words = WordsText(words);
+    g_handed.fixedBytes = words.fixed.size();
     g_handed.controls = std::move(words.controls);
     g_handed.frameControls.clear();
     for (const ScreenControl& c : g_handed.controls)
@@ -93,6 +95,7 @@ const Frame& NextFrame(bool graphics, bool text_shown) {
   frame.changed = rows;
   frame.columns = whole ? nullptr : &g_handed.shown.changedColumns;
   frame.words = g_handed.words;
+  frame.fixedWords = frame.words.substr(frame.words.size() - g_handed.fixedBytes);
   frame.controls = g_handed.frameControls;
   frame.linkKeys = g_handed.linkKeys;
   frame.linkable = g_handed.linkable;

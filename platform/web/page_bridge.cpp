@@ -44,8 +44,9 @@ EM_JS(void, kw_page_show_picture, (const std::uint32_t* rgba, int x, int y, int 
 EM_JS(void, kw_page_speaker, (int freq_hz, double at_ms), { Module.page.tone(freq_hz, at_ms); });
 EM_JS(void, kw_page_idle_point, (), { Module.page.idlePoint(); });
 EM_JS(int, kw_page_end_asked, (), { return Module.page.endAsked() ? 1 : 0; });
-EM_JS(void, kw_page_words, (const char* utf8, const char* controls, const char* link_keys), {
-  Module.page.words.show(UTF8ToString(utf8), UTF8ToString(controls), link_keys ? UTF8ToString(link_keys) : null);
+EM_JS(void, kw_page_words, (const char* main, const char* fixed, const char* controls, const char* link_keys), {
+  Module.page.words.show(UTF8ToString(main), UTF8ToString(fixed), UTF8ToString(controls),
+                         link_keys ? UTF8ToString(link_keys) : null);
 });
 EM_JS(void, kw_page_announce, (const char* utf8), { Module.page.words.announce(UTF8ToString(utf8)); });
 // clang-format on
@@ -116,8 +117,8 @@ void PageIdlePoint() {
   kw_page_idle_point();
 }
 
-void PageWords(const char* utf8, const char* controls, const char* link_keys) {
-  kw_page_words(utf8, controls, link_keys);
+void PageWords(const char* main, const char* fixed, const char* controls, const char* link_keys) {
+  kw_page_words(main, fixed, controls, link_keys);
 }
 
 void PageAnnounce(const char* utf8) {

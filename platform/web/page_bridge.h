@@ -44,11 +44,11 @@ void PageShowPicture(const std::uint32_t* rgba, const PictureRect& changed);
 void PageSpeaker(std::uint16_t freq_hz, double at_ms);
 
 // With each new picture: the screen's words (platform/screen_words.h) as
-// UTF-8; its controls, one a line, each its index among the frame's
-// controls, then "*" for the selected one or " ", then its name; and the
-// run's keys as a script for a link to this screen (platform/run_keys.h),
-// null when they make none.
-void PageWords(const char* utf8, const char* controls, const char* link_keys);
+// UTF-8, its main content and its fixed parts apart; its controls, one a
+// line, each its index among the frame's controls, then "*" for the
+// selected one or " ", then its name; and the run's keys as a script for a
+// link to this screen (platform/run_keys.h), null when they make none.
+void PageWords(const char* main, const char* fixed, const char* controls, const char* link_keys);
 
 // Each new announcement of the screen (platform/screen_announcement.h), UTF-8,
 // for the page's polite live region.

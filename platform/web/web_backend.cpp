@@ -69,6 +69,7 @@ class WebBackend final : public Backend {
     picture_ = frame.picture;
     AddChanges(changes_, frame);
     words_ = frame.words;
+    fixed_words_ = frame.fixedWords;
     controls_ = frame.controls;
     link_keys_ = frame.linkKeys;
     linkable_ = frame.linkable;
@@ -129,7 +130,8 @@ class WebBackend final : public Backend {
       PictureRect changed;
       const std::uint32_t* rgba = KeepPagePicture(*picture_, changes_, changed);
       if (changed.width > 0) PageShowPicture(rgba, changed);
-      PageWords(std::string(words_).c_str(), ControlLines(controls_).c_str(),
+      const std::string_view main = words_.substr(0, words_.size() - fixed_words_.size());
+      PageWords(std::string(main).c_str(), std::string(fixed_words_).c_str(), ControlLines(controls_).c_str(),
                 linkable_ ? std::string(link_keys_).c_str() : nullptr);
       ForgetChanges(changes_);
     }
@@ -148,6 +150,7 @@ class WebBackend final : public Backend {
   const Framebuffer* picture_ = nullptr;
   bool graphics_ = false;
   std::string_view words_;
+  std::string_view fixed_words_;
   std::span<const Frame::Control> controls_;
   std::string_view link_keys_;
   bool linkable_ = false;

@@ -37,6 +37,19 @@ class PageWordsTest(site_test.SiteTest):
         browser.open_page(self.driver, f'{self.url}/reader.html')
         browser.type_keys(self.driver, '1 Enter')
         self.assertEqual(self.hidden_lines(), [line for line in self.headless_words('1 Enter').splitlines() if line])
+        # The article's lines first; the masthead, key help and page number after them, in a region of their own.
+        order = self.driver.execute_script(
+            'const w = document.getElementById("words"); const fixed = w.querySelector("section[aria-label]");'
+            'return [fixed.getAttribute("aria-label"), fixed === w.lastElementChild,'
+            ' [...w.children].filter((e) => e.tagName === "P").map((p) => p.textContent),'
+            ' [...fixed.querySelectorAll("p")].map((p) => p.textContent)]')
+        label, last, main, fixed = order
+        self.assertEqual(label, "the screen's fixed parts")
+        self.assertTrue(last)
+        self.assertEqual(main + fixed, self.hidden_lines())
+        self.assertIn('KWADRYNA', fixed)
+        self.assertTrue(any(line.startswith('strona 1 z ') for line in fixed), fixed)
+        self.assertFalse(any('KWADRYNA' == line or line.startswith('strona ') for line in main), main)
 
     def selected(self, keys):
         selected = [line[2:] for line in self.headless_words(keys).splitlines() if line.startswith('> ')]

@@ -1,15 +1,18 @@
 // The screen's words on the page, for screen readers and copying. The
 // program hands them over with each new picture (PageWords in
 // platform/web/page_bridge.cpp), one text a line in reading order, the
-// selected item's line beginning "> ", and the screen's controls. They fill
-// a visually hidden region for a screen reader's cursor, each control a
-// button in its item's place (or after the words, for one that only acts),
-// the selected one aria-current; a button activated types its keys as a tap
-// on it does. Ctrl+C with nothing selected on the page copies the words. A
+// selected item's line beginning "> ", its main content and its fixed parts
+// (masthead, key help, page number) apart, and the screen's controls. They
+// fill a visually hidden region for a screen reader's cursor, the fixed
+// parts in a region of their own at its end, each control a button in its
+// item's place (or after the main content, for one that only acts), the
+// selected one aria-current; a button activated types its keys as a tap on
+// it does. Ctrl+C with nothing selected on the page copies the words. A
 // polite live region says what the platform announces of each screen as it
 // changes (PageAnnounce), nothing of the page's own guessing.
 // The button "link to this screen" copies a link that replays the run's keys
 // (page_program.js reads it), never the access code.
+import {inPageLanguage} from './page_language.js';
 import {program} from './page_program.js';
 import {speaker} from './page_speaker.js';
 import {view} from './page_view.js';
@@ -20,6 +23,7 @@ const live = document.getElementById('announce');
 const NO_LINK = 'Brak linku do tego ekranu: za dużo klawiszy albo klawisze, których link nie nazwie.';
 const LINK_COPIED = 'Link do tego ekranu skopiowany.';
 const LINK_IS = 'Link do tego ekranu: ';
+const FIXED_PARTS = inPageLanguage('the screen\'s fixed parts', 'stałe części ekranu');
 let text = '';
 let controlLines = '';
 let linkKeys = '';
@@ -50,20 +54,29 @@ function paragraph(line) {
   return p;
 }
 
-function show(utf8, controls, keys) {
+function show(main, fixed, controls, keys) {
   linkKeys = keys;
-  if (utf8 === text && controls === controlLines) return;
-  text = utf8;
+  if (main + fixed === text && controls === controlLines) return;
+  text = main + fixed;
   controlLines = controls;
   const left = parseControls(controls);
-  const parts = text.split('\n').filter((l) => l !== '').map((line) => {
+  const parts = (lines) => lines.split('\n').filter((l) => l !== '').map((line) => {
     const name = line.startsWith('> ') ? line.slice(2) : line;
     const at = left.findIndex((c) => c.name === name);
     return at < 0 ? paragraph(line) : button(left.splice(at, 1)[0]);
   });
+  const shown = parts(main);
+  const fixedParts = parts(fixed);
+  shown.push(...left.map(button));
+  if (fixedParts.length > 0) {
+    const frame = document.createElement('section');
+    frame.setAttribute('aria-label', FIXED_PARTS);
+    frame.append(...fixedParts);
+    shown.push(frame);
+  }
   // Focus in the region stays there: on the selected control, else the first.
   const focused = region.contains(document.activeElement);
-  region.replaceChildren(...parts, ...left.map(button));
+  region.replaceChildren(...shown);
   if (focused) (region.querySelector('[aria-current]') || region.querySelector('button') || view).focus();
 }
 
