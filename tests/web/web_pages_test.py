@@ -320,12 +320,14 @@ class WebPagesTest(site_test.SiteTest):
                '.filter((e) => e.offsetParent !== null).map((e) => e.textContent)]')
         cases = [('pl-PL,pl,en', ['pl', 'KWADRYNA', 'czytaj jako tekst', 'pełny ekran', 'zrzut ekranu', 'dźwięk włączony',
                                   'widok tekstu', 'link do tego ekranu', 'kod'],
-                  'program zakończony — naciśnij klawisz, by uruchomić go ponownie'),
+                  'program zakończony — naciśnij klawisz, by uruchomić go ponownie',
+                  'Strona napotkała błąd (zepsute): wczytaj stronę ponownie.'),
                  ('de-DE,en,pl', ['en', 'KWADRYNA', 'read as text', 'full screen', 'screenshot', 'sound on', 'text view',
-                                  'link to this screen', 'code'], 'program ended — press a key to start it again')]
+                                  'link to this screen', 'code'], 'program ended — press a key to start it again',
+                  'The page met an error (zepsute): reload the page.')]
         self.addCleanup(self.driver.execute_cdp_cmd, 'Emulation.setUserAgentOverride',
                         {'userAgent': agent, 'acceptLanguage': 'en-US,en'})
-        for languages, words, ended in cases:
+        for languages, words, ended, failed in cases:
             with self.subTest(languages):
                 self.driver.execute_cdp_cmd('Emulation.setUserAgentOverride',
                                             {'userAgent': agent, 'acceptLanguage': languages})
@@ -335,6 +337,10 @@ class WebPagesTest(site_test.SiteTest):
                 browser.type_keys(self.driver, 'Esc')
                 self.assertEqual(self.driver.execute_script('return document.getElementById("ended").textContent'),
                                  ended)
+                # The page's own sentence where the picture is, when something fails.
+                self.assertEqual(self.driver.execute_script(
+                    'dispatchEvent(new ErrorEvent("error", {message: "zepsute"}));'
+                    'return document.getElementById("status").textContent'), failed)
 
     def test_a_new_code_on_the_open_page_starts_the_reader_with_it(self):
         self.open('reader.html')

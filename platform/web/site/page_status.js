@@ -1,7 +1,10 @@
 // What the page says where the picture will be: that the program is loading
 // and how much of it has come, or, when it cannot run, what happened and
-// what to do, in one sentence the console gets too. It also loads the
-// program's code itself, to count its bytes and to say when it fails.
+// what to do, in one sentence the console gets too, in the page's language.
+// It also loads the program's code itself, to count its bytes and to say
+// when it fails.
+import {inPageLanguage} from './page_language.js';
+
 const line = document.getElementById('status');
 const wasmFile = document.body.dataset.wasm;
 const wasmBytes = Number(document.body.dataset.wasmBytes) || 0;
@@ -24,21 +27,33 @@ function fail(sentence) {
   line.hidden = false;
 }
 
-const didNotLoad = (file) =>
-    `A file of the page (${file}) did not load: check the connection and reload the page.`;
+const didNotLoad = (file) => inPageLanguage(
+    `A file of the page (${file}) did not load: check the connection and reload the page.`,
+    `Plik strony (${file}) nie wczytał się: sprawdź połączenie i wczytaj stronę ponownie.`);
+const couldNotStart = (what) => inPageLanguage(
+    `The program could not start (${what}): reload the page.`,
+    `Program nie mógł się uruchomić (${what}): wczytaj stronę ponownie.`);
 
 // What keeps the program from running before anything is loaded.
 function obstacle() {
   if (location.protocol === 'file:')
-    return 'Opened from a file, the page cannot load its program: serve the site\'s folder ' +
-        'with a web server (see the README) and open it from there.';
+    return inPageLanguage(
+        'Opened from a file, the page cannot load its program: serve the site\'s folder ' +
+            'with a web server (see the README) and open it from there.',
+        'Otwarta z pliku strona nie wczyta swojego programu: udostępnij folder witryny ' +
+            'serwerem WWW (zob. README) i otwórz ją stamtąd.');
   if (typeof WebAssembly !== 'object')
-    return 'This browser cannot run WebAssembly: open the page in a current browser.';
+    return inPageLanguage(
+        'This browser cannot run WebAssembly: open the page in a current browser.',
+        'Ta przeglądarka nie uruchamia WebAssembly: otwórz stronę w aktualnej przeglądarce.');
   try {
     new WebAssembly.Module(EMPTY_MODULE);
   } catch (error) {
-    return 'The site\'s Content-Security-Policy forbids WebAssembly: its host must allow it ' +
-        'with script-src \'wasm-unsafe-eval\'.';
+    return inPageLanguage(
+        'The site\'s Content-Security-Policy forbids WebAssembly: its host must allow it ' +
+            'with script-src \'wasm-unsafe-eval\'.',
+        'Content-Security-Policy witryny zabrania WebAssembly: jej serwer musi na nie ' +
+            'zezwolić przez script-src \'wasm-unsafe-eval\'.');
   }
   return null;
 }
@@ -47,8 +62,11 @@ function showProgress() {
   if (failure !== null) return;
   const kib = (bytes) => Math.round(bytes / 1024);
   const done = received.wasm + received.disk;
-  line.textContent = totalBytes > 0 ? `Loading the program: ${kib(done)} of ${kib(totalBytes)} KiB…` :
-                                      `Loading the program: ${kib(done)} KiB…`;
+  line.textContent = totalBytes > 0 ?
+      inPageLanguage(
+          `Loading the program: ${kib(done)} of ${kib(totalBytes)} KiB…`,
+          `Wczytywanie programu: ${kib(done)} z ${kib(totalBytes)} KiB…`) :
+      inPageLanguage(`Loading the program: ${kib(done)} KiB…`, `Wczytywanie programu: ${kib(done)} KiB…`);
 }
 
 // The program's code, streamed and counted as it comes.
@@ -73,7 +91,7 @@ async function instantiate(imports, receive) {
         new Response(counted, {headers: {'Content-Type': 'application/wasm'}}), imports);
     receive(made.instance, made.module);
   } catch (error) {
-    fail(`The program could not start (${error.message}): reload the page.`);
+    fail(couldNotStart(error.message));
   }
 }
 
@@ -100,7 +118,9 @@ function onError(event) {
     const address = network[1] || network[2];
     return fail(didNotLoad(address.slice(address.lastIndexOf('/') + 1)));
   }
-  fail(`The page met an error (${event.message}): reload the page.`);
+  fail(inPageLanguage(
+      `The page met an error (${event.message}): reload the page.`,
+      `Strona napotkała błąd (${event.message}): wczytaj stronę ponownie.`));
 }
 window.addEventListener('error', onError, true);
 
@@ -122,6 +142,6 @@ export const status = {
       return {};
     },
     setStatus,
-    onAbort(what) { fail(`The program could not start (${what}): reload the page.`);},
+    onAbort(what) { fail(couldNotStart(what));},
   },
 };
