@@ -1,5 +1,6 @@
 // The issue's search a backend may ask (backend.h's FindInIssue): the
-// program's own, which RunProgram keeps here for the backends.
+// program's own, which OfferFind keeps here for the backends until
+// RunProgram ends.
 #pragma once
 
 #include <string_view>

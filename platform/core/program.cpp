@@ -37,7 +37,6 @@
 namespace {
 
 bool g_takes_dropped_files = false;
-IssueFinder g_finder = nullptr;
 
 // What the backend that shows the run is told of its settings.
 BackendSettings ShowingSettings(const Settings& settings) {
@@ -193,7 +192,6 @@ int RunOnce(const char* title, int argc, const char* const* argv, void (*body)()
 }  // namespace
 
 int RunProgram(const char* title, int argc, const char* const* argv, void (*body)(), BackendMaker showing) {
-  KeepIssueFinder(g_finder);
   std::unique_ptr<Backend> kept;
   int code = RunOnce(title, argc, argv, body, showing, kept);
   for (;;) {
@@ -207,13 +205,12 @@ int RunProgram(const char* title, int argc, const char* const* argv, void (*body
     }
   }
   g_takes_dropped_files = false;
-  g_finder = nullptr;
   KeepIssueFinder(nullptr);
   return code;
 }
 
 void OfferFind(IssueFinder finder) {
-  g_finder = finder;
+  KeepIssueFinder(finder);
 }
 
 void TakeDroppedFiles() {
