@@ -17,8 +17,8 @@ struct ScreenAnnouncement {
 // keys again: compares what the screen says of itself with what was said
 // last, and makes the next announcement when something changed.
 // `activity_count` is the run's (machine/activity.h): a screen is looked at
-// once while nothing happens.
-void NoteSettledScreen(std::uint64_t activity_count);
+// once while nothing happens. False when it was looked at already.
+bool NoteSettledScreen(std::uint64_t activity_count);
 
 // The run's last announcement.
 const ScreenAnnouncement& LastScreenAnnouncement();

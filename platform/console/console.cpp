@@ -17,11 +17,8 @@
 
 namespace {
 
-constexpr std::uint64_t kNoCount = ~std::uint64_t{0};
-
 std::uint16_t g_speaker_hz = 0;
 KeyTestHistory g_key_tests;
-std::uint64_t g_settled_count = kNoCount;  // the activity count the screen was last noted at
 
 void NextRow(TextScreen& screen) {
   screen.cursorColumn = 0;
@@ -36,10 +33,7 @@ void NextRow(TextScreen& screen) {
 // The program waits for a key with every key taken: its screen is looked
 // at, once while nothing happens, for what is said of it and for the run's keys.
 void NoteSettled() {
-  NoteSettledScreen(ActivityCount());
-  if (ActivityCount() == g_settled_count) return;
-  g_settled_count = ActivityCount();
-  NoteRunScreen(ShownScreenNumber());
+  if (NoteSettledScreen(ActivityCount())) NoteRunScreen(ShownScreenNumber());
 }
 
 }  // namespace
@@ -47,7 +41,6 @@ void NoteSettled() {
 void ResetConsole() {
   g_speaker_hz = 0;
   g_key_tests = KeyTestHistory{};
-  g_settled_count = kNoCount;
 }
 
 void ClrScr() {

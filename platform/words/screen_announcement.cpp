@@ -13,14 +13,14 @@ std::uint64_t g_looked_at_count = kNoCount;
 
 }  // namespace
 
-void NoteSettledScreen(std::uint64_t activity_count) {
-  if (activity_count == g_looked_at_count) return;
+bool NoteSettledScreen(std::uint64_t activity_count) {
+  if (activity_count == g_looked_at_count) return false;
   g_looked_at_count = activity_count;
   ScreenGist now = GistOf(CurrentScreenWords());
   std::string text = Announcement(g_said, now);
   g_said = std::move(now);
-  if (text.empty()) return;
-  g_last = {std::move(text), g_last.number + 1};
+  if (!text.empty()) g_last = {std::move(text), g_last.number + 1};
+  return true;
 }
 
 const ScreenAnnouncement& LastScreenAnnouncement() {
